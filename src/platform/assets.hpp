@@ -1,0 +1,29 @@
+#pragma once
+// Image and sound assets as the scene files name them. The engine needs only their sizes and
+// lengths; the backend loads the files they point to.
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+struct Image {
+  std::string name;  // asset name, as scenes and tools refer to it
+  std::string file;  // path relative to the content folder
+  int width = 0;     // pixels
+  int height = 0;
+  float pixelsPerUnit = 100.0f;
+
+  float worldWidth() const { return static_cast<float>(width) / pixelsPerUnit; }
+  float worldHeight() const { return static_cast<float>(height) / pixelsPerUnit; }
+};
+using ImageRef = std::shared_ptr<const Image>;
+
+struct Sound {
+  std::string name;
+  std::string file;
+  double lengthSeconds = 0.0;
+};
+using SoundRef = std::shared_ptr<const Sound>;
+
+}  // namespace engine

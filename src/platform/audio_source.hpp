@@ -1,0 +1,33 @@
+#pragma once
+// Plays one sound. Its playing state is kept here, on the simulated clock, so that headless
+// runs and tests see the same is-playing as a player hears; an audio output mirrors it.
+
+#include "platform/assets.hpp"
+#include "platform/component.hpp"
+
+namespace engine {
+
+class AudioSource : public Component {
+ public:
+  std::string_view typeName() const override { return "AudioSource"; }
+  std::unique_ptr<Component> clone() const override;
+
+  SoundRef sound;
+  bool loop = false;
+  float volume = 1.0f;
+
+  void play();   // from the start
+  void pause();  // keeps the position; play() starts again from the start
+  // From play until paused or until a non-looping sound has ended.
+  bool isPlaying() const { return playing_; }
+  double position() const { return position_; }
+
+  // Advances the sound by one frame unless the global audio pause holds.
+  void advance(double dt, bool globallyPaused);
+
+ private:
+  bool playing_ = false;
+  double position_ = 0.0;
+};
+
+}  // namespace engine

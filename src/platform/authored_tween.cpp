@@ -1,0 +1,132 @@
+#include "platform/authored_tween.hpp"
+
+#include <algorithm>
+
+#include "platform/game_object.hpp"
+#include "platform/runtime.hpp"
+#include "platform/sprite_renderer.hpp"
+
+namespace engine {
+
+std::unique_ptr<Component> AuthoredTween::clone() const {
+  auto c = std::make_unique<AuthoredTween>();
+  c->steps = steps;
+  c->loop = loop;
+  c->cycles = cycles;
+  c->playOnEnable = playOnEnable;
+  c->onComplete = onComplete;
+  return c;
+}
+
+double AuthoredTween::cycleLength() const {
+  double total = 0;
+  for (const AuthoredStep& s : steps) total += s.duration;
+  return total;
+}
+
+float AuthoredTween::currentAlpha() const {
+  const GameObject& o = gameObject();
+  if (auto* s = o.get<SpriteRenderer>()) return s->color.a;
+  if (auto* i = o.get<UiImage>()) return i->color.a;
+  if (auto* t = o.get<Text>()) return t->color.a;
+  return 1;
+}
+
+void AuthoredTween::setAlpha(float alpha) {
+  GameObject& o = gameObject();
+  if (auto* s = o.get<SpriteRenderer>()) {
+    s->color.a = alpha;
+  } else if (auto* i = o.get<UiImage>()) {
+    i->color.a = alpha;
+  } else if (auto* t = o.get<Text>()) {
+    t->color.a = alpha;
+  }
+}
+
+void AuthoredTween::play() {
+  if (!captured_) {
+    const GameObject& o = gameObject();
+    base_ = {o.localPosition(), o.localScale(), o.localRotation(), currentAlpha()};
+    captured_ = true;
+  }
+  if (finished_) {
+    finished_ = false;
+    time_ = 0;
+    cycle_ = 0;
+  }
+  playing_ = true;
+}
+
+void AuthoredTween::pause() { playing_ = false; }
+
+void AuthoredTween::activated() {
+  if (!playOnEnable) return;
+  finished_ = true;  // start over
+  play();
+}
+
+void AuthoredTween::apply(double t) {
+  Base cur = base_;
+  bool touched[4] = {false, false, false, false};
+  double stepStart = 0;
+  for (const AuthoredStep& s : steps) {
+    if (t < stepStart) break;
+    const float k = s.duration <= 0 ? 1.0f
+                                    : applyEase(s.ease, static_cast<float>((t - stepStart) / s.duration));
+    switch (s.kind) {
+      case AuthoredStep::Kind::Move:
+        cur.position = lerp(cur.position, s.to, k);
+        touched[0] = true;
+        break;
+      case AuthoredStep::Kind::Scale:
+        cur.scale = lerp(cur.scale, s.to, k);
+        touched[1] = true;
+        break;
+      case AuthoredStep::Kind::Rotate:
+        cur.rotation = lerp(cur.rotation, s.to, k);
+        touched[2] = true;
+        break;
+      case AuthoredStep::Kind::Fade:
+        cur.alpha = lerp(cur.alpha, s.alpha, k);
+        touched[3] = true;
+        break;
+      case AuthoredStep::Kind::Wait:
+        break;
+    }
+    stepStart += s.duration;
+  }
+  GameObject& o = gameObject();
+  if (touched[0]) o.setLocalPosition(cur.position);
+  if (touched[1]) o.setLocalScale(cur.scale);
+  if (touched[2]) o.setLocalRotation(cur.rotation);
+  if (touched[3]) setAlpha(cur.alpha);
+}
+
+void AuthoredTween::step(double dt) {
+  if (!playing_ || !gameObject().activeInHierarchy()) return;
+  const double length = cycleLength();
+  time_ += dt;
+  bool ended = false;
+  while (time_ + 1e-9 >= length) {
+    const bool lastCycle = loop == LoopMode::Once || (cycles > 0 && cycle_ + 1 >= cycles);
+    if (lastCycle || length <= 0) {
+      time_ = length;
+      ended = true;
+      break;
+    }
+    time_ -= length;
+    ++cycle_;
+  }
+  const bool backwards = loop == LoopMode::Yoyo && cycle_ % 2 == 1;
+  apply(backwards ? length - time_ : time_);
+  if (!ended) return;
+  playing_ = false;
+  finished_ = true;
+  if (!onComplete.method.empty()) {
+    if (GameObject* target = onComplete.target.get()) {
+      runtime().callMethod(*target, onComplete.component, onComplete.method, onComplete.argument);
+    }
+  }
+}
+
+}  // namespace engine

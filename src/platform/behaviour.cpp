@@ -1,0 +1,48 @@
+#include "platform/behaviour.hpp"
+
+#include "platform/game_object.hpp"
+#include "platform/runtime.hpp"
+
+namespace engine {
+
+void Behaviour::activated() {
+  Runtime& rt = runtime();
+  if (!created_) {
+    created_ = true;
+    rt.behaviourCreated(*this);
+    rt.guarded(*this, "onCreate", [this] { onCreate(); });
+  }
+  if (!live_ && enabled() && gameObject().activeInHierarchy()) {
+    live_ = true;
+    rt.guarded(*this, "onEnabled", [this] { onEnabled(); });
+  }
+}
+
+void Behaviour::deactivated() {
+  Runtime& rt = runtime();
+  rt.stopSequences(*this);
+  if (live_) {
+    live_ = false;
+    rt.guarded(*this, "onDisabled", [this] { onDisabled(); });
+  }
+}
+
+void Behaviour::enabledChanged() {
+  if (!gameObject().activeInHierarchy()) return;
+  if (enabled()) {
+    activated();
+  } else if (live_) {
+    live_ = false;
+    runtime().guarded(*this, "onDisabled", [this] { onDisabled(); });
+  }
+}
+
+void Behaviour::invoke(std::string_view method, double delaySeconds) {
+  runtime().invoke(*this, method, delaySeconds);
+}
+
+void Behaviour::startSequence(Sequence sequence) {
+  runtime().startSequence(*this, std::move(sequence));
+}
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#include "platform/component.hpp"
+
+#include "platform/game_object.hpp"
+
+namespace engine {
+
+Runtime& Component::runtime() const { return owner_->runtime(); }
+
+void Component::setEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  enabledChanged();
+}
+
+}  // namespace engine

@@ -1,0 +1,119 @@
+#pragma once
+// A scene object: name, tag, own active flag, parent and ordered children, a transform, and
+// the components attached to it. Objects are owned by the runtime.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/component.hpp"
+#include "platform/math.hpp"
+#include "platform/ref.hpp"
+
+namespace engine {
+
+class Runtime;
+namespace detail {
+class SceneBuilder;
+}
+
+class GameObject {
+ public:
+  GameObject(Runtime& runtime, std::uint64_t id, std::string name);
+  ~GameObject();
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  std::uint64_t id() const { return id_; }
+  Runtime& runtime() const { return *runtime_; }
+  const Lifetime& lifetime() const { return lifetime_; }
+
+  const std::string& name() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void setTag(std::string tag) { tag_ = std::move(tag); }
+
+  // Own flag; an object is active in the hierarchy only when it and all its parents are.
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const;
+  void setActive(bool active);
+
+  GameObject* parent() const { return parent_; }
+  const std::vector<GameObject*>& children() const { return children_; }
+  std::size_t childCount() const { return children_.size(); }
+  GameObject* child(std::size_t index) const;  // nullptr when out of range
+  // Moves the object under a new parent (nullptr: the top level), keeping its world position
+  // when asked, otherwise keeping its local values.
+  void setParent(GameObject* parent, bool keepWorldPosition = true);
+
+  // Transform. Rotation is in degrees about x, y and z.
+  Vec3 localPosition() const { return localPosition_; }
+  Vec3 localRotation() const { return localRotation_; }
+  Vec3 localScale() const { return localScale_; }
+  void setLocalPosition(Vec3 p) { localPosition_ = p; }
+  void setLocalRotation(Vec3 r) { localRotation_ = r; }
+  void setLocalScale(Vec3 s) { localScale_ = s; }
+  Affine localToWorld() const;
+  Vec3 worldPosition() const;
+  void setWorldPosition(Vec3 p);
+  // Rotations add up through the parents (exact for the rotations about z that 2D uses).
+  Vec3 worldRotation() const;
+  // Scales multiply up through the parents, axis by axis.
+  Vec3 worldScale() const;
+
+  template <class T>
+  T* get() const {
+    for (const auto& c : components_) {
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) return t;
+    }
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> getAll() const {
+    std::vector<T*> out;
+    for (const auto& c : components_) {
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) out.push_back(t);
+    }
+    return out;
+  }
+  // Attaches a new component; a behaviour's creation hook runs at once when the object is
+  // active in the hierarchy.
+  template <class T, class... Args>
+  T& add(Args&&... args) {
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *owned;
+    attach(std::move(owned));
+    return ref;
+  }
+  Component& attach(std::unique_ptr<Component> component);
+  std::vector<Component*> components() const;
+
+  bool persistent() const { return persistent_; }
+  bool destroyPending() const { return destroyPending_; }
+
+ private:
+  friend class Runtime;
+  friend class detail::SceneBuilder;
+  void propagateActivation(bool nowActive);
+  void removeChild(GameObject* child);
+
+  Runtime* runtime_;
+  std::uint64_t id_;
+  std::string name_;
+  std::string tag_;
+  bool activeSelf_ = true;
+  bool persistent_ = false;
+  bool destroyPending_ = false;
+  GameObject* parent_ = nullptr;
+  std::vector<GameObject*> children_;
+  Vec3 localPosition_{};
+  Vec3 localRotation_{};
+  Vec3 localScale_{1, 1, 1};
+  std::vector<std::unique_ptr<Component>> components_;
+  Lifetime lifetime_;
+};
+
+using ObjectRef = Ref<GameObject>;
+
+}  // namespace engine

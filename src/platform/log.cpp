@@ -1,0 +1,15 @@
+#include "platform/log.hpp"
+
+#include <iostream>
+#include <utility>
+
+namespace engine {
+
+void Log::write(std::string line) {
+  if (echo_) std::cerr << line << '\n';
+  lines_.push_back(std::move(line));
+}
+
+std::vector<std::string> Log::takeLines() { return std::exchange(lines_, {}); }
+
+}  // namespace engine

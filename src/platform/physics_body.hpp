@@ -1,0 +1,22 @@
+#pragma once
+// A body that falls under gravity (9.81 world units per second squared). No collisions.
+
+#include "platform/component.hpp"
+#include "platform/math.hpp"
+
+namespace engine {
+
+class PhysicsBody : public Component {
+ public:
+  static constexpr float kGravity = 9.81f;
+
+  std::string_view typeName() const override { return "PhysicsBody"; }
+  std::unique_ptr<Component> clone() const override;
+
+  Vec2 velocity;
+  float gravityScale = 1.0f;
+
+  void step(double dt);
+};
+
+}  // namespace engine

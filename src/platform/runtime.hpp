@@ -1,0 +1,235 @@
+#pragma once
+// The engine's heart: owns the scene's objects and runs frames on a fixed time step.
+//
+// Order of one frame:
+//   1. service callbacks (the frame pump)
+//   2. pending set-ups
+//   3. pointer input (press, drag every frame while held, release, clicks)
+//   4. physics bodies, particles, audio clocks
+//   5. trigger contacts
+//   6. behaviour updates
+//   7. timed calls, then sequences
+//   8. tweens, then authored tweens
+//   9. deferred destroys
+//  10. a requested scene load
+// Drawing, where there is any, follows the frame.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/audio_output.hpp"
+#include "platform/behaviour.hpp"
+#include "platform/camera.hpp"
+#include "platform/class_registry.hpp"
+#include "platform/detail/contact_system.hpp"
+#include "platform/game_object.hpp"
+#include "platform/log.hpp"
+#include "platform/pointer.hpp"
+#include "platform/services/services.hpp"
+#include "platform/settings.hpp"
+#include "platform/tweens.hpp"
+
+namespace engine {
+
+class AudioSource;
+class AuthoredTween;
+class ParticleEffect;
+class PhysicsBody;
+
+class Runtime {
+ public:
+  static constexpr double kFrameSeconds = 1.0 / 60.0;
+
+  Runtime(const ClassRegistry& registry, Services services, Settings& settings, Log& log);
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  // Where scene files are found: <directory>/<build index>.json; asset files are relative to
+  // the content directory.
+  void setSceneDirectory(std::filesystem::path directory);
+  void setContentDirectory(std::filesystem::path directory);
+  const std::filesystem::path& contentDirectory() const { return contentDirectory_; }
+  // A scene built by code instead of a file (tests, tools).
+  void registerScene(int index, std::function<void(Runtime&)> build);
+  void setAudioOutput(AudioOutput* output);
+  void setFramePump(std::function<void()> pump) { framePump_ = std::move(pump); }
+
+  // Frames.
+  void step();
+  void advanceFrames(int frames);
+  void advanceSeconds(double seconds);  // whole frames, rounded to the nearest
+  double time() const { return time_; }
+  std::uint64_t frame() const { return frame_; }
+
+  // Scenes. A load requested during a frame happens at its end; outside a frame, at the end
+  // of the next one. A refused scene leaves the current one as it is.
+  void loadScene(int index);
+  // Loads at once (outside a frame); false with the reason when the scene is refused.
+  bool loadSceneNow(int index, std::string* error = nullptr);
+  int sceneIndex() const { return sceneIndex_; }
+
+  // Objects.
+  GameObject& createObject(std::string name, GameObject* parent = nullptr);
+  // A copy of `original` and its children at a world position, unrotated, at the top level.
+  GameObject& instantiate(const GameObject& original, Vec3 worldPosition);
+  void destroy(GameObject& object);  // at the end of the frame
+  void destroy(Component& component);
+  void destroyImmediate(GameObject& object);
+  void keepAcrossLoads(GameObject& object);
+
+  // Look-ups. All but objectById and the `includeInactive` walk find only objects active in
+  // the hierarchy; names and tags compare exactly.
+  std::vector<GameObject*> roots() const;
+  std::vector<GameObject*> objects(bool includeInactive = false) const;  // scene order
+  GameObject* findObject(std::string_view name) const;
+  std::vector<GameObject*> findTagged(std::string_view tag) const;
+  Behaviour* findBehaviour(std::string_view className) const;
+  template <class T>
+  T* findBehaviour() const {
+    for (GameObject* o : objects()) {
+      if (T* t = o->get<T>()) return t;
+    }
+    return nullptr;
+  }
+  GameObject* objectById(std::uint64_t id) const;
+  // Counts behaviours of a class on every object, active or not.
+  std::size_t countBehaviours(std::string_view className) const;
+
+  // Systems.
+  Tweens& tweens() { return tweens_; }
+  const ClassRegistry& registry() const { return registry_; }
+  Services& services() { return services_; }
+  Settings& settings() { return settings_; }
+  Log& log() { return log_; }
+  Screen& screen() { return screen_; }
+  Camera& camera() { return camera_; }
+
+  // The global audio pause: freezes every source of every scene; survives scene loads.
+  bool audioPaused() const { return audioPaused_; }
+  void setAudioPaused(bool paused);
+  AudioOutput& audioOutput() { return *audioOutput_; }
+
+  // Pointer input, handled in the next frame.
+  void pushPointer(PointerEvent event) { pointerQueue_.push_back(event); }
+  GameObject* pressedObject() const { return pressed_.get(); }
+  Vec2 pointerScreen() const { return pointerScreen_; }
+  bool pointerHeld() const { return pointerHeld_; }
+  // The object that a press at this screen point would go to.
+  GameObject* hitTest(Vec2 screen) const;
+
+  // Calls into behaviours by name (listeners, authored-tween events, timed calls).
+  bool callMethod(GameObject& target, std::string_view className, std::string_view method,
+                  const FieldValue& argument);
+  void invoke(Behaviour& behaviour, std::string_view method, double delaySeconds);
+  void startSequence(Behaviour& behaviour, Sequence sequence);
+  void stopSequences(const Behaviour& behaviour);
+  std::size_t pendingTimedCalls() const { return timedCalls_.size(); }
+
+  // Runs behaviour code, logging what it throws instead of ending the frame.
+  template <class F>
+  void guarded(const Behaviour& behaviour, std::string_view hook, F&& f) {
+    try {
+      f();
+    } catch (const std::exception& e) {
+      reportError(behaviour, hook, e.what());
+    }
+  }
+
+ private:
+  friend class GameObject;
+  friend class Behaviour;
+  friend class Collider;
+  friend class SceneLoader;
+  friend class detail::SceneBuilder;
+
+  struct TimedCall {
+    Ref<Component> behaviour;
+    std::string method;
+    double at;
+  };
+  struct RunningSequence {
+    Sequence::Handle handle;
+    Ref<Component> owner;
+    double wakeAt;
+  };
+
+  GameObject& makeObject(std::string name);
+  void componentAttached(Component& c);
+  void componentDetached(Component& c);
+  void behaviourCreated(Behaviour& b);
+  void reportError(const Behaviour& b, std::string_view hook, std::string_view what);
+  void resumeSequence(RunningSequence& s);
+  void addRoot(GameObject& o);
+  void removeRoot(GameObject& o);
+  void collect(GameObject& o, std::vector<GameObject*>& out, bool includeInactive) const;
+  void destroyNow(GameObject& o);
+  void tearDown(GameObject& o);
+  void destroyComponentNow(Component& c);
+  void flushDestroys();
+  bool performLoad(int index, std::string* error);
+  void activateTree(GameObject& o);
+
+  void runSetups();
+  void runPointer();
+  void runSimulation();
+  void runContacts();
+  void runUpdates();
+  void runTimers();
+  void runTweens();
+
+  const ClassRegistry& registry_;
+  Services services_;
+  Settings& settings_;
+  Log& log_;
+  Screen screen_;
+  Camera camera_{screen_};
+  Tweens tweens_{time_};
+  ContactSystem contacts_;
+  SilentAudioOutput silentAudio_;
+  AudioOutput* audioOutput_ = &silentAudio_;
+  std::function<void()> framePump_;
+
+  std::filesystem::path sceneDirectory_;
+  std::filesystem::path contentDirectory_;
+  std::map<int, std::function<void(Runtime&)>> sceneBuilders_;
+
+  double time_ = 0;
+  std::uint64_t frame_ = 0;
+  bool inFrame_ = false;
+  int sceneIndex_ = -1;
+  std::optional<int> pendingLoad_;
+  bool audioPaused_ = false;
+  int building_ = 0;  // > 0 while a scene or copy is assembled: no hooks run
+
+  std::uint64_t nextId_ = 1;
+  std::unordered_map<std::uint64_t, std::unique_ptr<GameObject>> storage_;
+  std::vector<GameObject*> roots_;
+  std::vector<Ref<GameObject>> pendingDestroy_;
+  std::vector<Ref<Component>> pendingComponentDestroy_;
+
+  std::vector<Behaviour*> behaviours_;  // attach order
+  std::vector<Ref<Component>> pendingSetup_;
+  std::vector<AudioSource*> audioSources_;
+  std::vector<ParticleEffect*> particles_;
+  std::vector<PhysicsBody*> bodies_;
+  std::vector<AuthoredTween*> authoredTweens_;
+
+  std::vector<TimedCall> timedCalls_;
+  std::vector<RunningSequence> sequences_;
+
+  std::vector<PointerEvent> pointerQueue_;
+  Vec2 pointerScreen_;
+  bool pointerHeld_ = false;
+  ObjectRef pressed_;
+};
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#include "platform/services/scripted_services.hpp"
+
+namespace engine {
+
+Services ScriptedServices::view() {
+  return {.ads = &ads_,
+          .notifications = &notifications_,
+          .update = &update_,
+          .haptics = &haptics_,
+          .random = &random_,
+          .clock = &clock_};
+}
+
+void ScriptedServices::pump() {
+  ads_.pump();
+  update_.pump();
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+// Owns one scripted service of each kind, for tests and headless runs. pump() is the frame pump:
+// it delivers the callbacks the services queued since the last pump.
+
+#include <cstdint>
+
+#include "platform/services/recording_haptics.hpp"
+#include "platform/services/scripted_advertising.hpp"
+#include "platform/services/scripted_notifications.hpp"
+#include "platform/services/scripted_update.hpp"
+#include "platform/services/services.hpp"
+
+namespace engine {
+
+class ScriptedServices {
+ public:
+  explicit ScriptedServices(std::uint64_t seed = 1) : random_(seed) {}
+  // view() hands out pointers to the members.
+  ScriptedServices(const ScriptedServices&) = delete;
+  ScriptedServices& operator=(const ScriptedServices&) = delete;
+
+  ScriptedAdvertising& ads() { return ads_; }
+  ScriptedNotifications& notifications() { return notifications_; }
+  ScriptedUpdate& update() { return update_; }
+  RecordingHaptics& haptics() { return haptics_; }
+  Random& random() { return random_; }
+  FixedWallClock& clock() { return clock_; }
+
+  Services view();
+  void pump();
+
+ private:
+  ScriptedAdvertising ads_;
+  ScriptedNotifications notifications_;
+  ScriptedUpdate update_;
+  RecordingHaptics haptics_;
+  Random random_;
+  FixedWallClock clock_;
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// Draws an image at its object: colour, drawing on or off, sorting order and how it meets the
+// scene's sprite masks.
+
+#include "platform/assets.hpp"
+#include "platform/component.hpp"
+#include "platform/math.hpp"
+#include "platform/rect.hpp"
+
+namespace engine {
+
+// None: drawn everywhere. Inside: only under the scene's masks. Outside: only outside them.
+enum class MaskMode { None, Inside, Outside };
+
+class SpriteRenderer : public Component {
+ public:
+  std::string_view typeName() const override { return "SpriteRenderer"; }
+  std::unique_ptr<Component> clone() const override;
+
+  ImageRef image;
+  Color color;
+  bool drawn = true;
+  int sortingOrder = 0;
+  MaskMode maskMode = MaskMode::None;
+
+  // World bounds of the image as drawn (empty at the object's position when there is none).
+  Rect worldBounds() const;
+};
+
+// One piece of the scene's mask: every live mask together forms it. Its image's alpha is the
+// mask's edge.
+class SpriteMask : public Component {
+ public:
+  std::string_view typeName() const override { return "SpriteMask"; }
+  std::unique_ptr<Component> clone() const override;
+
+  ImageRef image;
+
+  Rect worldBounds() const;
+};
+
+}  // namespace engine

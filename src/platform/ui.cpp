@@ -1,0 +1,65 @@
+#include "platform/ui.hpp"
+
+#include "platform/game_object.hpp"
+#include "platform/runtime.hpp"
+
+namespace engine {
+
+std::unique_ptr<Component> Canvas::clone() const { return std::make_unique<Canvas>(); }
+
+std::unique_ptr<Component> UiImage::clone() const {
+  auto c = std::make_unique<UiImage>();
+  c->picture = picture;
+  c->color = color;
+  c->size = size;
+  c->fillMethod = fillMethod;
+  c->fill = fill;
+  c->raycastTarget = raycastTarget;
+  return c;
+}
+
+Rect UiImage::canvasRect() const {
+  const GameObject& o = gameObject();
+  const Vec3 s = o.worldScale();
+  return orientedBounds(o.worldPosition().xy(), size.x * s.x, size.y * s.y, o.worldRotation().z);
+}
+
+std::unique_ptr<Component> Button::clone() const {
+  auto c = std::make_unique<Button>();
+  c->interactable = interactable;
+  c->bound_ = bound_;
+  c->code_ = code_;
+  return c;
+}
+
+void Button::clearListeners() {
+  bound_.clear();
+  code_.clear();
+}
+
+void Button::addListener(ClickListener listener) { bound_.push_back(std::move(listener)); }
+
+void Button::addListener(std::function<void()> listener) { code_.push_back(std::move(listener)); }
+
+void Button::click() {
+  // Copies: a listener may change the listeners.
+  const auto bound = bound_;
+  const auto code = code_;
+  for (const ClickListener& l : bound) {
+    if (GameObject* target = l.target.get()) {
+      runtime().callMethod(*target, l.component, l.method, l.argument);
+    }
+  }
+  for (const auto& f : code) f();
+}
+
+std::unique_ptr<Component> Text::clone() const {
+  auto c = std::make_unique<Text>();
+  c->text = text;
+  c->fontSize = fontSize;
+  c->color = color;
+  c->size = size;
+  return c;
+}
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#pragma once
+// The interface layer: a canvas root laid out on a 1080 x 1920 reference, and the images,
+// buttons and texts under it. Positions under a canvas are in canvas pixels, y up, origin at
+// the canvas centre.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/assets.hpp"
+#include "platform/component.hpp"
+#include "platform/field_value.hpp"
+#include "platform/math.hpp"
+#include "platform/rect.hpp"
+
+namespace engine {
+
+class Canvas : public Component {
+ public:
+  static constexpr float kReferenceWidth = 1080;
+  static constexpr float kReferenceHeight = 1920;
+  std::string_view typeName() const override { return "Canvas"; }
+  std::unique_ptr<Component> clone() const override;
+};
+
+enum class FillMethod { None, Horizontal, Radial };
+
+class UiImage : public Component {
+ public:
+  std::string_view typeName() const override { return "UiImage"; }
+  std::unique_ptr<Component> clone() const override;
+
+  ImageRef picture;
+  Color color;
+  Vec2 size{100, 100};  // canvas pixels, before the object's scale
+  FillMethod fillMethod = FillMethod::None;
+  float fill = 1.0f;  // 0..1
+  bool raycastTarget = true;  // catches pointer presses, so that what lies below gets none
+
+  // The area the image covers, in canvas pixels.
+  Rect canvasRect() const;
+};
+
+// A listener bound in the scene: a method of a behaviour, with an optional argument.
+struct ClickListener {
+  ObjectRef target;
+  std::string component;  // class name of the behaviour on the target
+  std::string method;
+  FieldValue argument;    // monostate when the method takes none
+};
+
+class Button : public Component {
+ public:
+  std::string_view typeName() const override { return "Button"; }
+  std::unique_ptr<Component> clone() const override;
+
+  bool interactable = true;
+
+  void clearListeners();
+  void addListener(ClickListener listener);
+  void addListener(std::function<void()> listener);
+  std::size_t listenerCount() const { return bound_.size() + code_.size(); }
+  // Runs every listener: those bound in the scene, then those added by code.
+  void click();
+
+ private:
+  std::vector<ClickListener> bound_;
+  std::vector<std::function<void()>> code_;
+};
+
+class Text : public Component {
+ public:
+  std::string_view typeName() const override { return "Text"; }
+  std::unique_ptr<Component> clone() const override;
+
+  std::string text;
+  float fontSize = 48;  // canvas pixels
+  Color color{0, 0, 0, 1};
+  Vec2 size{400, 100};
+};
+
+}  // namespace engine

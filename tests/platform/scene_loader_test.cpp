@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/audio_source.hpp"
+#include "platform/collider.hpp"
+#include "platform/runtime.hpp"
+#include "platform/scene_loader.hpp"
+#include "support/engine_fixture.hpp"
+
+namespace {
+
+using engine::GameObject;
+using engine::Runtime;
+using nlohmann::json;
+
+// Keeps the tool under the pointer with the offset it was grabbed at.
+struct TestDrag : engine::Behaviour {
+  engine::Vec3 offset;
+  bool handlesPointer() const override { return true; }
+  engine::Vec3 pointerWorld(const engine::PointerEvent& e) {
+    return runtime().camera().screenToWorld({e.screen.x, e.screen.y, 0});
+  }
+  void onPointerDown(const engine::PointerEvent& e) override {
+    offset = gameObject().worldPosition() - pointerWorld(e);
+  }
+  void onPointerDrag(const engine::PointerEvent& e) override {
+    gameObject().setWorldPosition(pointerWorld(e) + offset);
+  }
+};
+
+struct TipCounter : engine::Behaviour {
+  engine::Ref<engine::AudioSource> sound;
+  std::string label;
+  int num = 0;
+  void onContact(engine::Collider& other) override {
+    if (other.gameObject().name() != "dot") return;
+    ++num;
+    other.setEnabled(false);
+    if (!sound->isPlaying()) sound->play();
+  }
+  void reset() { num = 0; }
+};
+
+class SceneFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine.registry.add<TestDrag>("TestDrag");
+    engine.registry.add<TipCounter>("TipCounter")
+        .field("sound", &TipCounter::sound)
+        .field("label", &TipCounter::label)
+        .privateField("num", &TipCounter::num)
+        .method("reset", &TipCounter::reset);
+    engine.start();
+    engine.runtime->setSceneDirectory(std::string(MAKEOVER_TEST_FIXTURES) + "/scenes");
+  }
+  std::string refuse(const json& scene) {
+    try {
+      engine::SceneLoader(*engine.runtime).stage(scene, "bad.json");
+    } catch (const engine::SceneLoadError& e) {
+      return e.what();
+    }
+    return "accepted";
+  }
+  testing_support::Engine engine;
+};
+
+TEST_F(SceneFiles, DraggingTheToolOverFiveDotsCountsFive) {
+  // scenes/7.json: a pencil with a tip, a swish sound and five dots in a row.
+  Runtime& rt = *engine.runtime;
+  std::string error;
+  ASSERT_TRUE(rt.loadSceneNow(7, &error)) << error;
+  rt.step();
+  GameObject& pencil = *rt.findObject("pencil");
+  auto screen = [&](engine::Vec3 w) { return rt.camera().worldToScreen(w); };
+  // Grab the pencil's body, then sweep its tip along the row of dots.
+  rt.pushPointer({engine::PointerPhase::Down, screen({0, -2, 0})});
+  rt.step();
+  for (float x = -1.5f; x <= 1.5f; x += 0.25f) {
+    rt.pushPointer({engine::PointerPhase::Move, screen({x, -0.8f, 0})});
+    rt.step();
+  }
+  rt.pushPointer({engine::PointerPhase::Up, screen({1.5f, -0.8f, 0})});
+  rt.step();
+  EXPECT_NEAR(pencil.worldPosition().x, 1.5f, 1e-4);
+  const auto* tip = rt.findObject("tip")->get<TipCounter>();
+  const engine::FieldInfo* num = tip->classInfo()->field("num");
+  ASSERT_NE(num, nullptr);
+  EXPECT_TRUE(num->isPrivate);
+  EXPECT_EQ(std::get<int>(num->get(*tip)), 5);
+  EXPECT_EQ(tip->label, "pencil tip");
+  EXPECT_TRUE(tip->sound->isPlaying());
+  EXPECT_EQ(tip->sound->sound->name, "swish");
+}
+
+TEST_F(SceneFiles, LoadsFromTheSceneDirectoryByBuildIndex) {
+  std::string error;
+  EXPECT_FALSE(engine.runtime->loadSceneNow(42, &error));
+  EXPECT_NE(error.find("cannot be read"), std::string::npos) << error;
+}
+
+TEST_F(SceneFiles, MalformedFilesAreRefusedWithOneClearMessage) {
+  const json dot = {{"id", 1}, {"name", "dot"}};
+  struct Case {
+    json scene;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {json::array(), "bad.json: the file must hold a JSON object"},
+      {{{"objects", {dot}}, {"extra", 1}}, "bad.json: unknown key \"extra\""},
+      {{{"objects", {dot, dot}}}, "bad.json: object \"dot\" (id 1): duplicate id 1"},
+      {{{"objects", {{{"name", "x"}}}}}, "bad.json: object \"x\" (id ?): \"id\" must be a whole number"},
+      {{{"objects", {{{"id", 1}, {"name", "x"}, {"behaviours", {{{"class", "Nope"}}}}}}}},
+       "bad.json: object \"x\" (id 1): unknown behaviour class \"Nope\""},
+      {{{"objects", {{{"id", 1}, {"name", "x"}, {"behaviours", {{{"class", "TipCounter"}, {"fields", {{"lable", "a"}}}}}}}}}},
+       "bad.json: object \"x\" (id 1): TipCounter: field \"lable\": unknown field"},
+      {{{"objects", {{{"id", 1}, {"name", "x"}, {"behaviours", {{{"class", "TipCounter"}, {"fields", {{"label", 3}}}}}}}}}},
+       "bad.json: object \"x\" (id 1): TipCounter: field \"label\": must be a string"},
+      {{{"objects", {{{"id", 1}, {"name", "x"}, {"behaviours", {{{"class", "TipCounter"}, {"fields", {{"num", 3}}}}}}}}}},
+       "bad.json: object \"x\" (id 1): TipCounter: field \"num\": is private and cannot be set in a scene"},
+      {{{"objects", {{{"id", 1}, {"name", "x"}, {"behaviours", {{{"class", "TipCounter"}, {"fields", {{"sound", 9}}}}}}}}}},
+       "bad.json: object \"x\" (id 1): TipCounter: field \"sound\": no object with id 9"},
+      {{{"objects", {{{"id", 1}, {"name", "x"}, {"behaviours", {{{"class", "TipCounter"}, {"fields", {{"sound", 1}}}}}}}}}},
+       "bad.json: object \"x\" (id 1): TipCounter: field \"sound\": object 1 has no AudioSource"},
+      {{{"assets", {{"images", {{"a", {{"file", "/etc/passwd"}, {"width", 1}, {"height", 1}}}}}}}, {"objects", json::array()}},
+       "bad.json: image \"a\": asset path \"/etc/passwd\" must be relative to the content folder"},
+      {{{"assets", {{"sounds", {{"s", {{"file", "../../secret.ogg"}, {"length", 1}}}}}}}, {"objects", json::array()}},
+       "bad.json: sound \"s\": asset path \"../../secret.ogg\" leaves the content folder"},
+      {{{"objects", {{{"id", 1}, {"name", "x"}, {"sprite", {{"image", "missing"}}}}}}},
+       "bad.json: object \"x\" (id 1): sprite: no image named \"missing\""},
+      {{{"objects", {{{"id", 1}, {"name", "x"}, {"sprite", {{"mask", "inside"}}}}}}},
+       "bad.json: object \"x\" (id 1): sprite: \"mask\" must be None, Inside or Outside"},
+      {{{"objects", {{{"id", 1}, {"name", "x"}, {"position", {1}}}}}},
+       "bad.json: object \"x\" (id 1): \"position\" must be a list of 2 or 3 numbers"},
+      {{{"objects", {{{"id", 1}, {"name", "b"}, {"button", {{"onClick", {{{"target", 1}, {"component", "TipCounter"}, {"method", "reset"}}}}}}}}}},
+       "bad.json: object \"b\" (id 1): button: onClick: the target has no behaviour \"TipCounter\""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(refuse(c.scene), c.message) << c.scene.dump();
+  }
+  // Nothing of a refused scene stays behind.
+  EXPECT_TRUE(engine.runtime->objects(true).empty());
+}
+
+TEST_F(SceneFiles, ARefusedSceneLeavesTheCurrentOneRunning) {
+  Runtime& rt = *engine.runtime;
+  rt.registerScene(0, [](Runtime& r) { r.createObject("current"); });
+  ASSERT_TRUE(rt.loadSceneNow(0));
+  rt.loadScene(42);  // no such file
+  rt.step();
+  EXPECT_EQ(rt.sceneIndex(), 0);
+  EXPECT_NE(rt.findObject("current"), nullptr);
+  EXPECT_NE(engine.log.lines().back().find("scene 42 refused"), std::string::npos);
+}
+
+}  // namespace

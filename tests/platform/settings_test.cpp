@@ -1,0 +1,203 @@
+#include "platform/settings.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Store = std::map<std::string, std::string>;
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const fs::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+std::vector<std::string> entries(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  return names;
+}
+
+class SettingsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = fs::temp_directory_path() /
+           ("makeover_settings_" + std::to_string(getpid()) + "_" + test->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    file_ = dir_ / "settings.json";
+    log_.setEcho(false);
+  }
+  void TearDown() override {
+    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(dir_);
+  }
+
+  // Expects exactly one new log line, naming `file`.
+  void expectOneLineNaming(const fs::path& file) {
+    EXPECT_THAT(log_.takeLines(), ElementsAre(HasSubstr(file.string())));
+  }
+
+  fs::path dir_;
+  fs::path file_;
+  engine::Log log_;
+};
+
+TEST_F(SettingsTest, RoundTripsThroughAFileInFoldersItCreates) {
+  const fs::path file = dir_ / "a" / "b" / "settings.json";
+  engine::Settings settings(log_, file);
+  settings.set("gdrp", "no");
+  settings.set("unlock hair 3", "quote \" backslash \\ newline \n tab \t \xc3\xa9");
+  settings.set("empty", "");
+  settings.set("gdrp", "ok");
+
+  const Store expected{{"empty", ""},
+                       {"gdrp", "ok"},
+                       {"unlock hair 3", "quote \" backslash \\ newline \n tab \t \xc3\xa9"}};
+  EXPECT_EQ(settings.all(), expected);
+  EXPECT_EQ(nlohmann::json::parse(readFile(file)).get<Store>(), expected);
+  EXPECT_THAT(entries(file.parent_path()), ElementsAre("settings.json"));
+
+  const engine::Settings reloaded(log_, file);
+  EXPECT_EQ(reloaded.all(), expected);
+  EXPECT_EQ(reloaded.get("gdrp"), "ok");
+  EXPECT_EQ(reloaded.get("empty"), "");
+  EXPECT_EQ(reloaded.get("gdr"), std::nullopt);
+  EXPECT_TRUE(log_.lines().empty());
+}
+
+TEST_F(SettingsTest, MissingFileIsSilentlyEmptyAndNotCreatedByReading) {
+  const engine::Settings settings(log_, file_);
+  EXPECT_TRUE(settings.all().empty());
+  EXPECT_TRUE(log_.lines().empty());
+  EXPECT_FALSE(fs::exists(file_));
+}
+
+TEST_F(SettingsTest, CorruptFileIsLoggedEmptyAndKeptUntilTheNextSet) {
+  const std::vector<std::string> corrupt{
+      "",
+      "not json",
+      R"({"gdrp": "ok")",
+      R"({"gdrp": "ok"} trailing)",
+      R"(["gdrp", "ok"])",
+      R"("ok")",
+      R"({"gdrp": "ok", "count": 3})",
+      R"({"gdrp": null})",
+      R"({"gdrp": {"nested": "ok"}})",
+  };
+  for (const std::string& text : corrupt) {
+    SCOPED_TRACE(text);
+    writeFile(file_, text);
+    engine::Settings settings(log_, file_);
+    EXPECT_TRUE(settings.all().empty());
+    expectOneLineNaming(file_);
+    EXPECT_EQ(readFile(file_), text);
+
+    settings.set("key", "value");
+    EXPECT_EQ(engine::Settings(log_, file_).all(), (Store{{"key", "value"}}));
+    EXPECT_TRUE(log_.takeLines().empty());
+  }
+}
+
+TEST_F(SettingsTest, FolderInPlaceOfTheFileIsLoggedOnReadAndOnWrite) {
+  fs::create_directory(file_);
+  engine::Settings settings(log_, file_);
+  EXPECT_TRUE(settings.all().empty());
+  expectOneLineNaming(file_);
+
+  settings.set("gdrp", "ok");
+  expectOneLineNaming(file_);
+  EXPECT_EQ(settings.get("gdrp"), "ok");
+  EXPECT_TRUE(fs::is_directory(file_));
+  EXPECT_THAT(entries(dir_), ElementsAre("settings.json"));
+}
+
+// A write that fails halfway, here by hitting the process's file size limit, which holds for
+// every user, root included.
+TEST_F(SettingsTest, FailedWriteLeavesTheOldFileWholeAndKeepsTheValue) {
+  engine::Settings settings(log_, file_);
+  settings.set("gdrp", "ok");
+  const std::string before = readFile(file_);
+
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit small = saved;
+  small.rlim_cur = 64;
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  settings.set("unlock", std::string(4096, 'x'));
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+
+  expectOneLineNaming(file_);
+  EXPECT_EQ(settings.get("unlock"), std::string(4096, 'x'));
+  EXPECT_EQ(readFile(file_), before);
+  EXPECT_THAT(entries(dir_), ElementsAre("settings.json"));
+
+  settings.set("gdrp", "ok");
+  EXPECT_EQ(engine::Settings(log_, file_).all(), settings.all());
+  EXPECT_TRUE(log_.lines().empty());
+}
+
+TEST_F(SettingsTest, ReadOnlyFolderLeavesTheOldFileWhole) {
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+  engine::Settings settings(log_, file_);
+  settings.set("gdrp", "ok");
+  const std::string before = readFile(file_);
+
+  fs::permissions(dir_, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  settings.set("gdrp", "changed");
+  expectOneLineNaming(file_);
+  EXPECT_EQ(settings.get("gdrp"), "changed");
+  EXPECT_EQ(readFile(file_), before);
+  EXPECT_THAT(entries(dir_), ElementsAre("settings.json"));
+}
+
+TEST_F(SettingsTest, WriteBlockedByAFileInPlaceOfTheFolderIsRetriedByTheNextSet) {
+  const fs::path blocker = dir_ / "blocker";
+  writeFile(blocker, "");
+  const fs::path file = blocker / "settings.json";
+  engine::Settings settings(log_, file);
+  EXPECT_TRUE(log_.lines().empty());
+
+  settings.set("gdrp", "ok");
+  expectOneLineNaming(file);
+  EXPECT_EQ(settings.get("gdrp"), "ok");
+
+  fs::remove(blocker);
+  settings.set("unlock", "ok");
+  EXPECT_EQ(engine::Settings(log_, file).all(), (Store{{"gdrp", "ok"}, {"unlock", "ok"}}));
+  EXPECT_TRUE(log_.lines().empty());
+}
+
+TEST_F(SettingsTest, TextThatIsNotUtf8IsSavedWithReplacementCharacters) {
+  engine::Settings settings(log_, file_);
+  settings.set("key", "a\xff");
+  EXPECT_TRUE(log_.lines().empty());
+  EXPECT_EQ(engine::Settings(log_, file_).get("key"), "a\xef\xbf\xbd");
+}
+
+}  // namespace

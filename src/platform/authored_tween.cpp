@@ -57,7 +57,9 @@ void AuthoredTween::play() {
   playing_ = true;
 }
 
-void AuthoredTween::pause() { playing_ = false; }
+void AuthoredTween::pause() {
+  playing_ = false;
+}
 
 void AuthoredTween::activated() {
   if (!playOnEnable) return;
@@ -71,8 +73,9 @@ void AuthoredTween::apply(double t) {
   double stepStart = 0;
   for (const AuthoredStep& s : steps) {
     if (t < stepStart) break;
-    const float k = s.duration <= 0 ? 1.0f
-                                    : applyEase(s.ease, static_cast<float>((t - stepStart) / s.duration));
+    const float k = s.duration <= 0
+                        ? 1.0f
+                        : applyEase(s.ease, static_cast<float>((t - stepStart) / s.duration));
     switch (s.kind) {
       case AuthoredStep::Kind::Move:
         cur.position = lerp(cur.position, s.to, k);

@@ -7,7 +7,9 @@
 namespace engine {
 
 namespace {
-float unitsPerPixel(const Screen& s) { return 2 * Camera::kHalfHeight / static_cast<float>(s.height); }
+float unitsPerPixel(const Screen& s) {
+  return 2 * Camera::kHalfHeight / static_cast<float>(s.height);
+}
 }  // namespace
 
 Vec3 Camera::screenToWorld(Vec3 p) const {

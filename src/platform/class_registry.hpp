@@ -16,7 +16,19 @@
 
 namespace engine {
 
-enum class FieldType { Bool, Int, Float, String, Vec3, Color, Object, Component, Image, Sound, StringList };
+enum class FieldType {
+  Bool,
+  Int,
+  Float,
+  String,
+  Vec3,
+  Color,
+  Object,
+  Component,
+  Image,
+  Sound,
+  StringList
+};
 
 std::string_view fieldTypeName(FieldType type);
 
@@ -24,8 +36,8 @@ struct FieldInfo {
   std::string name;
   FieldType type = FieldType::Bool;
   bool isPrivate = false;
-  std::string componentType;                           // Component fields: what they refer to
-  std::function<Component*(GameObject&)> findOn;       // Component fields: that component on an object
+  std::string componentType;                      // Component fields: what they refer to
+  std::function<Component*(GameObject&)> findOn;  // Component fields: that component on an object
   std::function<FieldValue(const Behaviour&)> get;
   std::function<void(Behaviour&, const FieldValue&)> set;  // public fields only
 };
@@ -60,16 +72,44 @@ class ClassInfo {
 namespace detail {
 template <class M>
 struct FieldTraits;
-template <> struct FieldTraits<bool> { static constexpr FieldType type = FieldType::Bool; };
-template <> struct FieldTraits<int> { static constexpr FieldType type = FieldType::Int; };
-template <> struct FieldTraits<float> { static constexpr FieldType type = FieldType::Float; };
-template <> struct FieldTraits<std::string> { static constexpr FieldType type = FieldType::String; };
-template <> struct FieldTraits<Vec3> { static constexpr FieldType type = FieldType::Vec3; };
-template <> struct FieldTraits<Color> { static constexpr FieldType type = FieldType::Color; };
-template <> struct FieldTraits<ObjectRef> { static constexpr FieldType type = FieldType::Object; };
-template <> struct FieldTraits<ImageRef> { static constexpr FieldType type = FieldType::Image; };
-template <> struct FieldTraits<SoundRef> { static constexpr FieldType type = FieldType::Sound; };
-template <> struct FieldTraits<std::vector<std::string>> {
+template <>
+struct FieldTraits<bool> {
+  static constexpr FieldType type = FieldType::Bool;
+};
+template <>
+struct FieldTraits<int> {
+  static constexpr FieldType type = FieldType::Int;
+};
+template <>
+struct FieldTraits<float> {
+  static constexpr FieldType type = FieldType::Float;
+};
+template <>
+struct FieldTraits<std::string> {
+  static constexpr FieldType type = FieldType::String;
+};
+template <>
+struct FieldTraits<Vec3> {
+  static constexpr FieldType type = FieldType::Vec3;
+};
+template <>
+struct FieldTraits<Color> {
+  static constexpr FieldType type = FieldType::Color;
+};
+template <>
+struct FieldTraits<ObjectRef> {
+  static constexpr FieldType type = FieldType::Object;
+};
+template <>
+struct FieldTraits<ImageRef> {
+  static constexpr FieldType type = FieldType::Image;
+};
+template <>
+struct FieldTraits<SoundRef> {
+  static constexpr FieldType type = FieldType::Sound;
+};
+template <>
+struct FieldTraits<std::vector<std::string>> {
   static constexpr FieldType type = FieldType::StringList;
 };
 template <class C>

@@ -25,7 +25,9 @@ void Collider::enabledChanged() {
   if (enabled()) revived_ = true;
 }
 
-void Collider::activated() { revived_ = true; }
+void Collider::activated() {
+  revived_ = true;
+}
 
 std::unique_ptr<Component> CircleCollider::clone() const {
   auto c = std::make_unique<CircleCollider>();

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Runtime& Component::runtime() const { return owner_->runtime(); }
+Runtime& Component::runtime() const {
+  return owner_->runtime();
+}
 
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;

@@ -14,7 +14,8 @@ namespace engine {
 
 using ComponentRef = Ref<Component>;
 
-using FieldValue = std::variant<std::monostate, bool, int, float, std::string, Vec3, Color, ObjectRef,
-                                ComponentRef, ImageRef, SoundRef, std::vector<std::string>>;
+using FieldValue =
+    std::variant<std::monostate, bool, int, float, std::string, Vec3, Color, ObjectRef,
+                 ComponentRef, ImageRef, SoundRef, std::vector<std::string>>;
 
 }  // namespace engine

@@ -43,7 +43,8 @@ void GameObject::propagateActivation(bool nowActive) {
   std::vector<ObjectRef> kids(children_.begin(), children_.end());
   for (auto& k : kids) {
     GameObject* child = k.get();
-    if (child && child->activeSelf_ && child->parent_ == this) child->propagateActivation(nowActive);
+    if (child && child->activeSelf_ && child->parent_ == this)
+      child->propagateActivation(nowActive);
   }
 }
 

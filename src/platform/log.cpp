@@ -10,6 +10,8 @@ void Log::write(std::string line) {
   lines_.push_back(std::move(line));
 }
 
-std::vector<std::string> Log::takeLines() { return std::exchange(lines_, {}); }
+std::vector<std::string> Log::takeLines() {
+  return std::exchange(lines_, {});
+}
 
 }  // namespace engine

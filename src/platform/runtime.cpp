@@ -27,7 +27,8 @@ void eraseOne(std::vector<T*>& v, Component& c) {
 
 Runtime::Runtime(const ClassRegistry& registry, Services services, Settings& settings, Log& log)
     : registry_(registry), services_(services), settings_(settings), log_(log) {
-  tweens_.setErrorSink([this](const char* what) { log_.write(std::string("error: tween callback: ") + what); });
+  tweens_.setErrorSink(
+      [this](const char* what) { log_.write(std::string("error: tween callback: ") + what); });
 }
 
 Runtime::~Runtime() {
@@ -39,8 +40,12 @@ Runtime::~Runtime() {
   storage_.clear();
 }
 
-void Runtime::setSceneDirectory(std::filesystem::path d) { sceneDirectory_ = std::move(d); }
-void Runtime::setContentDirectory(std::filesystem::path d) { contentDirectory_ = std::move(d); }
+void Runtime::setSceneDirectory(std::filesystem::path d) {
+  sceneDirectory_ = std::move(d);
+}
+void Runtime::setContentDirectory(std::filesystem::path d) {
+  contentDirectory_ = std::move(d);
+}
 void Runtime::registerScene(int index, std::function<void(Runtime&)> build) {
   sceneBuilders_[index] = std::move(build);
 }
@@ -108,7 +113,9 @@ std::vector<Behaviour*> pointerHandlers(GameObject& o) {
   return out;
 }
 
-bool takesPress(GameObject& o) { return o.get<Button>() || !pointerHandlers(o).empty(); }
+bool takesPress(GameObject& o) {
+  return o.get<Button>() || !pointerHandlers(o).empty();
+}
 
 int sortingOrderOf(const GameObject& o) {
   const auto* s = o.get<SpriteRenderer>();
@@ -178,8 +185,9 @@ void Runtime::runPointer() {
       for (Behaviour* b : pointerHandlers(*target)) {
         guarded(*b, "onPointerUp", [b, &e] { b->onPointerUp(e); });
       }
-      if (auto* button = target->get<Button>();
-          button && button->interactable && target->activeInHierarchy() && hitTest(e.screen) == target) {
+      if (auto* button = target->get<Button>(); button && button->interactable &&
+                                                target->activeInHierarchy() &&
+                                                hitTest(e.screen) == target) {
         try {
           button->click();
         } catch (const std::exception& ex) {
@@ -337,8 +345,8 @@ bool Runtime::callMethod(GameObject& target, std::string_view className, std::st
 }
 
 void Runtime::reportError(const Behaviour& b, std::string_view hook, std::string_view what) {
-  log_.write("error: " + b.className() + "." + std::string(hook) + " on " +
-             b.gameObject().name() + ": " + std::string(what));
+  log_.write("error: " + b.className() + "." + std::string(hook) + " on " + b.gameObject().name() +
+             ": " + std::string(what));
 }
 
 // ---- objects ----
@@ -362,15 +370,19 @@ GameObject& Runtime::createObject(std::string name, GameObject* parent) {
   return o;
 }
 
-void Runtime::addRoot(GameObject& o) { roots_.push_back(&o); }
-void Runtime::removeRoot(GameObject& o) { std::erase(roots_, &o); }
+void Runtime::addRoot(GameObject& o) {
+  roots_.push_back(&o);
+}
+void Runtime::removeRoot(GameObject& o) {
+  std::erase(roots_, &o);
+}
 
 GameObject& Runtime::instantiate(const GameObject& original, Vec3 worldPosition) {
   ++building_;
   std::unordered_map<const GameObject*, GameObject*> copies;
   std::vector<std::pair<const Behaviour*, Behaviour*>> behaviourCopies;
-  std::function<GameObject&(const GameObject&, GameObject*)> copy = [&](const GameObject& src,
-                                                                        GameObject* parent) -> GameObject& {
+  std::function<GameObject&(const GameObject&, GameObject*)> copy =
+      [&](const GameObject& src, GameObject* parent) -> GameObject& {
     GameObject& dst = createObject(src.name(), parent);
     dst.tag_ = src.tag_;
     dst.activeSelf_ = src.activeSelf_;
@@ -428,7 +440,9 @@ void Runtime::destroy(Component& c) {
   pendingComponentDestroy_.emplace_back(&c);
 }
 
-void Runtime::destroyImmediate(GameObject& o) { destroyNow(o); }
+void Runtime::destroyImmediate(GameObject& o) {
+  destroyNow(o);
+}
 
 void Runtime::keepAcrossLoads(GameObject& o) {
   GameObject* top = &o;
@@ -536,7 +550,9 @@ void Runtime::componentDetached(Component& c) {
   eraseOne(authoredTweens_, c);
 }
 
-void Runtime::behaviourCreated(Behaviour& b) { pendingSetup_.emplace_back(&b); }
+void Runtime::behaviourCreated(Behaviour& b) {
+  pendingSetup_.emplace_back(&b);
+}
 
 // ---- look-ups ----
 
@@ -547,7 +563,9 @@ void Runtime::collect(GameObject& o, std::vector<GameObject*>& out, bool include
   for (GameObject* c : o.children_) collect(*c, out, includeInactive);
 }
 
-std::vector<GameObject*> Runtime::roots() const { return roots_; }
+std::vector<GameObject*> Runtime::roots() const {
+  return roots_;
+}
 
 std::vector<GameObject*> Runtime::objects(bool includeInactive) const {
   std::vector<GameObject*> out;
@@ -599,7 +617,9 @@ void Runtime::setAudioPaused(bool paused) {
 
 // ---- scenes ----
 
-void Runtime::loadScene(int index) { pendingLoad_ = index; }
+void Runtime::loadScene(int index) {
+  pendingLoad_ = index;
+}
 
 bool Runtime::loadSceneNow(int index, std::string* error) {
   if (inFrame_) {

@@ -70,7 +70,8 @@ class SceneBuilder {
     const std::filesystem::path p(v.get<std::string>());
     if (p.empty()) fail(where, "\"file\" is empty");
     if (p.is_absolute() || p.has_root_name() || p.has_root_directory()) {
-      fail(where, "asset path \"" + p.generic_string() + "\" must be relative to the content folder");
+      fail(where,
+           "asset path \"" + p.generic_string() + "\" must be relative to the content folder");
     }
     for (const auto& part : p) {
       if (part == "..") {
@@ -96,7 +97,8 @@ class SceneBuilder {
         img->name = name;
         img->file = checkedPath(v.value("file", json()), where);
         if (!v.contains("width") || !v["width"].is_number_integer() || v["width"].get<int>() <= 0 ||
-            !v.contains("height") || !v["height"].is_number_integer() || v["height"].get<int>() <= 0) {
+            !v.contains("height") || !v["height"].is_number_integer() ||
+            v["height"].get<int>() <= 0) {
           fail(where, "\"width\" and \"height\" must be whole numbers above 0");
         }
         img->width = v["width"].get<int>();
@@ -131,13 +133,14 @@ class SceneBuilder {
     const std::string where = describe(j);
     if (!j.is_object()) fail("", "every object must be a JSON object");
     static const std::set<std::string> known = {
-        "id",   "name",       "tag",    "active", "position", "rotation",  "scale",
-        "sprite", "spriteMask", "circle", "box", "body",     "audio",     "particles",
-        "canvas", "image",    "button", "text",   "tween",    "behaviours", "children"};
+        "id",     "name",       "tag",    "active", "position", "rotation",   "scale",
+        "sprite", "spriteMask", "circle", "box",    "body",     "audio",      "particles",
+        "canvas", "image",      "button", "text",   "tween",    "behaviours", "children"};
     for (auto& [key, _] : j.items()) {
       if (!known.contains(key)) fail(where, "unknown key \"" + key + "\"");
     }
-    if (!j.contains("id") || !j["id"].is_number_integer()) fail(where, "\"id\" must be a whole number");
+    if (!j.contains("id") || !j["id"].is_number_integer())
+      fail(where, "\"id\" must be a whole number");
     const auto id = j["id"].get<std::int64_t>();
     if (byId_.contains(id)) fail(where, "duplicate id " + std::to_string(id));
     GameObject& o = rt_.makeObject(str(j, "name", where, ""));
@@ -233,7 +236,8 @@ class SceneBuilder {
     if (it == byId_.end()) fail(where, "no object with id " + v.dump());
     return it->second;
   }
-  void keysIn(const json& j, const std::string& where, std::initializer_list<const char*> keys) const {
+  void keysIn(const json& j, const std::string& where,
+              std::initializer_list<const char*> keys) const {
     if (!j.is_object()) fail(where, "must be an object");
     for (auto& [key, _] : j.items()) {
       bool ok = false;
@@ -254,7 +258,8 @@ class SceneBuilder {
       c.image = image(s, "image", part("sprite"));
       c.color = color(s, "color", part("sprite"), {});
       c.drawn = boolean(s, "drawn", part("sprite"), true);
-      if (s.contains("order") && !s["order"].is_number_integer()) fail(part("sprite"), "\"order\" must be a whole number");
+      if (s.contains("order") && !s["order"].is_number_integer())
+        fail(part("sprite"), "\"order\" must be a whole number");
       c.sortingOrder = s.value("order", 0);
       const std::string mask = str(s, "mask", part("sprite"), "None");
       if (mask == "None") {
@@ -303,7 +308,9 @@ class SceneBuilder {
     if (j.contains("particles")) {
       const json& s = j["particles"];
       const std::string w = part("particles");
-      keysIn(s, w, {"image", "color", "rate", "lifetime", "speed", "spread", "direction", "gravity", "size", "playing"});
+      keysIn(s, w,
+             {"image", "color", "rate", "lifetime", "speed", "spread", "direction", "gravity",
+              "size", "playing"});
       auto& c = o.add<ParticleEffect>();
       c.image = image(s, "image", w);
       c.color = color(s, "color", w, {});
@@ -413,7 +420,8 @@ class SceneBuilder {
     } else {
       fail(w, "\"loop\" must be once, loop or yoyo");
     }
-    if (s.contains("cycles") && !s["cycles"].is_number_integer()) fail(w, "\"cycles\" must be a whole number");
+    if (s.contains("cycles") && !s["cycles"].is_number_integer())
+      fail(w, "\"cycles\" must be a whole number");
     t.cycles = s.value("cycles", -1);
     t.playOnEnable = boolean(s, "playOnEnable", w, false);
   }
@@ -445,7 +453,9 @@ class SceneBuilder {
   }
 
   FieldValue value(FieldType type, const json& v, const std::string& w, const FieldInfo* f) const {
-    auto bad = [&]() { fail(w, "must be " + std::string(article(type)) + std::string(fieldTypeName(type))); };
+    auto bad = [&]() {
+      fail(w, "must be " + std::string(article(type)) + std::string(fieldTypeName(type)));
+    };
     switch (type) {
       case FieldType::Bool:
         if (!v.is_boolean()) bad();
@@ -523,7 +533,8 @@ class SceneBuilder {
       for (const json& l : list) button->addListener(listener(l, where + ": button: onClick"));
     }
     if (j.contains("tween") && j["tween"].contains("onComplete")) {
-      o.get<AuthoredTween>()->onComplete = listener(j["tween"]["onComplete"], where + ": tween: onComplete");
+      o.get<AuthoredTween>()->onComplete =
+          listener(j["tween"]["onComplete"], where + ": tween: onComplete");
     }
     if (!j.contains("behaviours")) return;
     std::vector<Behaviour*> behaviours = o.getAll<Behaviour>();

@@ -53,6 +53,8 @@ struct Wait {
   void await_suspend(Sequence::Handle h) const noexcept { h.promise().waitSeconds = seconds; }
   void await_resume() const noexcept {}
 };
-inline Wait wait(double seconds) { return Wait{seconds}; }
+inline Wait wait(double seconds) {
+  return Wait{seconds};
+}
 
 }  // namespace engine

@@ -38,8 +38,7 @@ void syncFolder(const std::filesystem::path& folder) {
 
 // Writes `text` to a temporary file next to `target`, flushes it to disk and renames it over
 // `target`. Returns the reason on failure, with the temporary file removed.
-std::optional<std::string> replaceFile(const std::filesystem::path& target,
-                                       std::string_view text) {
+std::optional<std::string> replaceFile(const std::filesystem::path& target, std::string_view text) {
   std::filesystem::path folder = target.parent_path();
   if (folder.empty()) folder = ".";
   std::error_code ec;

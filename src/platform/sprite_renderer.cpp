@@ -24,7 +24,9 @@ std::unique_ptr<Component> SpriteRenderer::clone() const {
   return c;
 }
 
-Rect SpriteRenderer::worldBounds() const { return imageBounds(gameObject(), image); }
+Rect SpriteRenderer::worldBounds() const {
+  return imageBounds(gameObject(), image);
+}
 
 std::unique_ptr<Component> SpriteMask::clone() const {
   auto c = std::make_unique<SpriteMask>();
@@ -32,6 +34,8 @@ std::unique_ptr<Component> SpriteMask::clone() const {
   return c;
 }
 
-Rect SpriteMask::worldBounds() const { return imageBounds(gameObject(), image); }
+Rect SpriteMask::worldBounds() const {
+  return imageBounds(gameObject(), image);
+}
 
 }  // namespace engine

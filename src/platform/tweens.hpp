@@ -30,8 +30,8 @@ struct Tween {
   double createdAt = 0, delay = 0, duration = 0;
   Ease ease = Ease::OutQuad;
   bool started = false;
-  bool guarded = false;    // the callback belongs to a component that must still live
-  Ref<Component> owner;    // that component
+  bool guarded = false;  // the callback belongs to a component that must still live
+  Ref<Component> owner;  // that component
   std::function<void()> onComplete;
 };
 

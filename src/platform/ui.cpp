@@ -5,7 +5,9 @@
 
 namespace engine {
 
-std::unique_ptr<Component> Canvas::clone() const { return std::make_unique<Canvas>(); }
+std::unique_ptr<Component> Canvas::clone() const {
+  return std::make_unique<Canvas>();
+}
 
 std::unique_ptr<Component> UiImage::clone() const {
   auto c = std::make_unique<UiImage>();
@@ -37,9 +39,13 @@ void Button::clearListeners() {
   code_.clear();
 }
 
-void Button::addListener(ClickListener listener) { bound_.push_back(std::move(listener)); }
+void Button::addListener(ClickListener listener) {
+  bound_.push_back(std::move(listener));
+}
 
-void Button::addListener(std::function<void()> listener) { code_.push_back(std::move(listener)); }
+void Button::addListener(std::function<void()> listener) {
+  code_.push_back(std::move(listener));
+}
 
 void Button::click() {
   // Copies: a listener may change the listeners.

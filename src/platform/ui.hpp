@@ -34,7 +34,7 @@ class UiImage : public Component {
   Color color;
   Vec2 size{100, 100};  // canvas pixels, before the object's scale
   FillMethod fillMethod = FillMethod::None;
-  float fill = 1.0f;  // 0..1
+  float fill = 1.0f;          // 0..1
   bool raycastTarget = true;  // catches pointer presses, so that what lies below gets none
 
   // The area the image covers, in canvas pixels.
@@ -46,7 +46,7 @@ struct ClickListener {
   ObjectRef target;
   std::string component;  // class name of the behaviour on the target
   std::string method;
-  FieldValue argument;    // monostate when the method takes none
+  FieldValue argument;  // monostate when the method takes none
 };
 
 class Button : public Component {

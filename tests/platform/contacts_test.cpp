@@ -41,7 +41,9 @@ class Contacts : public ::testing::Test {
   Runtime& rt() { return *engine.runtime; }
   GameObject& tip() { return *rt().findObject("tip"); }
   Recorder& recorder() { return *tip().get<Recorder>(); }
-  CircleCollider& dot(int i) { return *rt().findObject("dot" + std::to_string(i))->get<CircleCollider>(); }
+  CircleCollider& dot(int i) {
+    return *rt().findObject("dot" + std::to_string(i))->get<CircleCollider>();
+  }
   static std::vector<std::string> dots(int from, int to) {
     std::vector<std::string> out;
     for (int i = from; i <= to; ++i) out.push_back("dot" + std::to_string(i));
@@ -68,7 +70,8 @@ TEST_F(Contacts, DisabledDotsAreSkippedEvenWhenDisabledByAnEarlierHandler) {
   };
   tip().setLocalPosition({1.5f, 0, 0});
   rt().step();
-  EXPECT_EQ(recorder().seen, (std::vector<std::string>{"dot0", "dot1", "dot3", "dot4", "dot5", "dot7"}));
+  EXPECT_EQ(recorder().seen,
+            (std::vector<std::string>{"dot0", "dot1", "dot3", "dot4", "dot5", "dot7"}));
 }
 
 TEST_F(Contacts, EnterOncePerOverlapAndAgainAfterLeaving) {
@@ -119,7 +122,8 @@ TEST(SweptShapes, BoxesAndCirclesMeetAlongThePath) {
   // Passing a box's corner diagonally, just outside the rounded corner: no contact.
   engine::WorldShape a{{0, 1.4f}, true, 0.2f, {}}, b{{1.4f, 0}, true, 0.2f, {}};
   EXPECT_LT(engine::sweptEntry(a, b, box, box), 0);
-  engine::WorldShape boxA{{-3, 0.9f}, false, 0, {0.5f, 0.5f}}, boxB{{3, 0.9f}, false, 0, {0.5f, 0.5f}};
+  engine::WorldShape boxA{{-3, 0.9f}, false, 0, {0.5f, 0.5f}},
+      boxB{{3, 0.9f}, false, 0, {0.5f, 0.5f}};
   EXPECT_NEAR(engine::sweptEntry(boxA, boxB, box, box), 2.0f / 6.0f, 1e-5);
   EXPECT_TRUE(engine::overlaps(box, engine::WorldShape{{0.9f, 0.9f}, true, 0.6f, {}}));
   EXPECT_FALSE(engine::overlaps(box, engine::WorldShape{{1.0f, 1.0f}, true, 0.6f, {}}));

@@ -58,7 +58,8 @@ TEST_F(Lifecycle, CreateAtLoadSetupInFirstFrameThenUpdates) {
   EXPECT_EQ(journal, (std::vector<std::string>{"a.create@0"}));
   rt.step();
   rt.step();
-  EXPECT_EQ(journal, (std::vector<std::string>{"a.create@0", "a.setup@1", "a.update@1", "a.update@2"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"a.create@0", "a.setup@1", "a.update@1", "a.update@2"}));
 
   journal.clear();
   rt.findObject("a");  // b is inactive: not found, and not created until activated
@@ -153,7 +154,8 @@ TEST_F(Lifecycle, TimedCallsFireWhileInactiveAndDieWithTheBehaviour) {
   rt.advanceFrames(59);
   EXPECT_TRUE(without(without(journal, "update"), "destroy").empty());
   rt.step();  // exactly 1 s later
-  EXPECT_EQ(without(without(journal, "update"), "destroy"), (std::vector<std::string>{"a.ping@61"}));
+  EXPECT_EQ(without(without(journal, "update"), "destroy"),
+            (std::vector<std::string>{"a.ping@61"}));
 }
 
 TEST_F(Lifecycle, SequencesWaitAndStopWhenTheObjectIsDeactivated) {

@@ -31,7 +31,9 @@ struct Clicks : engine::Behaviour {
 class Pointer : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine.registry.add<Clicks>("Clicks").method("press", &Clicks::press).method("named", &Clicks::named);
+    engine.registry.add<Clicks>("Clicks")
+        .method("press", &Clicks::press)
+        .method("named", &Clicks::named);
     engine.load([](Runtime& r) {
       GameObject& tool = r.createObject("tool");
       tool.add<engine::BoxCollider>().size = {1, 1};
@@ -79,7 +81,8 @@ TEST_F(Pointer, ButtonClicksNeedPressAndReleaseOnTheSameInteractableButton) {
   GameObject& button = *rt().findObject("button");
   Clicks& clicks = *button.get<Clicks>();
   button.get<engine::Button>()->addListener({engine::ObjectRef(&button), "Clicks", "press", {}});
-  button.get<engine::Button>()->addListener({engine::ObjectRef(&button), "Clicks", "named", std::string("x")});
+  button.get<engine::Button>()->addListener(
+      {engine::ObjectRef(&button), "Clicks", "named", std::string("x")});
   const engine::Vec2 centre = rt().camera().canvasToScreen({300, -700});
   press(centre, PointerPhase::Down);
   press(centre, PointerPhase::Up);

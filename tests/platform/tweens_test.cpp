@@ -66,7 +66,9 @@ TEST_F(Tweens, ChainsStartWhereTheLastEnded) {
   std::vector<std::uint64_t> ends;
   rt().tweens().scale(obj(), 2.0f, 1.0).onComplete([&] {
     ends.push_back(rt().frame());
-    rt().tweens().scale(obj(), Vec3{1, 3, 1}, 0.5).onComplete([&] { ends.push_back(rt().frame()); });
+    rt().tweens().scale(obj(), Vec3{1, 3, 1}, 0.5).onComplete([&] {
+      ends.push_back(rt().frame());
+    });
   });
   rt().advanceFrames(100);
   EXPECT_EQ(ends, (std::vector<std::uint64_t>{60, 90}));

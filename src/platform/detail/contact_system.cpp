@@ -10,7 +10,9 @@ namespace engine {
 
 namespace {
 
-float dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+float dot(Vec2 a, Vec2 b) {
+  return a.x * b.x + a.y * b.y;
+}
 
 // Entry of the segment r0 -> r0 + d into the disk of radius R around c.
 float diskEntry(Vec2 r0, Vec2 d, Vec2 c, float R) {
@@ -101,7 +103,9 @@ void ContactSystem::add(Collider& c) {
   colliders_.push_back(&c);
 }
 
-void ContactSystem::remove(Collider& c) { std::erase(colliders_, &c); }
+void ContactSystem::remove(Collider& c) {
+  std::erase(colliders_, &c);
+}
 
 std::vector<ContactEvent> ContactSystem::step() {
   struct Entry {
@@ -121,7 +125,11 @@ std::vector<ContactEvent> ContactSystem::step() {
     const bool fresh = !c->wasLive_ || c->revived_;
     const WorldShape prev = fresh ? now : c->lastShape_;
     const Bounds a = boundsOf(now), b = boundsOf(prev);
-    entries.push_back({c, now, prev, fresh || !(now == prev), fresh,
+    entries.push_back({c,
+                       now,
+                       prev,
+                       fresh || !(now == prev),
+                       fresh,
                        {std::min(a.minx, b.minx), std::max(a.maxx, b.maxx),
                         std::min(a.miny, b.miny), std::max(a.maxy, b.maxy)}});
     c->wasLive_ = true;

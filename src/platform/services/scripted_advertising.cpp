@@ -7,7 +7,8 @@ namespace engine {
 void ScriptedAdvertising::showRewarded(std::function<void(bool earned)> onClosed) {
   ++rewardedRequests_;
   if (!onClosed) return;
-  queued_.push_back([onClosed = std::move(onClosed), earned = rewardedOutcome] { onClosed(earned); });
+  queued_.push_back(
+      [onClosed = std::move(onClosed), earned = rewardedOutcome] { onClosed(earned); });
 }
 
 void ScriptedAdvertising::showConsentPopup(std::function<void()> onClosed) {

@@ -14,8 +14,8 @@ namespace engine {
 class ScriptedAdvertising final : public Advertising {
  public:
   // Script.
-  bool initialized = true;  // isInitialized() answers this once initialize() was called
-  bool rewardedOutcome = true;     // what a rewarded advert requested now will report
+  bool initialized = true;          // isInitialized() answers this once initialize() was called
+  bool rewardedOutcome = true;      // what a rewarded advert requested now will report
   bool consentClosesAtOnce = true;  // when false, the popup stays open until closeConsent()
   bool appOpenReady = false;
 

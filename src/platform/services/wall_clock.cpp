@@ -40,8 +40,8 @@ std::chrono::sys_seconds SystemWallClock::nowLocal() const {
 }
 
 bool FixedWallClock::set(std::string_view text) {
-  if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' ||
-      text[13] != ':' || text[16] != ':') {
+  if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
+      text[16] != ':') {
     return false;
   }
   const auto year = digitsAt(text, 0, 4);

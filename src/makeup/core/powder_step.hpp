@@ -1,0 +1,41 @@
+#pragma once
+// A stand-alone reveal step with one tool: the powder tool reveals a powder layer through
+// reveal stamps, and once 70 dots have been touched the step hands over to one next tool and
+// layer. Registered under two class names that scenes use alike.
+
+#include "platform/behaviour.hpp"
+#include "platform/game_object.hpp"
+
+namespace engine {
+class ClassRegistry;
+}
+
+namespace makeover {
+
+class PowderStep : public engine::Behaviour {
+ public:
+  static constexpr int kCompletion = 70;
+
+  engine::ObjectRef tool;        // plays its authored tween when the step first runs
+  engine::ObjectRef currentObj;  // the powder layer, drawn Inside until the step completes
+  engine::ObjectRef nextObj;
+  engine::ObjectRef spritemask;
+  engine::ObjectRef maskparent;
+  engine::ObjectRef nexttool;
+
+  engine::ObjectRef parentmask;
+  engine::ObjectRef storemask;
+  int num = 0;
+
+  void onSetup() override;
+  void onContact(engine::Collider& other) override;
+  void objfalse();
+
+  static void registerClasses(engine::ClassRegistry& registry);
+
+ private:
+  engine::GameObject& holder() const;  // the tool that carries this tip
+  void complete();
+};
+
+}  // namespace makeover

@@ -1,0 +1,71 @@
+#pragma once
+// The stroke step: a component on a tool's tip. Each accepted touch of one of the step's dot
+// colliders places a reveal stamp there, so the step's makeup layer shows at that spot; at the
+// completion number the whole layer shows, the tool slides to the tool slot and out, and the
+// next step's tool slides in, or the chain hands off to the scene's controller.
+//
+// One behaviour serves all twenty stroke-step classes; a class is its StrokeStepKind.
+
+#include "makeup/core/stroke_step_kind.hpp"
+#include "platform/behaviour.hpp"
+#include "platform/game_object.hpp"
+#include "platform/math.hpp"
+
+namespace engine {
+class ClassRegistry;
+}
+
+namespace makeover {
+
+class modleonemanager;
+
+class StrokeStep : public engine::Behaviour {
+ public:
+  explicit StrokeStep(const StrokeStepKind& kind) : kind_(kind) {}
+
+  // Set in the scene.
+  engine::ObjectRef currentObj;  // this step's makeup layer; child 0 is its guide
+  engine::ObjectRef nextObj;     // the next step's layer; empty on a chain's last step
+  engine::ObjectRef currentcol;  // dot collider groups, for classes that keep them in fields
+  engine::ObjectRef nextcol;
+  engine::ObjectRef spritemask;  // template of a reveal stamp
+  engine::ObjectRef maskparent;  // template of the stamp holder
+  engine::ObjectRef nexttool;    // the tool that slides in after this step
+
+  // State.
+  engine::ObjectRef parentmask;  // this step's live stamp holder
+  engine::ObjectRef storemask;   // the stamp placed last
+  int num = 0;                   // accepted touches so far
+  engine::Ref<modleonemanager> mg;
+  engine::Vec3 pos;           // the tool's world position at set-up
+  bool checkforleft = false;  // the step found no next step after it
+
+  const StrokeStepKind& kind() const { return kind_; }
+
+  void onSetup() override;
+  void onContact(engine::Collider& other) override;
+  void lenson();
+
+  // Registers every stroke-step class under its own name.
+  static void registerClasses(engine::ClassRegistry& registry);
+
+ private:
+  engine::GameObject& tool() const;
+  void giveTap();
+  void playBrush();
+  void stamp(engine::GameObject& dot);
+  void count(int completionNumber);
+  void complete();
+  void afterSlot();
+  void afterExit();
+  bool nextStepExists() const;
+  void startNextStep();
+  void handOff();
+  void slideNextToolThenHide();
+  void hideTool();
+  engine::GameObject& dotGroup() const;
+
+  const StrokeStepKind& kind_;
+};
+
+}  // namespace makeover

@@ -1,0 +1,85 @@
+// Every row of every stroke-step class: a contact of that tool with a dot of that name counts,
+// the step completes at exactly the completion number, the brush sounds where the row says so
+// and never otherwise, and names compare exactly.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+
+#include "makeup/model_scene.hpp"
+#include "platform/runtime.hpp"
+
+namespace {
+
+using makeover::strokeStepKinds;
+using testing_support::ChainSpec;
+using testing_support::ModelScene;
+
+std::string otherCase(std::string name) {
+  for (char& c : name) {
+    if (std::isalpha(static_cast<unsigned char>(c))) {
+      c = std::isupper(static_cast<unsigned char>(c)) ? static_cast<char>(std::tolower(c))
+                                                      : static_cast<char>(std::toupper(c));
+      break;
+    }
+  }
+  return name;
+}
+
+std::string otherBlank(std::string name) {
+  if (!name.empty() && name.back() == ' ') {
+    name.pop_back();
+  } else {
+    name.push_back(' ');
+  }
+  return name;
+}
+
+TEST(EveryStrokeStepClass, TwentyClassesWithDistinctToolNames) {
+  EXPECT_EQ(strokeStepKinds().size(), 20u);
+  for (const auto& kind : strokeStepKinds()) {
+    for (std::size_t i = 0; i < kind.table.size(); ++i) {
+      for (std::size_t j = i + 1; j < kind.table.size(); ++j) {
+        EXPECT_NE(kind.table[i].tool, kind.table[j].tool) << kind.className;
+      }
+    }
+  }
+}
+
+TEST(EveryStrokeStepClass, EveryRowCountsCompletesAndSoundsAsItSays) {
+  for (const auto& kind : strokeStepKinds()) {
+    for (std::size_t r = 0; r < kind.table.size(); ++r) {
+      const makeover::ContactRow& row = kind.table[r];
+      SCOPED_TRACE(std::string(kind.className) + " \"" + std::string(row.tool) + "\"");
+      ModelScene scene{ChainSpec{&kind, {r}}, {}, {}};
+      auto& s = scene.chains[0][0];
+      auto& brush = *scene.brush->get<engine::AudioSource>();
+      auto& layer = *s.layer->get<engine::SpriteRenderer>();
+
+      for (const std::string& wrong :
+           {otherCase(std::string(row.tool)), otherBlank(std::string(row.tool))}) {
+        s.tool->setName(wrong);
+        scene.touchDots(s, 1);
+        EXPECT_EQ(s.step->num, 0) << "\"" << wrong << "\" matched";
+      }
+      s.tool->setName(std::string(row.tool));
+      EXPECT_TRUE(scene.probe.taps.empty());
+
+      scene.touchDots(s, 1);
+      EXPECT_EQ(brush.isPlaying(), row.brushSound);
+      EXPECT_EQ(scene.probe.taps.size(), 1u);
+      scene.touchDots(s, row.completion - 2);
+      EXPECT_EQ(s.step->num, row.completion - 1);
+      EXPECT_EQ(layer.maskMode, engine::MaskMode::Inside);
+      scene.touchDots(s, 1);
+      EXPECT_EQ(s.step->num, row.completion);
+      EXPECT_EQ(layer.maskMode, engine::MaskMode::None);
+      EXPECT_EQ(scene.probe.taps.size(), static_cast<std::size_t>(row.completion));
+      if (!row.brushSound) {
+        EXPECT_FALSE(brush.isPlaying());
+      }
+    }
+  }
+}
+
+}  // namespace

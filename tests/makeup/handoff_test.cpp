@@ -1,0 +1,148 @@
+// The chain endings of models two to ten: zoom, reset and direct hand-offs of the eyes, model
+// two's separate dot groups, the lens hand-off and the necklace ending.
+
+#include <gtest/gtest.h>
+
+#include "makeup/core/tool_slot.hpp"
+#include "makeup/model_scene.hpp"
+#include "platform/runtime.hpp"
+
+namespace {
+
+using makeover::findStrokeStepKind;
+using testing_support::ChainSpec;
+using testing_support::ModelScene;
+
+void expectNear(engine::Vec3 a, engine::Vec3 b) {
+  EXPECT_NEAR(a.x, b.x, 1e-4);
+  EXPECT_NEAR(a.y, b.y, 1e-4);
+}
+
+ChainSpec chain(const char* cls, std::vector<std::size_t> rows, bool spareTool = false) {
+  return ChainSpec{findStrokeStepKind(cls), std::move(rows), 0, spareTool};
+}
+
+TEST(EyeHandOffs, ZoomHandOffOfModelsTwoAndThree) {
+  for (const char* cls : {"modleTwoeyemakeup", "modlethreeEyemakeup"}) {
+    SCOPED_TRACE(cls);
+    ModelScene scene{chain(cls, {0}, true), chain(cls, {1}), chain("modelthreeothermakeup", {0})};
+    auto& last = scene.chains[0][0];
+    scene.finish(last);  // 3 s after the completing touch
+    EXPECT_TRUE(scene.nextbtn->activeSelf());
+    EXPECT_TRUE(scene.skipbtn->activeSelf());
+    EXPECT_FALSE(last.tool->activeSelf());  // hidden once the spare tool reached the slot
+    scene.rt().advanceSeconds(2);
+    expectNear(scene.modle->localPosition(), {3.5f, -1.95f, 0});
+  }
+}
+
+TEST(EyeHandOffs, ResetHandOffShowsTheLeftEyeOneSecondLaterWithoutZoomOrButtons) {
+  for (const char* cls : {"modlefourEyemakeup", "modlefiveEyemakeup", "modlesixEyemakeup",
+                          "modlesevenEyemakeup", "modleeightEyemakeup", "modletenEyemakeup"}) {
+    SCOPED_TRACE(cls);
+    ModelScene scene{chain(cls, {0}), chain(cls, {1}), chain("modelfourothermakeup", {0})};
+    auto& last = scene.chains[0][0];
+    scene.touchDots(last, last.row->completion);
+    scene.rt().advanceSeconds(2);
+    EXPECT_FALSE(last.tool->activeSelf());  // hidden at once
+    EXPECT_FALSE(scene.chains[1][0].tool->activeSelf());
+    scene.rt().advanceSeconds(1);
+    EXPECT_TRUE(scene.chains[1][0].tool->activeSelf());
+    EXPECT_TRUE(scene.chains[1][0].layer->activeSelf());
+    EXPECT_FALSE(scene.mg().done);
+    EXPECT_FALSE(scene.nextbtn->activeSelf());
+    expectNear(scene.modle->localScale(), {1, 1, 1});
+
+    // The left eye's end zooms out and starts the other makeup from tool group 2.
+    scene.modle->setLocalScale({2, 2, 2});
+    auto& left = scene.chains[1][0];
+    scene.rt().step();
+    scene.touchDots(left, left.row->completion);
+    scene.rt().advanceSeconds(2);
+    EXPECT_FALSE(left.tool->activeSelf());
+    EXPECT_TRUE(scene.chains[2][0].layer->activeSelf());
+    scene.rt().advanceSeconds(2);
+    expectNear(scene.modle->localScale(), {1, 1, 1});
+    expectNear(scene.chains[2][0].tool->localPosition(), makeover::kToolSlot);
+  }
+}
+
+TEST(EyeHandOffs, ModelNineGoesStraightToTheOtherMakeupFromToolGroupOne) {
+  ModelScene scene{chain("modlenineEyemakeup", {0}), {}, chain("modelnineothermakeup", {0})};
+  auto& last = scene.chains[0][0];
+  ASSERT_EQ(scene.chains[2][0].tool->parent(), scene.groups[1]);
+  scene.modle->setLocalScale({2, 2, 2});
+  scene.touchDots(last, last.row->completion);
+  scene.rt().advanceSeconds(2);
+  EXPECT_FALSE(last.tool->activeSelf());
+  EXPECT_TRUE(scene.chains[2][0].tool->activeSelf());
+  EXPECT_TRUE(scene.chains[2][0].layer->activeSelf());
+  EXPECT_FALSE(scene.nextbtn->activeSelf());
+  EXPECT_TRUE(scene.mg().done);  // not read, left as it was
+  scene.rt().advanceSeconds(2);
+  expectNear(scene.chains[2][0].tool->localPosition(), makeover::kToolSlot);
+  expectNear(scene.modle->localScale(), {1, 1, 1});
+}
+
+TEST(EyeHandOffs, ModelTwoStepWithoutNextGroupEndsItsChain) {
+  ModelScene scene{chain("modleTwoeyemakeup", {2, 3}), chain("modleTwoeyemakeup", {4}),
+                   chain("othermakeupformodletwo", {0})};
+  auto& first = scene.chains[0][0];
+  first.step->nextcol = nullptr;  // nextObj and nexttool stay set
+  scene.touchDots(first, first.row->completion);
+  scene.rt().advanceSeconds(2);
+  EXPECT_TRUE(first.step->checkforleft);
+  EXPECT_TRUE(scene.nextbtn->activeSelf());
+  EXPECT_FALSE(scene.chains[0][1].layer->activeSelf());
+  EXPECT_FALSE(scene.chains[0][1].tool->activeSelf());
+}
+
+TEST(FaceHandOffs, LensHandOffOfModelsTwoToEight) {
+  for (const char* cls : {"othermakeupformodletwo", "modelthreeothermakeup", "modelfourothermakeup",
+                          "modelfiveothermakeup", "modelsixothermakeup", "modelsevenothermakeup",
+                          "modeleightothermakeup"}) {
+    SCOPED_TRACE(cls);
+    ModelScene scene{chain(cls, {0}), {}, {}};
+    auto& last = scene.chains[0][0];
+    scene.touchDots(last, last.row->completion);
+    scene.rt().advanceSeconds(2);
+    EXPECT_TRUE(scene.lens->activeSelf());
+    EXPECT_FALSE(last.tool->activeSelf());
+    EXPECT_TRUE(scene.lensTargets[0]->get<engine::CircleCollider>()->enabled());
+    EXPECT_TRUE(scene.lensTargets[1]->get<engine::CircleCollider>()->enabled());
+    scene.rt().advanceSeconds(1);
+    expectNear(scene.lens->localPosition(), makeover::kLensTrayPosition);
+  }
+}
+
+TEST(FaceHandOffs, NecklaceEndingOfModelsNineAndTen) {
+  for (const char* cls : {"modelnineothermakeup", "modeltenothermakeup"}) {
+    SCOPED_TRACE(cls);
+    ModelScene scene{chain(cls, {0}), {}, {}};
+    auto& last = scene.chains[0][0];
+    scene.touchDots(last, last.row->completion);
+    scene.rt().advanceSeconds(2);
+    EXPECT_TRUE(scene.necklace->activeSelf());
+    EXPECT_FALSE(scene.lens->activeSelf());
+    EXPECT_TRUE(last.tool->activeSelf());  // stays at its exit until lenson
+    EXPECT_TRUE(scene.lensTargets[0]->get<engine::CircleCollider>()->enabled());
+    scene.rt().advanceSeconds(1);
+    EXPECT_TRUE(scene.lens->activeSelf());
+    EXPECT_FALSE(last.tool->activeSelf());
+    scene.rt().advanceSeconds(1);
+    expectNear(scene.lens->localPosition(), makeover::kLensTrayPosition);
+  }
+}
+
+TEST(FaceHandOffs, NoLensTrayWhenTheNecklacesParentIsInactive) {
+  ModelScene scene{chain("modeltenothermakeup", {0}), {}, {}};
+  auto& last = scene.chains[0][0];
+  scene.necklaceHolder->setActive(false);
+  scene.touchDots(last, last.row->completion);
+  scene.rt().advanceSeconds(4);
+  EXPECT_FALSE(scene.lens->activeSelf());
+  EXPECT_TRUE(last.tool->activeSelf());
+  expectNear(last.tool->localPosition(), {7, last.step->pos.y, 0});
+}
+
+}  // namespace

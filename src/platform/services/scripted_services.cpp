@@ -8,7 +8,8 @@ Services ScriptedServices::view() {
           .update = &update_,
           .haptics = &haptics_,
           .random = &random_,
-          .clock = &clock_};
+          .clock = &clock_,
+          .photos = &photos_};
 }
 
 void ScriptedServices::pump() {

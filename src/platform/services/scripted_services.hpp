@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "platform/services/photos.hpp"
 #include "platform/services/recording_haptics.hpp"
 #include "platform/services/scripted_advertising.hpp"
 #include "platform/services/scripted_notifications.hpp"
@@ -25,6 +26,7 @@ class ScriptedServices {
   RecordingHaptics& haptics() { return haptics_; }
   Random& random() { return random_; }
   FixedWallClock& clock() { return clock_; }
+  RecordingPhotos& photos() { return photos_; }
 
   Services view();
   void pump();
@@ -36,6 +38,7 @@ class ScriptedServices {
   RecordingHaptics haptics_;
   Random random_;
   FixedWallClock clock_;
+  RecordingPhotos photos_;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "platform/services/advertising.hpp"
 #include "platform/services/haptics.hpp"
 #include "platform/services/notifications.hpp"
+#include "platform/services/photos.hpp"
 #include "platform/services/random.hpp"
 #include "platform/services/update.hpp"
 #include "platform/services/wall_clock.hpp"
@@ -18,6 +19,7 @@ struct Services {
   Haptics* haptics = nullptr;
   Random* random = nullptr;
   WallClock* clock = nullptr;
+  Photos* photos = nullptr;
 };
 
 }  // namespace engine

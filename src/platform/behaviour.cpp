@@ -7,10 +7,12 @@ namespace engine {
 
 void Behaviour::activated() {
   Runtime& rt = runtime();
+  const Ref<Component> self(this);  // a hook may destroy this behaviour at once
   if (!created_) {
     created_ = true;
     rt.behaviourCreated(*this);
     rt.guarded(*this, "onCreate", [this] { onCreate(); });
+    if (!self) return;
   }
   if (!live_ && enabled() && gameObject().activeInHierarchy()) {
     live_ = true;

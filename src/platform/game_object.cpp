@@ -27,7 +27,8 @@ void GameObject::setActive(bool active) {
 }
 
 void GameObject::propagateActivation(bool nowActive) {
-  // Snapshots: hooks may add or remove components and children.
+  // Snapshots: hooks may add or remove components and children, or destroy this object.
+  const ObjectRef self(this);
   std::vector<Ref<Component>> comps;
   for (auto& c : components_) comps.emplace_back(c.get());
   for (auto& ref : comps) {
@@ -39,6 +40,7 @@ void GameObject::propagateActivation(bool nowActive) {
     } else {
       c->deactivated();
     }
+    if (!self) return;
   }
   std::vector<ObjectRef> kids(children_.begin(), children_.end());
   for (auto& k : kids) {

@@ -237,6 +237,22 @@ TEST_F(Lifecycle, WorldTransformFollowsParents) {
   EXPECT_NEAR(rt.findObject("c")->worldRotation().z, 90, 1e-5);
 }
 
+TEST_F(Lifecycle, ABehaviourMayDestroyItsOwnObjectAtOnceWhileBeingCreated) {
+  struct SelfDestruct : engine::Behaviour {
+    void onCreate() override { runtime().destroyImmediate(gameObject()); }
+  };
+  Runtime& rt = engine.load([](Runtime& r) { r.createObject("keep").add<Spy>().label = "keep"; });
+  GameObject& doomed = rt.createObject("doomed");
+  doomed.setActive(false);
+  rt.createObject("child", &doomed).add<Spy>();
+  doomed.add<SelfDestruct>();
+  doomed.add<Spy>();
+  doomed.setActive(true);
+  EXPECT_EQ(rt.findObject("doomed"), nullptr);
+  rt.step();
+  EXPECT_NE(rt.findObject("keep"), nullptr);
+}
+
 TEST_F(Lifecycle, ErrorsInBehaviourCodeAreLoggedAndTheFrameGoesOn) {
   struct Broken : engine::Behaviour {
     engine::ObjectRef missing;

@@ -1,0 +1,15 @@
+#include "flow/game_classes.hpp"
+
+#include "flow/flow_classes.hpp"
+#include "makeup/core/makeup_classes.hpp"
+#include "services/service_classes.hpp"
+
+namespace makeover {
+
+void registerGameClasses(engine::ClassRegistry& registry) {
+  registerServiceClasses(registry);
+  registerFlowClasses(registry);
+  registerMakeupClasses(registry);
+}
+
+}  // namespace makeover

@@ -1,0 +1,40 @@
+#include "flow/strech_sprite.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/class_registry.hpp"
+#include "platform/runtime.hpp"
+#include "platform/sprite_renderer.hpp"
+
+namespace makeover {
+
+void strechSprite::onSetup() {
+  auto* sprite = gameObject().get<engine::SpriteRenderer>();
+  if (!sprite) throw std::runtime_error("strechSprite needs a SpriteRenderer on its object");
+  const engine::Rect bounds = sprite->worldBounds();
+  if (bounds.width() <= 0 || bounds.height() <= 0) {
+    throw std::runtime_error("strechSprite: the sprite has no size to fit");
+  }
+  // The screen's far corner, seen from a camera centred on the origin, lies half the visible
+  // width and height away. Screen y runs downwards, so that corner is the lower right one:
+  // its distances, not its signs, give the visible size.
+  const engine::Camera& camera = runtime().camera();
+  const engine::Screen& screen = runtime().screen();
+  const engine::Vec3 corner = camera.screenToWorld(
+      {static_cast<float>(screen.width), static_cast<float>(screen.height), camera.position.z});
+  const float visibleWidth = 2 * std::abs(corner.x);
+  const float visibleHeight = 2 * std::abs(corner.y);
+  float sx = visibleWidth / bounds.width();
+  float sy = visibleHeight / bounds.height();
+  if (KeepAspectRatio) sx = sy = std::max(sx, sy);
+  gameObject().setLocalScale({sx, sy, 1});
+}
+
+void strechSprite::registerClass(engine::ClassRegistry& registry) {
+  registry.add<strechSprite>("strechSprite")
+      .field("KeepAspectRatio", &strechSprite::KeepAspectRatio);
+}
+
+}  // namespace makeover

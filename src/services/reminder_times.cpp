@@ -1,0 +1,48 @@
+#include "services/reminder_times.hpp"
+
+#include <cstdio>
+
+namespace makeover {
+
+namespace {
+
+std::string dateTimeText(std::chrono::sys_seconds at) {
+  using namespace std::chrono;
+  const sys_days day = floor<days>(at);
+  const year_month_day date{day};
+  const hh_mm_ss time{at - day};
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02u %02d:%02d:%02d", static_cast<int>(date.year()),
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                static_cast<int>(time.seconds().count()));
+  return text;
+}
+
+std::string durationText(std::chrono::seconds span) {
+  using namespace std::chrono;
+  const auto wholeDays = floor<days>(span);
+  const hh_mm_ss rest{span - wholeDays};
+  char text[40];
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(rest.hours().count()),
+                static_cast<int>(rest.minutes().count()), static_cast<int>(rest.seconds().count()));
+  if (wholeDays.count() == 0) return text;
+  return std::to_string(wholeDays.count()) + "." + text;
+}
+
+}  // namespace
+
+ReminderTimes reminderTimes(std::chrono::sys_seconds nowLocal, int minutesUntilFirst) {
+  using namespace std::chrono;
+  ReminderTimes times;
+  times.firstDelay = (nowLocal + minutes{minutesUntilFirst}) - nowLocal;
+  times.secondTarget = nowLocal + days{1};
+  times.secondDelay = times.secondTarget - floor<days>(nowLocal);
+  return times;
+}
+
+std::string reminderLogLine(const ReminderTimes& times) {
+  return "dt" + dateTimeText(times.secondTarget) + "  ttim" + durationText(times.secondDelay);
+}
+
+}  // namespace makeover

@@ -1,0 +1,122 @@
+// The shell and service classes as scene files name them: every field a scene sets and every
+// method its buttons call, in a launch scene written the way the content is.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "flow/flow_classes.hpp"
+#include "flow/strech_sprite.hpp"
+#include "platform/runtime.hpp"
+#include "platform/ui.hpp"
+#include "services/ad_script.hpp"
+#include "services/in_app_update_m.hpp"
+#include "services/my_push_notify.hpp"
+#include "services/rewarded_video_add.hpp"
+#include "services/service_classes.hpp"
+#include "support/engine_fixture.hpp"
+
+namespace {
+
+constexpr const char* kLaunchScene = R"({
+  "assets": {
+    "images": {
+      "on": { "file": "ui/on.png", "width": 64, "height": 64 },
+      "off": { "file": "ui/off.png", "width": 64, "height": 64 },
+      "bg": { "file": "ui/bg.png", "width": 1080, "height": 1920 }
+    },
+    "sounds": { "click": { "file": "sfx/click.ogg", "length": 0.2 } }
+  },
+  "objects": [
+    { "id": 1, "name": "launch", "behaviours": [
+      { "class": "loadingscene",
+        "fields": { "bartofill": 3, "mainmenu": 4, "loadingscreen": 2, "play": 6 } } ] },
+    { "id": 2, "name": "loading panel", "children": [
+      { "id": 3, "name": "bar", "image": { "fill": 0, "fillMethod": "Horizontal" } } ] },
+    { "id": 4, "name": "main menu", "active": false, "canvas": {}, "children": [
+      { "id": 5, "name": "play", "image": {},
+        "button": { "onClick": [ { "target": 1, "component": "loadingscene",
+                                   "method": "playbtn" } ] } },
+      { "id": 7, "name": "sound", "image": { "picture": "on" },
+        "button": { "onClick": [ { "target": 8, "component": "Uibtns", "method": "soundfun" } ] } }
+    ] },
+    { "id": 6, "name": "play click", "audio": { "sound": "click" } },
+    { "id": 8, "name": "buttons", "behaviours": [
+      { "class": "Uibtns", "fields": { "sounfbtn": 7, "onsound": "on", "offsound": "off",
+                                       "loading": 2, "loadingFill": 3 } } ] },
+    { "id": 9, "name": "btnsounds", "audio": { "sound": "click" } },
+    { "id": 10, "name": "background", "sprite": { "image": "bg" },
+      "behaviours": [ { "class": "strechSprite", "fields": { "KeepAspectRatio": true } } ] },
+    { "id": 11, "name": "services", "behaviours": [
+      { "class": "dntdestory" },
+      { "class": "ADScript", "fields": { "isShowBanner": true, "isOnTop": true } },
+      { "class": "MyPushNotify", "fields": { "Tital": "t", "Discription": "d",
+          "AllTitals": ["Come back"], "AllDiscriptions": ["She waits"],
+          "MinutsAfterNotify": 5, "mycolor": [1, 0.5, 0] } },
+      { "class": "inAppUpdateM" } ] },
+    { "id": 12, "name": "sample", "behaviours": [ { "class": "doTsample" } ] },
+    { "id": 13, "name": "unlock", "button": {},
+      "behaviours": [ { "class": "rewardedvideoAdd", "fields": { "UniqueId": "dress3" } } ] }
+  ]
+})";
+
+class SceneFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    makeover::MyPushNotify::resetRunForTesting();
+    makeover::inAppUpdateM::resetRunForTesting();
+    makeover::registerFlowClasses(engine.registry);
+    makeover::registerServiceClasses(engine.registry);
+    directory = std::filesystem::path(::testing::TempDir()) / "makeover-launch-scene";
+    std::filesystem::create_directories(directory);
+    std::ofstream(directory / "0.json") << kLaunchScene;
+    std::ofstream(directory / "1.json") << R"({ "objects": [ { "id": 1, "name": "selection" } ] })";
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(directory);
+    makeover::MyPushNotify::resetRunForTesting();
+    makeover::inAppUpdateM::resetRunForTesting();
+  }
+
+  std::filesystem::path directory;
+  testing_support::Engine engine;
+};
+
+TEST_F(SceneFileTest, ALaunchSceneFileSetsEveryFieldAndBindsTheButtons) {
+  engine::Runtime& rt = engine.start();
+  rt.setSceneDirectory(directory);
+  std::string error;
+  ASSERT_TRUE(rt.loadSceneNow(0, &error)) << error;
+
+  engine::GameObject& services = *rt.findObject("services");
+  const auto* facade = services.get<makeover::ADScript>();
+  ASSERT_NE(facade, nullptr);
+  EXPECT_TRUE(facade->isShowBanner && facade->isOnTop);
+  const auto* reminders = services.get<makeover::MyPushNotify>();
+  ASSERT_NE(reminders, nullptr);
+  EXPECT_EQ(reminders->MinutsAfterNotify, 5);
+  EXPECT_EQ(reminders->Tital, "Come back");
+  EXPECT_EQ(reminders->mycolor, (engine::Color{1, 0.5f, 0, 1}));
+  EXPECT_EQ(rt.findObject("unlock")->get<makeover::rewardedvideoAdd>()->UniqueId, "dress3");
+  EXPECT_TRUE(rt.findObject("background")->get<makeover::strechSprite>()->KeepAspectRatio);
+
+  rt.advanceSeconds(3.1);
+  engine::GameObject* play = rt.findObject("play");
+  ASSERT_NE(play, nullptr) << "the main menu shows after the bar";
+  rt.findObject("sound")->get<engine::Button>()->click();
+  EXPECT_TRUE(rt.audioPaused());
+  EXPECT_EQ(rt.findObject("sound")->get<engine::UiImage>()->picture->name, "off");
+  EXPECT_EQ(engine.services.ads().banners(),
+            std::vector<engine::BannerEdge>{engine::BannerEdge::Top});
+  EXPECT_EQ(engine.services.notifications().pending().size(), 2u);
+  EXPECT_EQ(engine.services.update().infoRequests(), 1);
+
+  play->get<engine::Button>()->click();
+  rt.step();
+  EXPECT_EQ(rt.sceneIndex(), 1);
+  EXPECT_NE(rt.findObject("services"), nullptr) << "kept across the load";
+  EXPECT_EQ(rt.findObject("launch"), nullptr);
+}
+
+}  // namespace

@@ -36,6 +36,7 @@ class Collider : public Component {
  private:
   friend class ContactSystem;
   std::uint64_t serial_ = 0;  // stable order for contact bookkeeping
+  int entry_ = -1;            // this frame's place in the contact step, -1 when not live
   bool wasLive_ = false;
   bool revived_ = false;  // became live since the last contact step
   WorldShape lastShape_{};

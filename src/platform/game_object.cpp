@@ -73,6 +73,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPosition) {
     runtime_->removeRoot(*this);
   }
   parent_ = parent;
+  transformChanged();
   if (parent_) {
     parent_->children_.push_back(this);
   } else {
@@ -82,17 +83,26 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPosition) {
     setWorldPosition(world);
     const Vec3 pr = parent_ ? parent_->worldRotation() : Vec3{};
     const Vec3 ps = parent_ ? parent_->worldScale() : Vec3{1, 1, 1};
-    localRotation_ = worldRot - pr;
     auto div = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
-    localScale_ = {div(worldScl.x, ps.x), div(worldScl.y, ps.y), div(worldScl.z, ps.z)};
+    setLocalRotation(worldRot - pr);
+    setLocalScale({div(worldScl.x, ps.x), div(worldScl.y, ps.y), div(worldScl.z, ps.z)});
   }
   const bool nowActive = activeInHierarchy();
   if (wasActive != nowActive && !runtime_->building_) propagateActivation(nowActive);
 }
 
+void GameObject::transformChanged() {
+  if (worldDirty_) return;
+  worldDirty_ = true;
+  for (GameObject* c : children_) c->transformChanged();
+}
+
 Affine GameObject::localToWorld() const {
-  Affine local = Affine::trs(localPosition_, localRotation_, localScale_);
-  return parent_ ? parent_->localToWorld() * local : local;
+  if (!worldDirty_) return cachedWorld_;
+  const Affine local = Affine::trs(localPosition_, localRotation_, localScale_);
+  cachedWorld_ = parent_ ? parent_->localToWorld() * local : local;
+  worldDirty_ = false;
+  return cachedWorld_;
 }
 
 Vec3 GameObject::worldPosition() const {
@@ -100,7 +110,7 @@ Vec3 GameObject::worldPosition() const {
 }
 
 void GameObject::setWorldPosition(Vec3 p) {
-  localPosition_ = parent_ ? parent_->localToWorld().inverse().apply(p) : p;
+  setLocalPosition(parent_ ? parent_->localToWorld().inverse().apply(p) : p);
 }
 
 Vec3 GameObject::worldRotation() const {

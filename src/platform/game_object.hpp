@@ -51,9 +51,18 @@ class GameObject {
   Vec3 localPosition() const { return localPosition_; }
   Vec3 localRotation() const { return localRotation_; }
   Vec3 localScale() const { return localScale_; }
-  void setLocalPosition(Vec3 p) { localPosition_ = p; }
-  void setLocalRotation(Vec3 r) { localRotation_ = r; }
-  void setLocalScale(Vec3 s) { localScale_ = s; }
+  void setLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    transformChanged();
+  }
+  void setLocalRotation(Vec3 r) {
+    localRotation_ = r;
+    transformChanged();
+  }
+  void setLocalScale(Vec3 s) {
+    localScale_ = s;
+    transformChanged();
+  }
   Affine localToWorld() const;
   Vec3 worldPosition() const;
   void setWorldPosition(Vec3 p);
@@ -96,6 +105,7 @@ class GameObject {
   friend class Runtime;
   friend class detail::SceneBuilder;
   void propagateActivation(bool nowActive);
+  void transformChanged();
   void removeChild(GameObject* child);
 
   Runtime* runtime_;
@@ -110,6 +120,10 @@ class GameObject {
   Vec3 localPosition_{};
   Vec3 localRotation_{};
   Vec3 localScale_{1, 1, 1};
+  // The world matrix, valid until this object's or a parent's transform changes. A dirty
+  // object's children are all dirty too.
+  mutable Affine cachedWorld_;
+  mutable bool worldDirty_ = true;
   std::vector<std::unique_ptr<Component>> components_;
   Lifetime lifetime_;
 };

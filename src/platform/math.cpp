@@ -7,6 +7,17 @@ constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
 }
 
 Affine Affine::trs(Vec3 p, Vec3 r, Vec3 s) {
+  if (r.x == 0 && r.y == 0 && r.z == 0) {
+    // Most objects are not turned: skip the trigonometry.
+    Affine a;
+    a.m[0][0] = s.x;
+    a.m[1][1] = s.y;
+    a.m[2][2] = s.z;
+    a.m[0][3] = p.x;
+    a.m[1][3] = p.y;
+    a.m[2][3] = p.z;
+    return a;
+  }
   const float cx = std::cos(r.x * kDegToRad), sx = std::sin(r.x * kDegToRad);
   const float cy = std::cos(r.y * kDegToRad), sy = std::sin(r.y * kDegToRad);
   const float cz = std::cos(r.z * kDegToRad), sz = std::sin(r.z * kDegToRad);

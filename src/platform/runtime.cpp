@@ -386,9 +386,9 @@ GameObject& Runtime::instantiate(const GameObject& original, Vec3 worldPosition)
     GameObject& dst = createObject(src.name(), parent);
     dst.tag_ = src.tag_;
     dst.activeSelf_ = src.activeSelf_;
-    dst.localPosition_ = src.localPosition_;
-    dst.localRotation_ = src.localRotation_;
-    dst.localScale_ = src.localScale_;
+    dst.setLocalPosition(src.localPosition_);
+    dst.setLocalRotation(src.localRotation_);
+    dst.setLocalScale(src.localScale_);
     copies[&src] = &dst;
     for (Component* c : src.components()) {
       if (auto* b = dynamic_cast<const Behaviour*>(c)) {
@@ -422,8 +422,8 @@ GameObject& Runtime::instantiate(const GameObject& original, Vec3 worldPosition)
       f.set(*dst, v);
     }
   }
-  root.localRotation_ = {};
-  root.localScale_ = original.worldScale();
+  root.setLocalRotation({});
+  root.setLocalScale(original.worldScale());
   root.setWorldPosition(worldPosition);
   --building_;
   if (!building_ && root.activeSelf_) root.propagateActivation(true);

@@ -148,9 +148,9 @@ class SceneBuilder {
     created_.emplace_back(&o, &j);
     o.tag_ = str(j, "tag", where, "");
     o.activeSelf_ = boolean(j, "active", where, true);
-    o.localPosition_ = vec3(j, "position", where, {0, 0, 0});
-    o.localRotation_ = vec3(j, "rotation", where, {0, 0, 0});
-    o.localScale_ = vec3(j, "scale", where, {1, 1, 1});
+    o.setLocalPosition(vec3(j, "position", where, {0, 0, 0}));
+    o.setLocalRotation(vec3(j, "rotation", where, {0, 0, 0}));
+    o.setLocalScale(vec3(j, "scale", where, {1, 1, 1}));
     o.parent_ = parent;
     if (parent) parent->children_.push_back(&o);
     if (j.contains("children")) {

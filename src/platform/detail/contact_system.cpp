@@ -101,10 +101,12 @@ void ContactSystem::add(Collider& c) {
   c.serial_ = nextSerial_++;
   c.wasLive_ = false;
   colliders_.push_back(&c);
+  bySerial_.emplace(c.serial_, &c);
 }
 
 void ContactSystem::remove(Collider& c) {
   std::erase(colliders_, &c);
+  bySerial_.erase(c.serial_);
 }
 
 std::vector<ContactEvent> ContactSystem::step() {
@@ -117,10 +119,12 @@ std::vector<ContactEvent> ContactSystem::step() {
   std::vector<Entry> entries;
   entries.reserve(colliders_.size());
   for (Collider* c : colliders_) {
+    c->entry_ = -1;
     if (!c->trigger || !c->live()) {
       c->wasLive_ = false;
       continue;
     }
+    c->entry_ = static_cast<int>(entries.size());
     const WorldShape now = c->worldShape();
     const bool fresh = !c->wasLive_ || c->revived_;
     const WorldShape prev = fresh ? now : c->lastShape_;
@@ -138,34 +142,57 @@ std::vector<ContactEvent> ContactSystem::step() {
   }
 
   std::unordered_set<std::uint64_t> next;
-  {
-    // Pairs where neither side moved keep their overlap as it was.
-    std::unordered_map<std::uint64_t, const Entry*> bySerial;
-    bySerial.reserve(entries.size());
-    for (const Entry& e : entries) bySerial.emplace(e.c->serial_, &e);
-    for (std::uint64_t k : overlapping_) {
-      auto a = bySerial.find(k >> 32), b = bySerial.find(k & 0xffffffffu);
-      if (a == bySerial.end() || b == bySerial.end()) continue;
-      if (!a->second->moved && !b->second->moved) next.insert(k);
-    }
+  // Pairs where neither side moved keep their overlap as it was.
+  auto entryOf = [&](std::uint64_t serial) -> const Entry* {
+    auto it = bySerial_.find(serial);
+    return it == bySerial_.end() || it->second->entry_ < 0
+               ? nullptr
+               : &entries[static_cast<std::size_t>(it->second->entry_)];
+  };
+  for (std::uint64_t k : overlapping_) {
+    const Entry* a = entryOf(k >> 32);
+    const Entry* b = entryOf(k & 0xffffffffu);
+    if (a && b && !a->moved && !b->moved) next.insert(k);
   }
 
-  std::sort(entries.begin(), entries.end(),
-            [](const Entry& a, const Entry& b) { return a.swept.minx < b.swept.minx; });
   std::vector<ContactEvent> events;
+  auto test = [&](const Entry& a, const Entry& b) {
+    if (b.swept.miny > a.swept.maxy || b.swept.maxy < a.swept.miny) return;
+    if (b.swept.minx > a.swept.maxx || b.swept.maxx < a.swept.minx) return;
+    const std::uint64_t k = key(*a.c, *b.c);
+    const bool was = !a.fresh && !b.fresh && overlapping_.contains(k);
+    if (!was) {
+      const float t = sweptEntry(a.prev, a.now, b.prev, b.now);
+      if (t >= 0) events.push_back({a.c, b.c, t});
+    }
+    if (overlaps(a.now, b.now)) next.insert(k);
+  };
+
+  std::vector<std::size_t> moving;
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    const Entry& a = entries[i];
-    for (std::size_t j = i + 1; j < entries.size() && entries[j].swept.minx <= a.swept.maxx; ++j) {
-      const Entry& b = entries[j];
-      if (!a.moved && !b.moved) continue;
-      if (b.swept.miny > a.swept.maxy || b.swept.maxy < a.swept.miny) continue;
-      const std::uint64_t k = key(*a.c, *b.c);
-      const bool was = !a.fresh && !b.fresh && overlapping_.contains(k);
-      if (!was) {
-        const float t = sweptEntry(a.prev, a.now, b.prev, b.now);
-        if (t >= 0) events.push_back({a.c, b.c, t});
+    if (entries[i].moved) moving.push_back(i);
+  }
+  constexpr std::size_t kFewMoving = 32;
+  if (moving.size() <= kFewMoving) {
+    // A few tips moving over still dots: test each against everything.
+    for (std::size_t m = 0; m < moving.size(); ++m) {
+      const Entry& a = entries[moving[m]];
+      for (std::size_t j = 0; j < entries.size(); ++j) {
+        const Entry& b = entries[j];
+        if (&a == &b || (b.moved && j < moving[m])) continue;
+        test(a, b);
       }
-      if (overlaps(a.now, b.now)) next.insert(k);
+    }
+  } else {
+    // Much is moving (a zoom): sweep and prune over the swept bounds.
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return a.swept.minx < b.swept.minx; });
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      const Entry& a = entries[i];
+      for (std::size_t j = i + 1; j < entries.size() && entries[j].swept.minx <= a.swept.maxx;
+           ++j) {
+        if (a.moved || entries[j].moved) test(a, entries[j]);
+      }
     }
   }
   overlapping_ = std::move(next);

@@ -4,6 +4,7 @@
 // crossed, in path order. An enter is reported once per overlap start.
 
 #include <cstdint>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -29,6 +30,7 @@ class ContactSystem {
  private:
   static std::uint64_t key(const Collider& a, const Collider& b);
   std::vector<Collider*> colliders_;
+  std::unordered_map<std::uint64_t, Collider*> bySerial_;
   std::unordered_set<std::uint64_t> overlapping_;
   std::uint64_t nextSerial_ = 1;
 };

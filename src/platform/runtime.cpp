@@ -122,22 +122,17 @@ int sortingOrderOf(const GameObject& o) {
   return s ? s->sortingOrder : 0;
 }
 
-bool underCanvas(const GameObject& o) {
-  for (const GameObject* p = &o; p; p = p->parent()) {
-    if (p->get<Canvas>()) return true;
-  }
-  return false;
-}
 }  // namespace
 
 GameObject* Runtime::hitTest(Vec2 screenPoint) const {
   const std::vector<GameObject*> all = objects();
-  // The interface layer is on top; later objects are drawn over earlier ones.
+  // The interface layer is on top; what is drawn later is on top of what is drawn earlier.
   const Vec2 canvasPoint = camera_.screenToCanvas(screenPoint);
-  for (auto it = all.rbegin(); it != all.rend(); ++it) {
+  const std::vector<GameObject*> interface = interfaceDrawOrder(all);
+  for (auto it = interface.rbegin(); it != interface.rend(); ++it) {
     GameObject* o = *it;
     auto* img = o->get<UiImage>();
-    if (!img || !img->enabled() || !underCanvas(*o)) continue;
+    if (!img || !img->enabled()) continue;
     if (!img->canvasRect().contains(canvasPoint)) continue;
     if (o->get<Button>()) return o;
     if (img->raycastTarget) return nullptr;
@@ -146,7 +141,7 @@ GameObject* Runtime::hitTest(Vec2 screenPoint) const {
   GameObject* best = nullptr;
   int bestOrder = 0;
   for (GameObject* o : all) {
-    if (!takesPress(*o) || underCanvas(*o)) continue;
+    if (!takesPress(*o) || canvasOf(*o)) continue;
     bool hit = false;
     for (Collider* c : o->getAll<Collider>()) {
       if (c->enabled() && c->worldShape().contains(world)) hit = true;

@@ -324,8 +324,11 @@ class SceneBuilder {
       if (boolean(s, "playing", w, false)) c.play();
     }
     if (j.contains("canvas")) {
-      keysIn(j["canvas"], part("canvas"), {});
-      o.add<Canvas>();
+      keysIn(j["canvas"], part("canvas"), {"order"});
+      if (j["canvas"].contains("order") && !j["canvas"]["order"].is_number_integer()) {
+        fail(part("canvas"), "\"order\" must be a whole number");
+      }
+      o.add<Canvas>().sortingOrder = j["canvas"].value("order", 0);
     }
     if (j.contains("image")) {
       const json& s = j["image"];

@@ -1,12 +1,36 @@
 #include "platform/ui.hpp"
 
+#include <algorithm>
+
 #include "platform/game_object.hpp"
 #include "platform/runtime.hpp"
 
 namespace engine {
 
 std::unique_ptr<Component> Canvas::clone() const {
-  return std::make_unique<Canvas>();
+  auto c = std::make_unique<Canvas>();
+  c->sortingOrder = sortingOrder;
+  return c;
+}
+
+const Canvas* canvasOf(const GameObject& object) {
+  for (const GameObject* p = &object; p; p = p->parent()) {
+    if (const auto* c = p->get<Canvas>()) return c;
+  }
+  return nullptr;
+}
+
+std::vector<GameObject*> interfaceDrawOrder(const std::vector<GameObject*>& sceneOrder) {
+  std::vector<std::pair<int, GameObject*>> keyed;
+  for (GameObject* o : sceneOrder) {
+    if (const Canvas* c = canvasOf(*o)) keyed.emplace_back(c->sortingOrder, o);
+  }
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<GameObject*> out;
+  out.reserve(keyed.size());
+  for (auto& [order, o] : keyed) out.push_back(o);
+  return out;
 }
 
 std::unique_ptr<Component> UiImage::clone() const {

@@ -21,7 +21,15 @@ class Canvas : public Component {
   static constexpr float kReferenceHeight = 1920;
   std::string_view typeName() const override { return "Canvas"; }
   std::unique_ptr<Component> clone() const override;
+
+  // Canvases are drawn and take presses in this order (higher on top), then in scene order.
+  int sortingOrder = 0;
 };
+
+// The canvas an interface object is laid out on, or nullptr for a world object.
+const Canvas* canvasOf(const GameObject& object);
+// The interface objects of these, in drawing order: by canvas sorting order, then scene order.
+std::vector<GameObject*> interfaceDrawOrder(const std::vector<GameObject*>& sceneOrder);
 
 enum class FillMethod { None, Horizontal, Radial };
 

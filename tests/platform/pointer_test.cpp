@@ -102,6 +102,17 @@ TEST_F(Pointer, ButtonClicksNeedPressAndReleaseOnTheSameInteractableButton) {
   EXPECT_EQ(clicks.count, 1);
 }
 
+TEST_F(Pointer, HigherCanvasesTakeThePressWhateverTheirSceneOrder) {
+  GameObject& button = *rt().findObject("button");
+  GameObject& cover = rt().createObject("cover canvas");
+  cover.add<engine::Canvas>().sortingOrder = -1;  // under the first canvas, though later
+  cover.add<engine::UiImage>().size = {1080, 1920};
+  const engine::Vec2 centre = rt().camera().canvasToScreen({300, -700});
+  EXPECT_EQ(rt().hitTest(centre), &button);
+  cover.get<engine::Canvas>()->sortingOrder = 1;
+  EXPECT_EQ(rt().hitTest(centre), nullptr);  // the cover swallows it
+}
+
 TEST_F(Pointer, CameraMapsScreenToWorldAndCanvas) {
   const engine::Vec3 topRight = rt().camera().screenToWorld({1080, 0, 0});
   EXPECT_NEAR(topRight.x, 2.8125f, 1e-5);

@@ -1,0 +1,166 @@
+#include "platform/services/file_notifications.hpp"
+
+#include "platform/atomic_file.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+namespace {
+
+using nlohmann::json;
+
+// "YYYY-MM-DDTHH:MM:SS", the form the wall clock reads back.
+std::string dateTimeText(std::chrono::sys_seconds at) {
+  using namespace std::chrono;
+  const sys_days day = floor<days>(at);
+  const year_month_day date{day};
+  const hh_mm_ss time{at - day};
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d", static_cast<int>(date.year()),
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                static_cast<int>(time.seconds().count()));
+  return text;
+}
+
+std::optional<std::chrono::sys_seconds> parseDateTime(std::string_view text) {
+  FixedWallClock reader;
+  if (!reader.set(text)) return std::nullopt;
+  return reader.nowLocal();
+}
+
+bool finite(const std::array<float, 4>& tint) {
+  for (float c : tint) {
+    if (!std::isfinite(c)) return false;
+  }
+  return true;
+}
+
+json toJson(const FileNotifications::Reminder& r) {
+  const Notification& n = r.notification;
+  return {{"title", n.title},           {"text", n.text}, {"delaySeconds", n.delaySeconds},
+          {"due", dateTimeText(r.due)}, {"tint", n.tint}, {"smallIcon", n.smallIcon}};
+}
+
+struct ReadError {
+  std::string why;
+};
+
+const json& fieldOf(const json& entry, const char* key, bool (json::*is)() const noexcept,
+                    const char* what) {
+  const auto it = entry.find(key);
+  if (it == entry.end() || !((*it).*is)())
+    throw ReadError{std::string("\"") + key + "\" is not " + what};
+  return *it;
+}
+
+// The reminder written by toJson; throws ReadError.
+FileNotifications::Reminder fromJson(const json& entry) {
+  if (!entry.is_object()) throw ReadError{"a reminder is not an object"};
+  FileNotifications::Reminder r;
+  Notification& n = r.notification;
+  n.title = fieldOf(entry, "title", &json::is_string, "a text").get<std::string>();
+  n.text = fieldOf(entry, "text", &json::is_string, "a text").get<std::string>();
+  n.smallIcon = fieldOf(entry, "smallIcon", &json::is_string, "a text").get<std::string>();
+  n.delaySeconds = fieldOf(entry, "delaySeconds", &json::is_number, "a number").get<double>();
+  const json& tint = fieldOf(entry, "tint", &json::is_array, "four numbers");
+  if (tint.size() != 4 ||
+      !std::all_of(tint.begin(), tint.end(), [](const json& c) { return c.is_number(); })) {
+    throw ReadError{"\"tint\" is not four numbers"};
+  }
+  n.tint = tint.get<std::array<float, 4>>();
+  const auto due =
+      parseDateTime(fieldOf(entry, "due", &json::is_string, "a date and time").get<std::string>());
+  if (!due) throw ReadError{"\"due\" is not a date and time"};
+  r.due = *due;
+  return r;
+}
+
+}  // namespace
+
+FileNotifications::FileNotifications(Log& log, const WallClock& clock, std::filesystem::path file)
+    : log_(log), clock_(clock), file_(std::move(file)) {
+  load();
+}
+
+void FileNotifications::cancelAll() {
+  pending_.clear();
+  save();
+}
+
+void FileNotifications::schedule(const Notification& notification) {
+  const double delay = notification.delaySeconds;
+  if (!std::isfinite(delay) || delay < 0 || delay > kLongestDelaySeconds ||
+      !finite(notification.tint)) {
+    std::ostringstream why;
+    why << "reminder \"" << notification.title << "\" refused: a delay of " << delay
+        << " s or its tint is out of range";
+    log_.write(why.str());
+    return;
+  }
+  const auto due = clock_.nowLocal() + std::chrono::seconds(std::llround(delay));
+  pending_.push_back({notification, due});
+  std::ostringstream line;
+  line << "reminder \"" << notification.title << "\" due " << dateTimeText(due) << " (in " << delay
+       << " s)";
+  log_.write(line.str());
+  save();
+}
+
+void FileNotifications::load() {
+  const auto ignore = [&](std::string_view why) {
+    log_.write("reminders: ignoring " + file_.string() + " (" + std::string(why) +
+               "); starting with none");
+  };
+
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(file_, ec);
+  if (status.type() == std::filesystem::file_type::not_found) return;
+  if (ec) return ignore("unreadable: " + ec.message());
+  if (!std::filesystem::is_regular_file(status)) return ignore("not a regular file");
+
+  std::ifstream in(file_, std::ios::binary);
+  if (!in.is_open()) return ignore(std::string("unreadable: ") + std::strerror(errno));
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) return ignore("unreadable");
+
+  const json root = json::parse(text, nullptr, false);
+  if (root.is_discarded()) return ignore("not valid JSON");
+  const auto list = root.find("reminders");
+  if (list == root.end() || !list->is_array()) return ignore("no list of reminders");
+  std::vector<Reminder> loaded;
+  try {
+    for (const json& entry : *list) loaded.push_back(fromJson(entry));
+  } catch (const ReadError& e) {
+    return ignore(e.why);
+  }
+  pending_ = std::move(loaded);
+}
+
+void FileNotifications::save() {
+  json list = json::array();
+  for (const Reminder& r : pending_) list.push_back(toJson(r));
+  // Bytes that are not UTF-8 cannot go into JSON; they are stored as U+FFFD.
+  const std::string text =
+      json{{"reminders", list}}.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+  if (const auto failure = replaceFile(file_, text)) {
+    log_.write("reminders: cannot save " + file_.string() + " (" + *failure + ")");
+  }
+}
+
+}  // namespace engine

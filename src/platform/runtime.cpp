@@ -162,7 +162,12 @@ void Runtime::runPointer() {
   for (const PointerEvent& e : events) {
     pointerScreen_ = e.screen;
     if (e.phase == PointerPhase::Down) {
-      if (pointerHeld_) continue;  // one pointer: a second press without a release is noise
+      // One pointer: a press while one is held ends the old one (its release was lost).
+      if (GameObject* previous = pointerHeld_ ? pressed_.get() : nullptr) {
+        for (Behaviour* b : pointerHandlers(*previous)) {
+          guarded(*b, "onPointerUp", [b, &e] { b->onPointerUp(e); });
+        }
+      }
       pointerHeld_ = true;
       GameObject* target = hitTest(e.screen);
       pressed_ = ObjectRef(target);
@@ -648,6 +653,7 @@ bool Runtime::performLoad(int index, std::string* error) {
   }
   pendingDestroy_.clear();
   pressed_ = nullptr;
+  pointerHeld_ = false;
   sceneIndex_ = index;
   if (builder != sceneBuilders_.end()) {
     ++building_;

@@ -1,0 +1,357 @@
+#include "driver/autoplayer.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+#include <thread>
+#include <typeinfo>
+
+#include "driver/quoting.hpp"
+#include "driver/screen_points.hpp"
+#include "driver/stroke_path.hpp"
+#include "platform/behaviour.hpp"
+#include "platform/class_registry.hpp"
+#include "platform/runtime.hpp"
+#include "platform/ui.hpp"
+
+namespace makeover::driver {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::uint64_t framesFor(double seconds) {
+  return static_cast<std::uint64_t>(std::lround(seconds / engine::Runtime::kFrameSeconds));
+}
+
+std::string seconds(double s) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", s);
+  return text;
+}
+
+engine::Vec2 clampToScreen(engine::Runtime& rt, engine::Vec2 p) {
+  return {std::clamp(p.x, 0.0f, static_cast<float>(rt.screen().width)),
+          std::clamp(p.y, 0.0f, static_cast<float>(rt.screen().height))};
+}
+
+const engine::ClassInfo* classOf(const engine::Behaviour& b, const engine::ClassRegistry& r) {
+  return b.classInfo() ? b.classInfo() : r.findByType(typeid(b));
+}
+
+}  // namespace
+
+Autoplayer::Autoplayer(HeadlessGame& game, BackendHooks hooks, AutoplayConfig config,
+                       std::ostream& progress)
+    : game_(game),
+      rt_(game.runtime()),
+      hooks_(std::move(hooks)),
+      config_(std::move(config)),
+      progress_(progress),
+      hesitation_(config_.seed) {}
+
+AutoplayResult Autoplayer::play() {
+  if (config_.realTime && !hooks_.presentFrame) {
+    return result(false,
+                  "the window demo needs the window backend, which this build does not "
+                  "provide; run with --headless");
+  }
+  if (config_.shotsDirectory) {
+    if (!hooks_.screenshot) {
+      return result(false,
+                    "--shots needs the window backend's renderer, which this build does "
+                    "not provide");
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(*config_.shotsDirectory, ec);
+    if (ec) {
+      return result(false, "cannot make the shots folder " + config_.shotsDirectory->string() +
+                               ": " + ec.message());
+    }
+  }
+  const Clock::time_point wallStart = Clock::now();
+  startTime_ = rt_.time();
+  lastProgress_ = rt_.time();
+  motion_.observe(rt_);
+  watch_.observe(rt_);
+  for (;;) {
+    wallSeconds_ = std::chrono::duration<double>(Clock::now() - wallStart).count();
+    if (rt_.sceneIndex() != scene_) enterScene();
+    noteButtons();
+    noteFinishedTool();
+    const Survey survey = surveyScene(rt_, motion_);
+    if (failure_) return result(false, *failure_);
+    if (doneShown(survey)) {
+      std::string line = "done: " + seconds(rt_.time() - startTime_) + " s simulated in " +
+                         seconds(wallSeconds_) + " s";
+      if (config_.shotsDirectory) {
+        if (auto error = shot(steps_ + 1)) return result(false, *error);
+      }
+      return result(true, line);
+    }
+    if (rt_.time() - lastProgress_ >= config_.stallSeconds) {
+      return result(false, "stuck at " + stepLabel() + ": no progress for " +
+                               seconds(config_.stallSeconds) + " s of play");
+    }
+    if (rt_.time() - startTime_ >= config_.maxSeconds) {
+      return result(false, "no done button after " + seconds(config_.maxSeconds) +
+                               " s of play, at " + stepLabel());
+    }
+    act(survey);
+    rt_.step();
+    motion_.observe(rt_);
+    if (watch_.observe(rt_)) {
+      lastProgress_ = rt_.time();
+      lastProgressFrame_ = rt_.frame();
+      triedButtons_.clear();
+    }
+    if (config_.realTime) {
+      if (!hooks_.presentFrame(rt_)) {
+        return result(false, "the window was closed at " + stepLabel());
+      }
+      std::this_thread::sleep_until(wallStart +
+                                    std::chrono::duration_cast<Clock::duration>(
+                                        std::chrono::duration<double>(rt_.time() - startTime_)));
+    }
+  }
+}
+
+void Autoplayer::enterScene() {
+  if (rt_.pointerHeld()) rt_.pushPointer({engine::PointerPhase::Up, rt_.pointerScreen()});
+  scene_ = rt_.sceneIndex();
+  sceneStartFrame_ = rt_.frame();
+  buttonShownAt_.clear();
+  triedTargets_.clear();
+  triedButtons_.clear();
+  stroke_.reset();
+  press_.reset();
+  work_.reset();
+  pending_.reset();
+}
+
+void Autoplayer::noteButtons() {
+  std::set<std::uint64_t> shown;
+  for (const engine::GameObject* o : rt_.objects()) {
+    if (!o->get<engine::Button>()) continue;
+    shown.insert(o->id());
+    buttonShownAt_.try_emplace(o->id(), rt_.frame());
+  }
+  std::erase_if(buttonShownAt_, [&](const auto& entry) { return !shown.contains(entry.first); });
+}
+
+void Autoplayer::noteFinishedTool() {
+  if (!work_) return;
+  const engine::GameObject* tool = work_->tool.get();
+  if (tool && isDraggable(*tool)) return;
+  std::set<std::uint64_t> touched;
+  for (const auto& ref : work_->aimed) {
+    if (ref && !ref->enabled()) touched.insert(ref->gameObject().id());
+  }
+  const std::string name = work_->name;
+  work_.reset();
+  finishStep(inQuotes(name) + " done after " + std::to_string(touched.size()) +
+             (touched.size() == 1 ? " touch" : " touches"));
+}
+
+bool Autoplayer::judgePending() {
+  if (!pending_) return true;
+  const Pending& p = *pending_;
+  if (p.buttonId && lastProgressFrame_ <= p.frame) {
+    // A button that is still animating has been heard; its effect may follow the animation.
+    const engine::GameObject* button = rt_.objectById(*p.buttonId);
+    const double since =
+        static_cast<double>(rt_.frame() - p.frame) * engine::Runtime::kFrameSeconds;
+    if (button && button->activeInHierarchy() && !motion_.atRest(*button) &&
+        since < kAnswerSeconds) {
+      return false;
+    }
+  }
+  for (const auto& [toolId, target] : p.aimed) {
+    // A target that took no notice of the stroke belongs to some other tool.
+    if (target && target->live()) triedTargets_.insert({toolId, target->gameObject().id()});
+  }
+  if (p.buttonId) {
+    if (lastProgressFrame_ > p.frame) {
+      finishStep("pressed " + inQuotes(p.buttonName));
+    } else {
+      triedButtons_.insert(*p.buttonId);
+    }
+  }
+  pending_.reset();
+  return true;
+}
+
+void Autoplayer::act(const Survey& survey) {
+  if (stroke_) return feedStroke();
+  if (press_) return feedPress();
+  if (rt_.frame() < settleUntil_ || !judgePending()) return;
+  choose(survey);
+}
+
+std::vector<engine::Collider*> Autoplayer::untriedTargets(const Reachable& tool,
+                                                          const Survey& survey) const {
+  std::vector<engine::Collider*> out;
+  for (engine::Collider* c : survey.targets) {
+    if (!triedTargets_.contains({tool.object->id(), c->gameObject().id()})) out.push_back(c);
+  }
+  return out;
+}
+
+void Autoplayer::choose(const Survey& survey) {
+  for (const Reachable& tool : survey.tools) {
+    const std::vector<engine::Collider*> targets = untriedTargets(tool, survey);
+    if (!targets.empty()) return startStroke(tool, targets);
+  }
+  // The newest button first; those there since the scene began (back, sound) only once nothing
+  // else has happened for a while.
+  const bool patient = rt_.time() - lastProgress_ >= kPatienceSeconds;
+  const Reachable* best = nullptr;
+  std::uint64_t bestShown = 0;
+  for (const Reachable& b : survey.buttons) {
+    if (triedButtons_.contains(b.object->id())) continue;
+    const std::uint64_t shown = buttonShownAt_.at(b.object->id());
+    if (shown <= sceneStartFrame_ + 1 && !patient) continue;
+    if (!best || shown > bestShown) {
+      best = &b;
+      bestShown = shown;
+    }
+  }
+  if (!best) return;
+  press_ = Press{engine::ObjectRef(best->object), best->object->name(), best->screen,
+                 hesitationFrames(), std::nullopt};
+  activity_ = "pressing " + inQuotes(press_->name);
+}
+
+void Autoplayer::startStroke(const Reachable& tool, const std::vector<engine::Collider*>& targets) {
+  const engine::Vec2 tip = tipOf(*tool.object);
+  std::vector<engine::Vec2> centres;
+  for (const engine::Collider* c : targets) centres.push_back(c->worldShape().center);
+  Stroke s;
+  s.tool = engine::ObjectRef(tool.object);
+  s.path = strokeSamples(tip, nearestFirstTour(tip, centres), kStrokeSpeed,
+                         engine::Runtime::kFrameSeconds);
+  s.waitFrames = hesitationFrames();
+  s.press = tool.screen;
+  stroke_ = std::move(s);
+
+  if (!work_ || work_->id != tool.object->id()) {
+    work_ = ToolWork{engine::ObjectRef(tool.object), tool.object->id(), tool.object->name(), {}};
+  }
+  pending_ = Pending{};
+  pending_->toolId = tool.object->id();
+  for (engine::Collider* c : targets) {
+    work_->aimed.emplace_back(c);
+    pending_->aimed.emplace_back(tool.object->id(), engine::Ref<engine::Collider>(c));
+  }
+  activity_ = "stroking " + inQuotes(tool.object->name());
+}
+
+void Autoplayer::feedStroke() {
+  Stroke& s = *stroke_;
+  if (s.waitFrames > 0) {
+    --s.waitFrames;
+    return;
+  }
+  engine::GameObject* tool = s.tool.get();
+  const bool usable = tool && isDraggable(*tool);
+  if (!s.pressed) {
+    if (!usable) return endStroke();
+    rt_.pushPointer({engine::PointerPhase::Down, s.press});
+    s.pointerWorld = screenToWorld(rt_, s.press);
+    s.pressed = true;
+    return;
+  }
+  // The press missed (something covered the tool), the tool was put away, or the stroke is over.
+  if (!usable || rt_.pressedObject() != tool || s.next >= s.path.size()) {
+    rt_.pushPointer({engine::PointerPhase::Up, worldToScreen(rt_, s.pointerWorld)});
+    return endStroke();
+  }
+  // Aim the finger so that the tip, wherever the tool holds it from the finger, goes next where
+  // the stroke goes.
+  const engine::Vec2 grip = tipOf(*tool) - s.pointerWorld;
+  const engine::Vec2 finger = clampToScreen(rt_, worldToScreen(rt_, s.path[s.next++] - grip));
+  s.pointerWorld = screenToWorld(rt_, finger);
+  rt_.pushPointer({engine::PointerPhase::Move, finger});
+}
+
+void Autoplayer::endStroke() {
+  stroke_.reset();
+  if (pending_) pending_->frame = rt_.frame();
+  settleUntil_ = rt_.frame() + framesFor(kSettleSeconds);
+}
+
+void Autoplayer::feedPress() {
+  Press& p = *press_;
+  if (p.waitFrames > 0) {
+    --p.waitFrames;
+    return;
+  }
+  if (!p.tappedAt) {
+    game_.tap(p.screen);
+    p.tappedAt = rt_.frame();
+    return;
+  }
+  if (rt_.frame() < *p.tappedAt + 2) return;  // press, then release
+  pending_ = Pending{};
+  pending_->buttonId = p.button ? std::optional<std::uint64_t>(p.button->id()) : std::nullopt;
+  pending_->buttonName = p.name;
+  pending_->frame = *p.tappedAt;
+  press_.reset();
+  settleUntil_ = rt_.frame() + framesFor(kSettleSeconds);
+}
+
+bool Autoplayer::doneShown(const Survey& survey) const {
+  for (const Reachable& tool : survey.tools) {
+    if (!untriedTargets(tool, survey).empty()) return false;
+  }
+  if (stroke_ || press_) return false;
+  const engine::ClassRegistry& registry = rt_.registry();
+  for (const engine::GameObject* o : rt_.objects()) {
+    for (const engine::Behaviour* b : o->getAll<engine::Behaviour>()) {
+      const engine::ClassInfo* info = classOf(*b, registry);
+      const engine::FieldInfo* f = info ? info->field(config_.doneField) : nullptr;
+      if (!f || f->type != engine::FieldType::Object) continue;
+      const engine::FieldValue value = f->get(*b);
+      const auto* ref = std::get_if<engine::ObjectRef>(&value);
+      const engine::GameObject* done = ref ? ref->get() : nullptr;
+      if (done && done->activeInHierarchy() && motion_.atRest(*done)) return true;
+    }
+  }
+  return false;
+}
+
+void Autoplayer::finishStep(const std::string& what) {
+  ++steps_;
+  std::string line = "step " + std::to_string(steps_) + ": " + what + " at " +
+                     seconds(rt_.time() - startTime_) + " s";
+  if (config_.shotsDirectory) {
+    if (auto error = shot(steps_)) failure_ = *error;
+  }
+  progress_ << line << std::endl;
+  activity_ = "after " + what;
+}
+
+std::optional<std::string> Autoplayer::shot(int number) {
+  char name[32];
+  std::snprintf(name, sizeof name, "shot-%03d.png", number);
+  const std::string file = (*config_.shotsDirectory / name).string();
+  std::string error;
+  if (!hooks_.screenshot(rt_, file, error)) return "could not write " + file + ": " + error;
+  return std::nullopt;
+}
+
+int Autoplayer::hesitationFrames() {
+  return 15 + hesitation_.range(0, 21);  // a quarter to six tenths of a second
+}
+
+std::string Autoplayer::stepLabel() const {
+  return "step " + std::to_string(steps_ + 1) + " (" + activity_ + ")";
+}
+
+AutoplayResult Autoplayer::result(bool done, std::string message) const {
+  return {done, steps_, rt_.time() - startTime_, wallSeconds_, std::move(message)};
+}
+
+}  // namespace makeover::driver

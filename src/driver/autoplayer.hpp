@@ -1,0 +1,140 @@
+#pragma once
+// Plays the loaded scene as a child would, through the pointer events a finger makes: it picks
+// up each tool that is at rest and strokes it along the targets on screen in one smooth
+// movement, presses the newest button when no tool has work left, and waits where the game
+// makes it wait. It knows no object's name. Play ends well once the scene's done button is
+// shown, and badly when nothing moves on for a while.
+//
+// The done button is the object that a behaviour's object field named `doneField` refers to
+// (the model scene controller's `donebtn`); it counts once it is shown and at rest, and no tool
+// has a target left to try.
+
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "driver/backend_hooks.hpp"
+#include "driver/headless_game.hpp"
+#include "driver/motion_tracker.hpp"
+#include "driver/progress_watch.hpp"
+#include "driver/scene_survey.hpp"
+#include "platform/collider.hpp"
+#include "platform/services/random.hpp"
+
+namespace makeover::driver {
+
+struct AutoplayConfig {
+  std::uint64_t seed = 1;  // the player's own hesitations, apart from the game's random numbers
+  bool realTime = false;   // the window demo: every frame presented, at the wall clock's pace
+  std::optional<std::filesystem::path> shotsDirectory;
+  double stallSeconds = 30;  // of play without progress before giving up
+  double maxSeconds = 3600;  // of play in all
+  std::string doneField = "donebtn";
+};
+
+struct AutoplayResult {
+  bool done = false;
+  int steps = 0;
+  double simulatedSeconds = 0;
+  double wallSeconds = 0;
+  std::string message;  // the summary line, or why the play stopped
+};
+
+class Autoplayer {
+ public:
+  static constexpr float kStrokeSpeed = 5.0f;     // world units per second: a child's finger
+  static constexpr double kSettleSeconds = 0.4;   // looking on after each action
+  static constexpr double kPatienceSeconds = 10;  // idle before the scene's first buttons count
+  static constexpr double kAnswerSeconds = 2;     // waiting on a pressed button's animation
+
+  Autoplayer(HeadlessGame& game, BackendHooks hooks, AutoplayConfig config, std::ostream& progress);
+
+  AutoplayResult play();
+
+ private:
+  struct Stroke {
+    engine::ObjectRef tool;
+    std::vector<engine::Vec2> path;  // where the tip goes, frame by frame
+    std::size_t next = 0;
+    int waitFrames = 0;  // hesitation before the press
+    bool pressed = false;
+    engine::Vec2 press;         // screen
+    engine::Vec2 pointerWorld;  // where the finger is now
+  };
+  struct Press {
+    engine::ObjectRef button;
+    std::string name;
+    engine::Vec2 screen;
+    int waitFrames = 0;
+    std::optional<std::uint64_t> tappedAt;
+  };
+  // What a player is working on with one tool, across strokes.
+  struct ToolWork {
+    engine::ObjectRef tool;
+    std::uint64_t id = 0;
+    std::string name;
+    std::vector<engine::Ref<engine::Collider>> aimed;
+  };
+  // The outcome of the last action, judged once the game has had time to answer it.
+  struct Pending {
+    std::optional<std::uint64_t> toolId;  // a stroke's tool
+    std::vector<std::pair<std::uint64_t, engine::Ref<engine::Collider>>> aimed;
+    std::optional<std::uint64_t> buttonId;  // a press's button
+    std::string buttonName;
+    std::uint64_t frame = 0;
+  };
+
+  void enterScene();
+  void noteButtons();
+  void noteFinishedTool();
+  // Judges the last action once the game has answered it; false while still waiting.
+  bool judgePending();
+  void act(const Survey& survey);
+  void choose(const Survey& survey);
+  std::vector<engine::Collider*> untriedTargets(const Reachable& tool, const Survey& survey) const;
+  void startStroke(const Reachable& tool, const std::vector<engine::Collider*>& targets);
+  void feedStroke();
+  void endStroke();
+  void feedPress();
+  bool doneShown(const Survey& survey) const;
+  void finishStep(const std::string& what);
+  std::optional<std::string> shot(int number);  // the error, if any
+  int hesitationFrames();
+  std::string stepLabel() const;
+  AutoplayResult result(bool done, std::string message) const;
+
+  HeadlessGame& game_;
+  engine::Runtime& rt_;
+  BackendHooks hooks_;
+  AutoplayConfig config_;
+  std::ostream& progress_;
+  engine::Random hesitation_;
+  MotionTracker motion_;
+  ProgressWatch watch_;
+
+  int scene_ = -1;
+  std::uint64_t sceneStartFrame_ = 0;
+  std::unordered_map<std::uint64_t, std::uint64_t> buttonShownAt_;  // id -> frame
+  std::set<std::pair<std::uint64_t, std::uint64_t>> triedTargets_;  // tool id, target object id
+  std::set<std::uint64_t> triedButtons_;                            // since the last progress
+  std::optional<Stroke> stroke_;
+  std::optional<Press> press_;
+  std::optional<ToolWork> work_;
+  std::optional<Pending> pending_;
+  std::uint64_t settleUntil_ = 0;
+  double lastProgress_ = 0;
+  std::uint64_t lastProgressFrame_ = 0;
+  std::string activity_ = "waiting for the first thing to do";
+  int steps_ = 0;
+  std::optional<std::string> failure_;
+  double startTime_ = 0;
+  double wallSeconds_ = 0;
+};
+
+}  // namespace makeover::driver

@@ -1,0 +1,26 @@
+#pragma once
+// What the window backend lends the driver and the autoplay, which never link it themselves:
+// a screenshot of the current frame and, for the window demo, the presentation of a frame.
+// An empty hook means this build has no backend for it.
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class Runtime;
+}
+
+namespace makeover::driver {
+
+// Writes a PNG of the current frame to `file`; false with the reason in `error`.
+using ScreenshotHook =
+    std::function<bool(engine::Runtime& runtime, const std::string& file, std::string& error)>;
+// Draws the current frame in the window; false once the player has closed the window.
+using PresentFrameHook = std::function<bool(engine::Runtime& runtime)>;
+
+struct BackendHooks {
+  ScreenshotHook screenshot;
+  PresentFrameHook presentFrame;
+};
+
+}  // namespace makeover::driver

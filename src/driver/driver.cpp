@@ -1,0 +1,317 @@
+#include "driver/driver.hpp"
+
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include "driver/object_record.hpp"
+#include "driver/quoting.hpp"
+#include "driver/screen_points.hpp"
+#include "driver/services_report.hpp"
+#include "platform/behaviour.hpp"
+#include "platform/ui.hpp"
+
+namespace makeover::driver {
+
+namespace {
+
+std::string describe(const engine::GameObject& o) {
+  return "object " + std::to_string(o.id()) + " (" + inQuotes(o.name()) + ")";
+}
+
+std::string joined(const std::vector<std::string>& names) {
+  std::string out;
+  for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
+  return out.empty() ? "none" : out;
+}
+
+// nlohmann's messages start with an exception tag that says nothing to a test's author.
+std::string withoutTag(const std::string& what) {
+  const auto end = what.find("] ");
+  return what.starts_with("[json.exception") && end != std::string::npos ? what.substr(end + 2)
+                                                                         : what;
+}
+
+nlohmann::json parseRequest(std::string_view line) {
+  try {
+    return nlohmann::json::parse(line);
+  } catch (const nlohmann::json::parse_error& e) {
+    throw RequestError("malformed JSON: " + withoutTag(e.what()));
+  }
+}
+
+const engine::Behaviour* behaviourNamed(const engine::GameObject& o, std::string_view className,
+                                        const engine::ClassRegistry& registry) {
+  for (const engine::Behaviour* b : o.getAll<engine::Behaviour>()) {
+    if (componentName(*b, registry) == className) return b;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+const Driver::Command Driver::kCommands[] = {
+    {"load", &Driver::load},
+    {"advance", &Driver::advance},
+    {"find", &Driver::find},
+    {"get", &Driver::get},
+    {"field", &Driver::field},
+    {"pointer", &Driver::pointer},
+    {"click", &Driver::click},
+    {"state", &Driver::state},
+    {"log", &Driver::log},
+    {"services", &Driver::services},
+    {"script", &Driver::script},
+    {"app", &Driver::app},
+    {"screenshot", &Driver::screenshot},
+    {"quit", &Driver::quit},
+};
+
+Driver::Driver(HeadlessGame& game, DriverHooks hooks) : game_(game), hooks_(std::move(hooks)) {}
+
+Json Driver::answer(std::string_view line) {
+  try {
+    const nlohmann::json body = parseRequest(line);
+    if (!body.is_object())
+      throw RequestError("a request must be a JSON object, such as " +
+                         std::string(R"({"cmd": "state"})"));
+    const auto cmd = body.find("cmd");
+    if (cmd == body.end()) throw RequestError("a request needs \"cmd\", the name of a command");
+    if (!cmd->is_string()) throw RequestError("\"cmd\" must be a string");
+    const std::string name = cmd->get<std::string>();
+    for (const Command& c : kCommands) {
+      if (c.name != name) continue;
+      Json reply = {{"ok", true}};
+      const Json fields = (this->*c.handler)(Arguments(body, name, "cmd"));
+      for (const auto& [key, value] : fields.items()) reply[key] = value;
+      return reply;
+    }
+    std::vector<std::string> names;
+    for (const Command& c : kCommands) names.emplace_back(c.name);
+    throw RequestError("unknown command " + inQuotes(name) + " (commands: " + joined(names) + ")");
+  } catch (const RequestError& e) {
+    return {{"ok", false}, {"error", e.what()}};
+  } catch (const std::exception& e) {
+    return {{"ok", false}, {"error", std::string("internal error: ") + e.what()}};
+  }
+}
+
+engine::GameObject& Driver::object(const Arguments& a) const {
+  const std::uint64_t id = a.objectId("id");
+  engine::GameObject* o = game_.runtime().objectById(id);
+  if (!o) a.fail("no object with id " + std::to_string(id));
+  return *o;
+}
+
+Json Driver::load(const Arguments& a) {
+  a.allowOnly({"scene"});
+  const auto index = static_cast<int>(a.wholeNumber("scene", 0, 9999));
+  std::string error;
+  if (!game_.runtime().loadSceneNow(index, &error)) a.fail(error);
+  return {{"scene", game_.runtime().sceneIndex()}};
+}
+
+Json Driver::advance(const Arguments& a) {
+  a.allowOnly({"seconds", "frames"});
+  if (a.has("seconds") == a.has("frames")) a.fail("needs either \"seconds\" or \"frames\"");
+  constexpr double kFramesPerSecond = 1.0 / engine::Runtime::kFrameSeconds;
+  const auto maxFrames = static_cast<std::int64_t>(kMaxAdvanceSeconds * kFramesPerSecond);
+  const std::int64_t frames =
+      a.has("frames") ? a.wholeNumber("frames", 0, maxFrames)
+                      : std::llround(a.number("seconds", 0, kMaxAdvanceSeconds) * kFramesPerSecond);
+  engine::Runtime& rt = game_.runtime();
+  rt.advanceFrames(static_cast<int>(frames));
+  return {{"time", rt.time()}, {"frame", rt.frame()}, {"scene", rt.sceneIndex()}};
+}
+
+Json Driver::find(const Arguments& a) {
+  a.allowOnly({"name", "tag", "path", "component", "inactive"});
+  std::string_view by;
+  for (std::string_view key : {"name", "tag", "path", "component"}) {
+    if (!a.has(key)) continue;
+    if (!by.empty()) a.fail("takes one of \"name\", \"tag\", \"path\" and \"component\", not two");
+    by = key;
+  }
+  if (by.empty()) a.fail("needs one of \"name\", \"tag\", \"path\" or \"component\"");
+  const std::string wanted = a.text(by);
+  const bool inactive = a.optionalFlag("inactive").value_or(false);
+  const engine::ClassRegistry& registry = game_.runtime().registry();
+  Json objects = Json::array();
+  for (const engine::GameObject* o : game_.runtime().objects(inactive)) {
+    bool match = false;
+    if (by == "name") {
+      match = o->name() == wanted;
+    } else if (by == "tag") {
+      match = o->tag() == wanted;
+    } else if (by == "path") {
+      match = objectPath(*o) == wanted;
+    } else {
+      for (const std::string& n : componentNames(*o, registry)) match = match || n == wanted;
+    }
+    if (match) objects.push_back(objectRecord(*o, registry));
+  }
+  return {{"objects", objects}};
+}
+
+Json Driver::get(const Arguments& a) {
+  a.allowOnly({"id"});
+  return {{"object", objectRecord(object(a), game_.runtime().registry())}};
+}
+
+Json Driver::field(const Arguments& a) {
+  a.allowOnly({"id", "component", "field"});
+  const engine::GameObject& o = object(a);
+  const std::string className = a.text("component");
+  const std::string fieldName = a.text("field");
+  const engine::ClassRegistry& registry = game_.runtime().registry();
+  const engine::Behaviour* b = behaviourNamed(o, className, registry);
+  if (!b) {
+    for (const engine::Component* c : o.components()) {
+      if (c->typeName() == className) {
+        a.fail(inQuotes(className) +
+               " is an engine component: its state is in the object's record " + "(get)");
+      }
+    }
+    a.fail(describe(o) + " has no behaviour " + inQuotes(className) +
+           " (its components: " + joined(componentNames(o, registry)) + ")");
+  }
+  const engine::ClassInfo* info = b->classInfo() ? b->classInfo() : registry.find(className);
+  if (!info) a.fail(inQuotes(className) + " is not a registered class, so its fields are unknown");
+  const engine::FieldInfo* f = info->field(fieldName);
+  if (!f) {
+    std::vector<std::string> names;
+    for (const engine::FieldInfo& each : info->fields()) names.push_back(each.name);
+    a.fail(inQuotes(className) + " has no field " + inQuotes(fieldName) +
+           " (its fields: " + joined(names) + ")");
+  }
+  return {{"value", toJson(f->get(*b))}};
+}
+
+Json Driver::pointer(const Arguments& a) {
+  a.allowOnly({"phase", "x", "y"});
+  const std::string phase = a.text("phase");
+  engine::PointerEvent e;
+  if (phase == "down") {
+    e.phase = engine::PointerPhase::Down;
+  } else if (phase == "move") {
+    e.phase = engine::PointerPhase::Move;
+  } else if (phase == "up") {
+    e.phase = engine::PointerPhase::Up;
+  } else {
+    a.fail("\"phase\" must be \"down\", \"move\" or \"up\"");
+  }
+  const engine::Vec2 world{static_cast<float>(a.number("x")), static_cast<float>(a.number("y"))};
+  e.screen = worldToScreen(game_.runtime(), world);
+  game_.runtime().pushPointer(e);
+  return Json::object();
+}
+
+Json Driver::click(const Arguments& a) {
+  a.allowOnly({"id"});
+  const engine::GameObject& o = object(a);
+  if (!o.get<engine::Button>()) a.fail(describe(o) + " has no button");
+  if (!o.activeInHierarchy()) a.fail(describe(o) + " is not visible, so it cannot be clicked");
+  game_.tap(pressCentre(game_.runtime(), o));
+  return Json::object();
+}
+
+Json Driver::state(const Arguments& a) {
+  a.allowOnly({});
+  engine::Runtime& rt = game_.runtime();
+  Json settings = Json::object();
+  for (const auto& [key, value] : game_.settings().all()) settings[key] = value;
+  const std::optional<int> model =
+      hooks_.selectedModel ? hooks_.selectedModel() : std::optional<int>();
+  return {{"scene", rt.sceneIndex()},
+          {"time", rt.time()},
+          {"frame", rt.frame()},
+          {"selectedModel", model ? Json(*model) : Json(nullptr)},
+          {"audioPaused", rt.audioPaused()},
+          {"settings", settings}};
+}
+
+Json Driver::log(const Arguments& a) {
+  a.allowOnly({});
+  return {{"lines", game_.log().takeLines()}};
+}
+
+Json Driver::services(const Arguments& a) {
+  a.allowOnly({});
+  return servicesReport(game_.services());
+}
+
+Json Driver::script(const Arguments& a) {
+  a.allowOnly({"ads", "update", "now"});
+  // Everything is read before anything changes, so a refused script changes nothing.
+  std::optional<bool> initialized, rewarded, appOpenReady, available, infoFails;
+  if (a.has("ads")) {
+    const Arguments ads = a.section("ads");
+    ads.allowOnly({"initialized", "rewarded", "appOpenReady"});
+    initialized = ads.optionalFlag("initialized");
+    rewarded = ads.optionalFlag("rewarded");
+    appOpenReady = ads.optionalFlag("appOpenReady");
+  }
+  if (a.has("update")) {
+    const Arguments update = a.section("update");
+    update.allowOnly({"available", "infoFails"});
+    available = update.optionalFlag("available");
+    infoFails = update.optionalFlag("infoFails");
+  }
+  std::optional<engine::FixedWallClock> clock;
+  if (a.has("now")) {
+    clock.emplace();
+    if (!clock->set(a.text("now"))) {
+      a.fail("\"now\" must be a real date and time written YYYY-MM-DDTHH:MM:SS");
+    }
+  }
+  engine::ScriptedServices& s = game_.services();
+  if (initialized) s.ads().initialized = *initialized;
+  if (rewarded) s.ads().rewardedOutcome = *rewarded;
+  if (appOpenReady) s.ads().appOpenReady = *appOpenReady;
+  if (available) s.update().available = *available;
+  if (infoFails) s.update().infoFails = *infoFails;
+  if (clock) s.clock().set(clock->nowLocal());
+  return Json::object();
+}
+
+Json Driver::app(const Arguments& a) {
+  a.allowOnly({"state"});
+  const std::string state = a.text("state");
+  if (state != "background" && state != "foreground") {
+    a.fail("\"state\" must be \"background\" or \"foreground\"");
+  }
+  game_.services().ads().emitAppState(state == "background" ? engine::AppState::Background
+                                                            : engine::AppState::Foreground);
+  return Json::object();
+}
+
+Json Driver::screenshot(const Arguments& a) {
+  a.allowOnly({"file"});
+  const std::string file = a.text("file");
+  if (file.empty()) a.fail("\"file\" must name a file");
+  if (!hooks_.screenshot) {
+    a.fail("screenshots need the window backend's renderer, which this build does not provide");
+  }
+  std::string error;
+  if (!hooks_.screenshot(game_.runtime(), file, error))
+    a.fail("could not write " + file + ": " + error);
+  return Json::object();
+}
+
+Json Driver::quit(const Arguments& a) {
+  a.allowOnly({});
+  quit_ = true;
+  return Json::object();
+}
+
+void serve(Driver& driver, std::istream& in, std::ostream& out) {
+  std::string line;
+  while (!driver.quitRequested() && std::getline(in, line)) {
+    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    out << driver.answer(line).dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+    out.flush();
+  }
+}
+
+}  // namespace makeover::driver

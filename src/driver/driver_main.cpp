@@ -1,0 +1,101 @@
+#include "driver/driver_main.hpp"
+
+#include <exception>
+#include <iostream>
+#include <string>
+
+#include "driver/autoplayer.hpp"
+#include "driver/driver.hpp"
+#include "driver/headless_game.hpp"
+#include "driver/run_options.hpp"
+#include "flow/game_classes.hpp"
+#include "flow/game_manager.hpp"
+#include "flow/scene_plan.hpp"
+#include "platform/class_registry.hpp"
+
+namespace makeover::driver {
+
+namespace {
+
+const char* modeFlag(RunMode mode) {
+  return mode == RunMode::Driver ? "--driver" : "--autoplay";
+}
+
+// Parses the options, or says what is wrong; the exit code when the run ends here.
+std::optional<int> parse(RunMode mode, int argc, char** argv, RunOptions& options) {
+  try {
+    options = parseRunOptions(mode, argc, argv);
+  } catch (const UsageError& e) {
+    std::cerr << "makeover " << modeFlag(mode) << ": " << e.what() << "\n(makeover "
+              << modeFlag(mode) << " --help lists the options)\n";
+    return 2;
+  }
+  if (!options.help) return std::nullopt;
+  std::cout << usage(mode);
+  return 0;
+}
+
+GameSetup setupFor(const RunOptions& options) {
+  GameSetup setup;
+  setup.seed = options.seed;
+  setup.dataDirectory = options.dataDirectory;
+  setup.sceneDirectory = options.sceneDirectory;
+  setup.contentDirectory = options.contentDirectory;
+  return setup;
+}
+
+}  // namespace
+
+int runDriver(int argc, char** argv, const BackendHooks& backend) {
+  RunOptions options;
+  if (const auto exit = parse(RunMode::Driver, argc, argv, options)) return *exit;
+  engine::ClassRegistry registry;
+  registerGameClasses(registry);
+  try {
+    HeadlessGame game(registry, setupFor(options));
+    Driver driver(
+        game, DriverHooks{backend.screenshot, [] {
+                            return std::optional<int>(GameManager::Instance().tosaveselectedmodle);
+                          }});
+    serve(driver, std::cin, std::cout);
+    return 0;
+  } catch (const std::exception& e) {
+    std::cerr << "makeover --driver: " << e.what() << '\n';
+    return 1;
+  }
+}
+
+int runAutoplay(int argc, char** argv, const BackendHooks& backend) {
+  RunOptions options;
+  if (const auto exit = parse(RunMode::Autoplay, argc, argv, options)) return *exit;
+  engine::ClassRegistry registry;
+  registerGameClasses(registry);
+  try {
+    HeadlessGame game(registry, setupFor(options));
+    // Play starts at the model's own scene, as if she had been chosen in the selection scene.
+    const int model = options.model - 1;
+    GameManager::Instance().tosaveselectedmodle = model;
+    const int scene = scenes::modelScene(model);
+    std::string error;
+    if (!game.runtime().loadSceneNow(scene, &error)) {
+      std::cerr << "makeover --autoplay: model " << options.model << ": " << error << '\n';
+      return 1;
+    }
+    AutoplayConfig config;
+    config.seed = options.seed;
+    config.realTime = !options.headless;
+    config.shotsDirectory = options.shotsDirectory;
+    const AutoplayResult result = Autoplayer(game, backend, config, std::cout).play();
+    if (result.done) {
+      std::cout << result.message << std::endl;
+      return 0;
+    }
+    std::cerr << "makeover --autoplay: " << result.message << '\n';
+    return 1;
+  } catch (const std::exception& e) {
+    std::cerr << "makeover --autoplay: " << e.what() << '\n';
+    return 1;
+  }
+}
+
+}  // namespace makeover::driver

@@ -1,0 +1,40 @@
+#include "driver/headless_game.hpp"
+
+namespace makeover::driver {
+
+namespace {
+engine::Log& echoing(engine::Log& log, bool echo) {
+  log.setEcho(echo);
+  return log;
+}
+}  // namespace
+
+HeadlessGame::HeadlessGame(const engine::ClassRegistry& registry, const GameSetup& setup)
+    : services_(setup.seed),
+      data_(setup.dataDirectory),
+      settings_(echoing(log_, setup.echoLog), data_.path() / kSettingsFile),
+      runtime_(registry, services_.view(), settings_, log_) {
+  runtime_.setSceneDirectory(setup.sceneDirectory);
+  runtime_.setContentDirectory(setup.contentDirectory);
+  runtime_.setFramePump([this] { pumpFrame(); });
+}
+
+void HeadlessGame::schedulePointer(std::uint64_t frame, engine::PointerEvent event) {
+  planned_[frame].push_back(event);
+}
+
+void HeadlessGame::tap(engine::Vec2 screen) {
+  schedulePointer(runtime_.frame() + 1, {engine::PointerPhase::Down, screen});
+  schedulePointer(runtime_.frame() + 2, {engine::PointerPhase::Up, screen});
+}
+
+void HeadlessGame::pumpFrame() {
+  services_.pump();
+  // The frame counter has already moved on to the frame being run.
+  while (!planned_.empty() && planned_.begin()->first <= runtime_.frame()) {
+    for (const engine::PointerEvent& e : planned_.begin()->second) runtime_.pushPointer(e);
+    planned_.erase(planned_.begin());
+  }
+}
+
+}  // namespace makeover::driver

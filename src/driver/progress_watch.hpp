@@ -1,0 +1,24 @@
+#pragma once
+// Tells when the play has moved on: something was shown, hidden, made or destroyed, a trigger
+// area or a button was switched, or a sprite changed how it is drawn. Things merely moving
+// (a dragged tool, a swaying hint) are not progress.
+
+#include <cstdint>
+
+namespace engine {
+class Runtime;
+}
+
+namespace makeover::driver {
+
+class ProgressWatch {
+ public:
+  // True when the scene's state differs from the one seen at the last call.
+  bool observe(engine::Runtime& runtime);
+
+ private:
+  std::uint64_t last_ = 0;
+  bool seen_ = false;
+};
+
+}  // namespace makeover::driver

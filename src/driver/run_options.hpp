@@ -1,0 +1,37 @@
+#pragma once
+// The command-line options of `--driver` and `--autoplay`, checked, with their defaults.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace makeover::driver {
+
+enum class RunMode { Driver, Autoplay };
+
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct RunOptions {
+  std::uint64_t seed = 1;
+  std::optional<std::filesystem::path> dataDirectory;  // empty: a new temporary folder
+  std::filesystem::path sceneDirectory;
+  std::filesystem::path contentDirectory;               // default: the folder above the scenes
+  int model = 1;                                        // autoplay: 1 to kModels
+  bool headless = false;                                // autoplay
+  std::optional<std::filesystem::path> shotsDirectory;  // autoplay
+  bool help = false;
+};
+
+constexpr int kModels = 10;
+
+// Reads argv (argv[0] and the mode's own flag are skipped); throws UsageError with a message
+// that names the option.
+RunOptions parseRunOptions(RunMode mode, int argc, char** argv);
+std::string usage(RunMode mode);
+
+}  // namespace makeover::driver

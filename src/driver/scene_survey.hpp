@@ -1,0 +1,43 @@
+#pragma once
+// What a player sees on the screen at one moment, found without knowing any name: the tools
+// that can be picked up, the spots they can be stroked over, and the buttons that can be
+// pressed.
+//
+// A tool is an active object with an enabled behaviour that takes the pointer (a drag
+// behaviour). Its tip is the first live trigger area below it, else its own. Targets are the
+// live circular trigger areas of other objects, outside every tool: dot colliders and lens
+// targets alike. Buttons are active, interactable and reachable. Only things at rest, on screen
+// and not covered count.
+
+#include <vector>
+
+#include "platform/math.hpp"
+
+namespace engine {
+class Collider;
+class GameObject;
+class Runtime;
+}  // namespace engine
+
+namespace makeover::driver {
+
+class MotionTracker;
+
+struct Reachable {
+  engine::GameObject* object = nullptr;
+  engine::Vec2 screen;  // where a press lands on it
+};
+
+struct Survey {
+  std::vector<Reachable> tools;            // scene order
+  std::vector<engine::Collider*> targets;  // scene order
+  std::vector<Reachable> buttons;          // scene order
+};
+
+bool isDraggable(const engine::GameObject& object);
+// World point of the tool's working end.
+engine::Vec2 tipOf(const engine::GameObject& tool);
+
+Survey surveyScene(engine::Runtime& runtime, const MotionTracker& motion);
+
+}  // namespace makeover::driver

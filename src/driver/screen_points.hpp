@@ -1,0 +1,30 @@
+#pragma once
+// Where on the screen a finger reaches an object: the centre of what catches presses for it,
+// and a point at which a press really lands on it (nothing covers it there).
+
+#include <optional>
+
+#include "platform/math.hpp"
+
+namespace engine {
+class GameObject;
+class Runtime;
+}  // namespace engine
+
+namespace makeover::driver {
+
+// Screen pixels of a world point, and back (depth 0).
+engine::Vec2 worldToScreen(engine::Runtime& runtime, engine::Vec2 world);
+engine::Vec2 screenToWorld(engine::Runtime& runtime, engine::Vec2 screen);
+
+// The centre of the object's interface image when it sits under a canvas, else of its first
+// enabled collider, else its position; in screen pixels.
+engine::Vec2 pressCentre(engine::Runtime& runtime, const engine::GameObject& object);
+
+// A point on screen at which a press goes to `object`: its centre when free, else the free
+// point of a grid over its area nearest to the centre; nothing when it cannot be reached or is
+// too small on screen for a finger (a button shrunk to nothing).
+std::optional<engine::Vec2> reachablePoint(engine::Runtime& runtime,
+                                           const engine::GameObject& object);
+
+}  // namespace makeover::driver

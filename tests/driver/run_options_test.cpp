@@ -1,0 +1,78 @@
+// The command-line options of --driver and --autoplay.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "driver/driver_session.hpp"
+#include "driver/run_options.hpp"
+
+namespace driver_tests {
+namespace {
+
+using makeover::driver::RunMode;
+using makeover::driver::RunOptions;
+
+RunOptions parse(RunMode mode, std::vector<std::string> args) {
+  args.insert(args.begin(), "makeover");
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  return makeover::driver::parseRunOptions(mode, static_cast<int>(argv.size()), argv.data());
+}
+
+TEST(RunOptions, ReadsEveryOptionInBothSpellings) {
+  const std::string scenes = fixtureScenes().string();
+  const RunOptions o =
+      parse(RunMode::Autoplay, {"--autoplay", "--seed=7", "--scenes", scenes, "--model", "3",
+                                "--headless", "--shots=out", "--data-dir", "d"});
+  EXPECT_EQ(o.seed, 7u);
+  EXPECT_EQ(o.sceneDirectory, fixtureScenes());
+  EXPECT_EQ(o.contentDirectory, fixtureScenes().parent_path());  // the folder above the scenes
+  EXPECT_EQ(o.model, 3);
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(o.shotsDirectory, std::filesystem::path("out"));
+  EXPECT_EQ(o.dataDirectory, std::filesystem::path("d"));
+
+  const RunOptions d = parse(RunMode::Driver, {"--driver", "--scenes", scenes});
+  EXPECT_EQ(d.seed, 1u);
+  EXPECT_FALSE(d.dataDirectory);
+  EXPECT_TRUE(parse(RunMode::Driver, {"--help"}).help);
+}
+
+TEST(RunOptions, RefusesBadOptionsNamingThem) {
+  const std::string scenes = fixtureScenes().string();
+  const struct {
+    RunMode mode;
+    std::vector<std::string> args;
+    std::string error;
+  } cases[] = {
+      {RunMode::Driver, {"--scenes", scenes, "--fast"}, "unknown option \"--fast\""},
+      {RunMode::Driver, {"--scenes", scenes, "--seed"}, "--seed needs a value"},
+      {RunMode::Driver, {"--scenes", scenes, "--seed", "-3"}, "--seed needs a whole number"},
+      {RunMode::Driver, {"--scenes", scenes, "--seed", "12x"}, "not \"12x\""},
+      {RunMode::Driver, {"--scenes", scenes, "--model", "2"}, "--model is an option of --autoplay"},
+      {RunMode::Driver,
+       {"--scenes", scenes, "--headless"},
+       "--headless is an option of --autoplay"},
+      {RunMode::Driver, {"--scenes", scenes, "--data-dir="}, "--data-dir needs a folder"},
+      {RunMode::Driver, {"--scenes", "/no/such/folder"}, "--scenes: no folder at /no/such/folder"},
+      {RunMode::Driver, {"--scenes", scenes, "--content", "/nope"}, "--content: no folder"},
+      {RunMode::Autoplay, {"--scenes", scenes, "--model", "11"}, "from 1 to 10"},
+      {RunMode::Autoplay, {"--scenes", scenes, "--model", "0"}, "from 1 to 10"},
+      {RunMode::Autoplay, {"--scenes", scenes, "--headless=yes"}, "--headless takes no value"},
+      {RunMode::Autoplay, {"--scenes", scenes, "--driver"}, "unknown option \"--driver\""},
+  };
+  for (const auto& c : cases) {
+    try {
+      parse(c.mode, c.args);
+      ADD_FAILURE() << "accepted: " << testing::PrintToString(c.args);
+    } catch (const makeover::driver::UsageError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos)
+          << e.what() << "\n  expected: " << c.error;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace driver_tests

@@ -2,22 +2,11 @@
 
 #include <cstdio>
 
+#include "platform/services/wall_clock.hpp"
+
 namespace makeover {
 
 namespace {
-
-std::string dateTimeText(std::chrono::sys_seconds at) {
-  using namespace std::chrono;
-  const sys_days day = floor<days>(at);
-  const year_month_day date{day};
-  const hh_mm_ss time{at - day};
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02u-%02u %02d:%02d:%02d", static_cast<int>(date.year()),
-                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
-                static_cast<int>(time.seconds().count()));
-  return text;
-}
 
 std::string durationText(std::chrono::seconds span) {
   using namespace std::chrono;
@@ -42,7 +31,8 @@ ReminderTimes reminderTimes(std::chrono::sys_seconds nowLocal, int minutesUntilF
 }
 
 std::string reminderLogLine(const ReminderTimes& times) {
-  return "dt" + dateTimeText(times.secondTarget) + "  ttim" + durationText(times.secondDelay);
+  return "dt" + engine::dateTimeText(times.secondTarget, ' ') + "  ttim" +
+         durationText(times.secondDelay);
 }
 
 }  // namespace makeover

@@ -25,19 +25,6 @@ namespace {
 using nlohmann::json;
 
 // "YYYY-MM-DDTHH:MM:SS", the form the wall clock reads back.
-std::string dateTimeText(std::chrono::sys_seconds at) {
-  using namespace std::chrono;
-  const sys_days day = floor<days>(at);
-  const year_month_day date{day};
-  const hh_mm_ss time{at - day};
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d", static_cast<int>(date.year()),
-                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
-                static_cast<int>(time.seconds().count()));
-  return text;
-}
-
 std::optional<std::chrono::sys_seconds> parseDateTime(std::string_view text) {
   FixedWallClock reader;
   if (!reader.set(text)) return std::nullopt;

@@ -1,9 +1,23 @@
 #include "platform/services/wall_clock.hpp"
 
+#include <cstdio>
 #include <ctime>
 #include <optional>
 
 namespace engine {
+
+std::string dateTimeText(std::chrono::sys_seconds at, char separator) {
+  using namespace std::chrono;
+  const sys_days day = floor<days>(at);
+  const year_month_day date{day};
+  const hh_mm_ss time{at - day};
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02u%c%02d:%02d:%02d", static_cast<int>(date.year()),
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), separator,
+                static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                static_cast<int>(time.seconds().count()));
+  return text;
+}
 
 namespace {
 

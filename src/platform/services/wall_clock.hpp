@@ -4,6 +4,7 @@
 // wall time without time-zone rules.
 
 #include <chrono>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -13,6 +14,9 @@ class WallClock {
   virtual ~WallClock() = default;
   virtual std::chrono::sys_seconds nowLocal() const = 0;
 };
+
+// "YYYY-MM-DD" + separator + "HH:MM:SS" for a local time (the wall clock's own form with 'T').
+std::string dateTimeText(std::chrono::sys_seconds at, char separator = 'T');
 
 // The device's clock and time zone.
 class SystemWallClock final : public WallClock {

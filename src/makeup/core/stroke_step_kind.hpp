@@ -47,6 +47,15 @@ struct StrokeStepKind {
   HandOff handOff;
 };
 
+// The common shape of models three to ten: dot groups under the layers, a next step when
+// nextObj and nexttool are set, the tap before the count.
+constexpr StrokeStepKind layerChildKind(std::string_view className, ContactTable table,
+                                        HandOff handOff) {
+  return {
+      className, table, DotGroups::LayerChild, NextStepTest::LayerAndTool, TapOrder::BeforeCount,
+      handOff};
+}
+
 // Every stroke-step class of the game, model one's first.
 std::span<const StrokeStepKind> strokeStepKinds();
 const StrokeStepKind* findStrokeStepKind(std::string_view className);

@@ -119,22 +119,17 @@ constexpr std::array<ContactRow, 7> kModelTen{{
     {"Lowlashtool", "lashlow", 19, false},
 }};
 
-constexpr StrokeStepKind child(std::string_view name, ContactTable table, HandOff handOff) {
-  return {name,   table, DotGroups::LayerChild, NextStepTest::LayerAndTool, TapOrder::BeforeCount,
-          handOff};
-}
-
 const std::array<StrokeStepKind, 9> kKinds{{
     {"modleTwoeyemakeup", kModelTwo, DotGroups::Fields, NextStepTest::GroupLayerAndTool,
      TapOrder::BeforeCount, HandOff::Zoom},
-    child("modlethreeEyemakeup", kModelThree, HandOff::Zoom),
-    child("modlefourEyemakeup", kModelFour, HandOff::Reset),
-    child("modlefiveEyemakeup", kModelFive, HandOff::Reset),
-    child("modlesixEyemakeup", kModelSix, HandOff::Reset),
-    child("modlesevenEyemakeup", kModelSeven, HandOff::Reset),
-    child("modleeightEyemakeup", kModelEight, HandOff::Reset),
-    child("modlenineEyemakeup", kModelNine, HandOff::Direct),
-    child("modletenEyemakeup", kModelTen, HandOff::Reset),
+    layerChildKind("modlethreeEyemakeup", kModelThree, HandOff::Zoom),
+    layerChildKind("modlefourEyemakeup", kModelFour, HandOff::Reset),
+    layerChildKind("modlefiveEyemakeup", kModelFive, HandOff::Reset),
+    layerChildKind("modlesixEyemakeup", kModelSix, HandOff::Reset),
+    layerChildKind("modlesevenEyemakeup", kModelSeven, HandOff::Reset),
+    layerChildKind("modleeightEyemakeup", kModelEight, HandOff::Reset),
+    layerChildKind("modlenineEyemakeup", kModelNine, HandOff::Direct),
+    layerChildKind("modletenEyemakeup", kModelTen, HandOff::Reset),
 }};
 
 }  // namespace

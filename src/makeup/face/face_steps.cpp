@@ -74,22 +74,17 @@ constexpr std::array<ContactRow, 9> kModelTen{{
     {"whitesnowtool", "snow", 80, false},
 }};
 
-constexpr StrokeStepKind child(std::string_view name, ContactTable table, HandOff handOff) {
-  return {name,   table, DotGroups::LayerChild, NextStepTest::LayerAndTool, TapOrder::BeforeCount,
-          handOff};
-}
-
 const std::array<StrokeStepKind, 9> kKinds{{
     {"othermakeupformodletwo", kModelTwo, DotGroups::Fields, NextStepTest::GroupAndLayer,
      TapOrder::BeforeCount, HandOff::Lens},
-    child("modelthreeothermakeup", kModelThree, HandOff::Lens),
-    child("modelfourothermakeup", kModelFour, HandOff::Lens),
-    child("modelfiveothermakeup", kModelsFiveToSeven, HandOff::Lens),
-    child("modelsixothermakeup", kModelsFiveToSeven, HandOff::Lens),
-    child("modelsevenothermakeup", kModelsFiveToSeven, HandOff::Lens),
-    child("modeleightothermakeup", kModelEight, HandOff::Lens),
-    child("modelnineothermakeup", kModelNine, HandOff::Necklace),
-    child("modeltenothermakeup", kModelTen, HandOff::Necklace),
+    layerChildKind("modelthreeothermakeup", kModelThree, HandOff::Lens),
+    layerChildKind("modelfourothermakeup", kModelFour, HandOff::Lens),
+    layerChildKind("modelfiveothermakeup", kModelsFiveToSeven, HandOff::Lens),
+    layerChildKind("modelsixothermakeup", kModelsFiveToSeven, HandOff::Lens),
+    layerChildKind("modelsevenothermakeup", kModelsFiveToSeven, HandOff::Lens),
+    layerChildKind("modeleightothermakeup", kModelEight, HandOff::Lens),
+    layerChildKind("modelnineothermakeup", kModelNine, HandOff::Necklace),
+    layerChildKind("modeltenothermakeup", kModelTen, HandOff::Necklace),
 }};
 
 }  // namespace

@@ -1,0 +1,39 @@
+#include "app/backend_lending.hpp"
+
+#include <iostream>
+
+#include "platform/runtime.hpp"
+
+namespace makeover::app {
+
+driver::BackendHooks BackendLending::hooks() {
+  driver::BackendHooks hooks;
+  hooks.screenshot = [this](engine::Runtime& rt, const std::string& file, std::string& error) {
+    if (!renderer_) renderer_ = engine::sdl::OffscreenRenderer::open(rt.log(), error);
+    return renderer_ && renderer_->writeScreenshot(rt, rt.contentDirectory(), file,
+                                                   rt.screen().width, rt.screen().height, error);
+  };
+  hooks.presentFrame = [this](engine::Runtime& rt) {
+    if (windowFailed_) return false;
+    if (!window_) {
+      engine::sdl::WindowError error;
+      engine::sdl::WindowOptions options;
+      options.title = "Makeover (autoplay)";
+      window_ = engine::sdl::GameWindow::open(options, rt.log(), error);
+      if (!window_) {
+        std::cerr << "makeover --autoplay: " << error.message << '\n';
+        if (error.noDisplay)
+          std::cerr << "makeover --autoplay: to play without a window, use --headless\n";
+        windowFailed_ = true;
+        return false;
+      }
+      window_->attach(rt);
+    }
+    if (!window_->handleEvents()) return false;
+    window_->present();
+    return true;
+  };
+  return hooks;
+}
+
+}  // namespace makeover::app

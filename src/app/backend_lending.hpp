@@ -1,0 +1,24 @@
+#pragma once
+// What the window backend lends the driver and the autoplay: screenshots from one offscreen
+// renderer kept for the whole run, and, for the autoplay's demo, a window that shows each
+// frame. Both are opened at their first use.
+
+#include <memory>
+
+#include "driver/backend_hooks.hpp"
+#include "platform/sdl/game_window.hpp"
+#include "platform/sdl/offscreen_renderer.hpp"
+
+namespace makeover::app {
+
+class BackendLending {
+ public:
+  driver::BackendHooks hooks();
+
+ private:
+  std::unique_ptr<engine::sdl::OffscreenRenderer> renderer_;
+  std::unique_ptr<engine::sdl::GameWindow> window_;
+  bool windowFailed_ = false;
+};
+
+}  // namespace makeover::app

@@ -1,0 +1,73 @@
+#include "app/play_options.hpp"
+
+#include <charconv>
+
+namespace makeover::app {
+
+namespace {
+constexpr long kLargestWindow = 8192;
+constexpr double kLongestScreenshotWait = 3600;
+
+std::optional<int> side(std::string_view text) {
+  int v = 0;
+  const auto [stop, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || stop != text.data() + text.size() || v < 1 || v > kLargestWindow) {
+    return std::nullopt;
+  }
+  return v;
+}
+
+constexpr Flag kPlayFlags[] = {
+    {"--scene", "N", "start at this scene build index (default 0)"},
+    {"--window", "WxH", "window size (default 540x960); the window can be resized"},
+    {"--fullscreen", "", "start full screen (F11 toggles)"},
+    {"--mute", "", "no sound"},
+    {"--no-ads", "", "no adverts (rewards are granted at once)"},
+    {"--data-dir", "DIR", "where stored settings and photos go"},
+    {"--headless", "", "play without a window"},
+    {"--screenshot", "FILE", "play headless for --at seconds, write a PNG and stop"},
+    {"--at", "SECONDS", "when --screenshot takes the picture"},
+    {"--scenes", "DIR", "the scene files (default: the built content's scenes)"},
+    {"--content", "DIR", "the content folder for pictures, sounds and the font"},
+};
+}  // namespace
+
+std::span<const Flag> playFlags() {
+  return kPlayFlags;
+}
+
+PlayOptions playOptions(const CommandLine& cl) {
+  PlayOptions o;
+  o.startScene = static_cast<int>(cl.wholeNumber("--scene", 0, 1'000'000).value_or(0));
+  if (auto size = cl.value("--window")) {
+    const std::size_t x = size->find_first_of("xX");
+    const auto w =
+        x == std::string::npos ? std::nullopt : side(std::string_view(*size).substr(0, x));
+    const auto h =
+        x == std::string::npos ? std::nullopt : side(std::string_view(*size).substr(x + 1));
+    if (!w || !h) {
+      throw UsageError("--window must be WIDTHxHEIGHT in pixels, each 1 to " +
+                       std::to_string(kLargestWindow) + ", not \"" + *size + "\"");
+    }
+    o.windowWidth = *w;
+    o.windowHeight = *h;
+  }
+  o.fullscreen = cl.has("--fullscreen");
+  o.mute = cl.has("--mute");
+  o.noAds = cl.has("--no-ads");
+  o.headless = cl.has("--headless");
+  if (auto dir = cl.value("--data-dir")) o.dataDirectory = *dir;
+  const std::filesystem::path built(MAKEOVER_BUILT_CONTENT_DIR);
+  o.contentDirectory = cl.value("--content").value_or(built.string());
+  o.sceneDirectory = cl.value("--scenes").value_or((built / "scenes").string());
+  if (cl.has("--screenshot") != cl.has("--at")) {
+    throw UsageError("--screenshot FILE and --at SECONDS go together");
+  }
+  if (auto file = cl.value("--screenshot")) {
+    o.screenshotFile = *file;
+    o.screenshotSeconds = *cl.number("--at", 0, kLongestScreenshotWait);
+  }
+  return o;
+}
+
+}  // namespace makeover::app

@@ -1,0 +1,47 @@
+#include "platform/sdl/frame_photos.hpp"
+
+#include <algorithm>
+#include <system_error>
+
+namespace engine::sdl {
+
+namespace {
+constexpr int kMostNumbers = 10000;
+
+bool plainFileName(const std::string& name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  return std::none_of(name.begin(), name.end(), [](char c) {
+    return c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20;
+  });
+}
+}  // namespace
+
+std::optional<std::filesystem::path> FramePhotos::saveFrame(const std::string& baseName,
+                                                            std::string& error) {
+  if (!plainFileName(baseName)) {
+    error = "a photo's name must be a plain file name, not \"" + baseName + "\"";
+    return std::nullopt;
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(folder_, ec);
+  if (ec) {
+    error = "cannot make the photos folder " + folder_.string() + ": " + ec.message();
+    return std::nullopt;
+  }
+  for (int n = 1; n <= kMostNumbers; ++n) {
+    const std::string name = n == 1 ? baseName : baseName + "-" + std::to_string(n);
+    const std::filesystem::path file = folder_ / (name + ".png");
+    const bool taken = std::filesystem::exists(file, ec);
+    if (ec) {
+      error = "cannot look into the photos folder " + folder_.string() + ": " + ec.message();
+      return std::nullopt;
+    }
+    if (taken) continue;
+    if (!writeFrame_(file, error)) return std::nullopt;
+    return file;
+  }
+  error = "too many photos named " + baseName + " in " + folder_.string();
+  return std::nullopt;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,58 @@
+#pragma once
+// Draws a runtime's current frame. The world goes through an orthographic camera fitted to the
+// target (vertical half-size 5 units, the visible width following the target's shape): sprites
+// in sorting order with their masks, then particles. The interface layer follows, laid out on
+// the 1080 x 1920 canvas scaled to fit: images with their fill, colour and picture, texts,
+// particles.
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/log.hpp"
+#include "platform/sdl/image_cache.hpp"
+#include "platform/sdl/mask_compositor.hpp"
+#include "platform/sdl/text_cache.hpp"
+
+namespace engine {
+class Camera;
+class ParticleEffect;
+class Runtime;
+}  // namespace engine
+
+namespace engine::sdl {
+
+struct FrameContents;
+
+class FrameRenderer {
+ public:
+  FrameRenderer(SDL_Renderer* renderer, Log& log);
+
+  // Where image files and the font are found.
+  void setContentDirectory(const std::filesystem::path& directory);
+
+  // Draws into `target` (nullptr: the window itself) of this size in pixels; false with the
+  // reason when the renderer fails. Pictures that cannot be loaded are left out, logged, and
+  // listed in missingImages() until the next draw.
+  bool draw(Runtime& runtime, SDL_Texture* target, int width, int height, std::string& error);
+  const std::vector<std::string>& missingImages() const { return missing_; }
+
+  const ImageCache& images() const { return images_; }
+
+ private:
+  void drawWorld(const FrameContents& contents, const Camera& camera);
+  void drawInterface(const FrameContents& contents, const Camera& camera);
+  void drawParticles(const ParticleEffect& effect, const Camera& camera, bool onCanvas);
+  SDL_Texture* textureOf(const ImageRef& image);
+
+  SDL_Renderer* renderer_;
+  ImageCache images_;
+  TextCache texts_;
+  MaskCompositor masks_;
+  int preparedScene_ = -1;
+  std::vector<std::string> missing_;
+};
+
+}  // namespace engine::sdl

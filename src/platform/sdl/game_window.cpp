@@ -1,0 +1,200 @@
+#include "platform/sdl/game_window.hpp"
+
+#include <SDL.h>
+
+#include <optional>
+
+#include "platform/runtime.hpp"
+#include "platform/sdl/frame_capture.hpp"
+#include "platform/sdl/frame_clock.hpp"
+#include "platform/sdl/frame_photos.hpp"
+#include "platform/sdl/frame_renderer.hpp"
+#include "platform/sdl/mixer_audio.hpp"
+#include "platform/sdl/pointer_input.hpp"
+#include "platform/sdl/rumble_haptics.hpp"
+#include "platform/sdl/scene_assets.hpp"
+#include "platform/sdl/sdl_library.hpp"
+#include "platform/sdl/window.hpp"
+
+namespace engine::sdl {
+
+struct GameWindow::Parts {
+  Log& log;
+  std::unique_ptr<SdlLibrary> library;
+  std::unique_ptr<Window> window;
+  std::unique_ptr<MixerAudio> audio;  // null: silent
+  RumbleHaptics haptics;
+  FrameRenderer frames;
+  PointerInput pointer;
+  FrameClock clock;
+  Runtime* runtime = nullptr;
+  int soundsScene = -1;  // the scene whose sounds are loaded
+  AppState appState = AppState::Foreground;
+  std::function<void(AppState)> appStateListener;
+  std::string lastDrawError;  // logged once until it changes
+  bool redraw = true;         // the window needs drawing though no step ran
+
+  Parts(Log& l, std::unique_ptr<SdlLibrary> lib, std::unique_ptr<Window> w)
+      : log(l), library(std::move(lib)), window(std::move(w)), frames(window->renderer(), log) {}
+
+  void matchScreen() {
+    const PixelSize size = window->outputSize();
+    runtime->screen() = {size.width, size.height};
+  }
+  void setAppState(AppState state) {
+    if (state == appState) return;
+    appState = state;
+    if (appStateListener) appStateListener(state);
+  }
+  void push(std::optional<PointerEvent> event) {
+    if (event) runtime->pushPointer(*event);
+  }
+  double now() const {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+  }
+};
+
+std::unique_ptr<GameWindow> GameWindow::open(const WindowOptions& options, Log& log,
+                                             WindowError& error) {
+  auto library =
+      SdlLibrary::start(options.headless ? VideoMode::Headless : VideoMode::Window, error);
+  if (!library) return nullptr;
+  WindowSpec spec;
+  spec.title = options.title;
+  spec.width = options.width;
+  spec.height = options.height;
+  spec.shown = !options.headless;
+  spec.fullscreen = options.fullscreen && !options.headless;
+  spec.vsync = !options.headless;
+  auto window = Window::open(spec, error.message);
+  if (!window) return nullptr;
+  auto parts = std::make_unique<Parts>(log, std::move(library), std::move(window));
+  if (options.sound) {
+    std::string why;
+    parts->audio = MixerAudio::open(log, why);
+    if (!parts->audio) log.write("sound: no audio device (" + why + "): the game plays silent");
+  }
+  return std::unique_ptr<GameWindow>(new GameWindow(std::move(parts)));
+}
+
+GameWindow::GameWindow(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
+
+GameWindow::~GameWindow() = default;
+
+Haptics& GameWindow::haptics() {
+  return parts_->haptics;
+}
+
+std::unique_ptr<Photos> GameWindow::photos(std::filesystem::path folder) {
+  return std::make_unique<FramePhotos>(
+      std::move(folder), [this](const std::filesystem::path& file, std::string& error) {
+        return writeScreenshot(file, error);
+      });
+}
+
+void GameWindow::setAppStateListener(std::function<void(AppState)> listener) {
+  parts_->appStateListener = std::move(listener);
+}
+
+void GameWindow::attach(Runtime& runtime) {
+  Parts& p = *parts_;
+  if (p.runtime && p.audio) p.runtime->setAudioOutput(nullptr);
+  p.runtime = &runtime;
+  p.soundsScene = -1;
+  p.frames.setContentDirectory(runtime.contentDirectory());
+  if (p.audio) runtime.setAudioOutput(p.audio.get());
+  p.matchScreen();
+}
+
+bool GameWindow::handleEvents() {
+  Parts& p = *parts_;
+  SDL_Event event;
+  bool open = true;
+  while (SDL_PollEvent(&event)) {
+    p.haptics.handle(event);
+    PointerSpace space{p.runtime->screen().width, p.runtime->screen().height,
+                       [&p](float x, float y) { return p.window->toOutputPixels(x, y); }};
+    p.push(p.pointer.translate(event, space));
+    switch (event.type) {
+      case SDL_QUIT:
+        open = false;
+        break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) p.matchScreen();
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+          p.redraw = true;
+        }
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          p.push(p.pointer.release());
+          p.setAppState(AppState::Background);
+        }
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+          p.setAppState(AppState::Foreground);
+        }
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        p.push(p.pointer.release());
+        p.setAppState(AppState::Background);
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        p.setAppState(AppState::Foreground);
+        break;
+      case SDL_KEYDOWN:
+        if (event.key.repeat) break;
+        if (event.key.keysym.sym == SDLK_F11) p.window->setFullscreen(!p.window->fullscreen());
+        if (event.key.keysym.sym == SDLK_ESCAPE) p.window->setFullscreen(false);
+        break;
+      default:
+        break;
+    }
+  }
+  return open;
+}
+
+void GameWindow::present() {
+  Parts& p = *parts_;
+  Runtime& rt = *p.runtime;
+  if (p.audio && rt.sceneIndex() != p.soundsScene) {
+    p.audio->keepOnly(sceneAssets(rt).sounds, rt.contentDirectory());
+    p.soundsScene = rt.sceneIndex();
+  }
+  const PixelSize size = p.window->outputSize();
+  std::string error;
+  if (!p.frames.draw(rt, nullptr, size.width, size.height, error)) {
+    if (error != p.lastDrawError) p.log.write("error: drawing the frame: " + error);
+    p.lastDrawError = error;
+  }
+  SDL_RenderPresent(p.window->renderer());
+}
+
+bool GameWindow::frame() {
+  Parts& p = *parts_;
+  if (!handleEvents()) return false;
+  const int steps = p.clock.stepsDue(p.now());
+  for (int i = 0; i < steps; ++i) p.runtime->step();
+  // The picture changes only with a step: drawing between steps would show the same frame.
+  if (steps > 0 || p.redraw) {
+    present();
+    p.redraw = false;
+  }
+  return true;
+}
+
+void GameWindow::runUntilClosed() {
+  Parts& p = *parts_;
+  while (frame()) {
+    const double wait = p.clock.secondsToNextStep(p.now());
+    if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
+  }
+}
+
+bool GameWindow::writeScreenshot(const std::filesystem::path& file, std::string& error) {
+  Parts& p = *parts_;
+  const PixelSize size = p.window->outputSize();
+  return writeFrame(p.window->renderer(), p.frames, *p.runtime, size.width, size.height, file,
+                    error);
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,74 @@
+#pragma once
+// The playable game window. It starts SDL, opens a resizable window (or, headless, SDL's
+// offscreen one) whose drawable size is the runtime's screen, turns mouse and touch into the
+// engine's pointer, plays the runtime's sound through the mixer, gives rumble haptics and
+// saves photos. One platform frame — events, the fixed steps real time owes, drawing — is
+// frame(), which a platform's own loop calls again and again; runUntilClosed() is the
+// desktop's loop.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/log.hpp"
+#include "platform/sdl/sdl_library.hpp"
+#include "platform/services/advertising.hpp"
+#include "platform/services/haptics.hpp"
+#include "platform/services/photos.hpp"
+
+namespace engine {
+class Runtime;
+}
+
+namespace engine::sdl {
+
+struct WindowOptions {
+  std::string title = "Makeover";
+  int width = 540;  // window coordinates
+  int height = 960;
+  bool fullscreen = false;
+  bool headless = false;  // nothing shown: SDL's offscreen video driver
+  bool sound = true;      // false: no sound device is opened
+};
+
+using WindowError = StartError;
+
+class GameWindow {
+ public:
+  static std::unique_ptr<GameWindow> open(const WindowOptions& options, Log& log,
+                                          WindowError& error);
+  ~GameWindow();
+  GameWindow(const GameWindow&) = delete;
+  GameWindow& operator=(const GameWindow&) = delete;
+
+  Haptics& haptics();
+  // A photos service that saves this window's frames into `folder`.
+  std::unique_ptr<Photos> photos(std::filesystem::path folder);
+  // Called when the app goes to the background (the window lost the focus, or the system sent
+  // the app away) and when it comes back.
+  void setAppStateListener(std::function<void(AppState)> listener);
+
+  // The runtime this window shows and plays from now on. Once attached, the runtime must not
+  // step after the window has gone: its sound plays through the window's mixer.
+  void attach(Runtime& runtime);
+
+  // One platform frame; false once the player has closed the window.
+  bool frame();
+  void runUntilClosed();
+
+  // The parts of a frame, for tests and tools that step the runtime themselves.
+  bool handleEvents();  // false once the player has closed the window
+  void present();       // draws the current frame and shows it
+
+  // The current frame at the window's size as a PNG file; false with the reason in `error`,
+  // also when the frame lacks a picture that cannot be loaded.
+  bool writeScreenshot(const std::filesystem::path& file, std::string& error);
+
+ private:
+  struct Parts;
+  explicit GameWindow(std::unique_ptr<Parts> parts);
+  std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,147 @@
+#include "platform/sdl/mixer_audio.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/audio_source.hpp"
+#include "platform/runtime.hpp"
+
+namespace engine::sdl {
+
+namespace {
+constexpr int kFrequency = 44100;
+constexpr int kChunkBytes = 1024;  // about 23 ms: short enough for taps and swishes
+constexpr int kFirstChannels = 16;
+constexpr int kMostChannels = 256;
+}  // namespace
+
+std::unique_ptr<MixerAudio> MixerAudio::open(Log& log, std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
+    log.write(std::string("warning: sound: no OGG decoder (") + Mix_GetError() +
+              "): OGG sounds stay silent");
+  }
+  if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkBytes) != 0) {
+    error = Mix_GetError();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  auto audio = std::unique_ptr<MixerAudio>(new MixerAudio(log));
+  audio->owners_.assign(static_cast<std::size_t>(Mix_AllocateChannels(kFirstChannels)), nullptr);
+  return audio;
+}
+
+MixerAudio::~MixerAudio() {
+  Mix_HaltChannel(-1);
+  for (auto& [file, c] : chunks_) Mix_FreeChunk(c);
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* MixerAudio::chunk(const Sound& sound, const std::filesystem::path& contentDir) {
+  if (auto it = chunks_.find(sound.file); it != chunks_.end()) return it->second;
+  if (failed_.contains(sound.file)) return nullptr;
+  const std::filesystem::path path = contentDir / sound.file;
+  Mix_Chunk* c = nullptr;
+  if (SDL_RWops* file = SDL_RWFromFile(path.string().c_str(), "rb")) c = Mix_LoadWAV_RW(file, 1);
+  if (!c) {
+    log_.write("error: sound \"" + sound.name + "\": " + path.string() +
+               " cannot be played: " + Mix_GetError());
+    failed_.insert(sound.file);
+    return nullptr;
+  }
+  chunks_.emplace(sound.file, c);
+  return c;
+}
+
+int MixerAudio::channelOf(const AudioSource& source) const {
+  auto it = channels_.find(&source);
+  if (it == channels_.end()) return -1;
+  // A finished channel may have gone to another source since.
+  return owners_[static_cast<std::size_t>(it->second)] == &source ? it->second : -1;
+}
+
+void MixerAudio::halt(const AudioSource& source) {
+  if (const int channel = channelOf(source); channel >= 0) {
+    Mix_HaltChannel(channel);
+    owners_[static_cast<std::size_t>(channel)] = nullptr;
+  }
+  channels_.erase(&source);
+  std::erase(waiting_, &source);
+}
+
+void MixerAudio::start(const AudioSource& source) {
+  Mix_Chunk* c = chunk(*source.sound, source.runtime().contentDirectory());
+  if (!c) return;
+  const int loops = source.loop ? -1 : 0;
+  int channel = Mix_PlayChannel(-1, c, loops);
+  // Every channel busy: make more, up to a bound.
+  while (channel < 0 && static_cast<int>(owners_.size()) < kMostChannels) {
+    owners_.resize(
+        static_cast<std::size_t>(Mix_AllocateChannels(static_cast<int>(owners_.size()) * 2)),
+        nullptr);
+    channel = Mix_PlayChannel(-1, c, loops);
+  }
+  if (channel < 0) return;  // a sound too many is dropped
+  Mix_Volume(channel, static_cast<int>(std::clamp(source.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+  owners_[static_cast<std::size_t>(channel)] = &source;
+  channels_[&source] = channel;
+}
+
+void MixerAudio::play(const AudioSource& source) {
+  halt(source);
+  if (!source.sound) return;
+  if (globallyPaused_) {
+    waiting_.push_back(&source);
+    return;
+  }
+  start(source);
+}
+
+void MixerAudio::pause(const AudioSource& source) {
+  halt(source);
+}
+
+void MixerAudio::stop(const AudioSource& source) {
+  halt(source);
+}
+
+void MixerAudio::setGlobalPause(bool paused) {
+  if (paused == globallyPaused_) return;
+  globallyPaused_ = paused;
+  if (paused) {
+    Mix_Pause(-1);
+    return;
+  }
+  // Only playing sources hold channels, so every paused channel is one of the global pause's.
+  Mix_Resume(-1);
+  std::vector<const AudioSource*> due;
+  std::swap(due, waiting_);
+  for (const AudioSource* source : due) start(*source);
+}
+
+void MixerAudio::keepOnly(const std::vector<SoundRef>& sounds,
+                          const std::filesystem::path& contentDir) {
+  std::set<std::string> wanted;
+  for (const SoundRef& s : sounds) wanted.insert(s->file);
+  // Freeing a chunk halts the channels that play it.
+  std::erase_if(chunks_, [&wanted](const auto& entry) {
+    if (wanted.contains(entry.first)) return false;
+    Mix_FreeChunk(entry.second);
+    return true;
+  });
+  for (const SoundRef& s : sounds) chunk(*s, contentDir);
+}
+
+bool MixerAudio::audible(const AudioSource& source) const {
+  const int channel = channelOf(source);
+  return channel >= 0 && Mix_Playing(channel) != 0 && Mix_Paused(channel) == 0;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,49 @@
+#pragma once
+// Frames drawn without a window and written as PNG files, for headless runs, tools and the
+// test driver: SDL's offscreen video driver with a GPU renderer (Mesa's on a machine without
+// a display). The renderer and the pictures it has loaded stay between shots.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/log.hpp"
+#include "platform/sdl/pixels.hpp"
+
+namespace engine {
+class Runtime;
+}
+
+namespace engine::sdl {
+
+class OffscreenRenderer {
+ public:
+  // nullptr with the reason in `error`. Image and font errors are written to `log`.
+  static std::unique_ptr<OffscreenRenderer> open(Log& log, std::string& error);
+  ~OffscreenRenderer();
+  OffscreenRenderer(const OffscreenRenderer&) = delete;
+  OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
+
+  // The runtime's current frame drawn as on a screen of width x height pixels, with images
+  // and the font from `contentDir`. Pictures that cannot be loaded are left out.
+  std::optional<Pixels> capture(Runtime& runtime, const std::filesystem::path& contentDir,
+                                int width, int height, std::string& error);
+  // The same, as a PNG file. A frame that lacks a picture is not written: the error names the
+  // files.
+  bool writeScreenshot(Runtime& runtime, const std::filesystem::path& contentDir,
+                       const std::filesystem::path& file, int width, int height,
+                       std::string& error);
+
+ private:
+  struct Parts;
+  explicit OffscreenRenderer(std::unique_ptr<Parts> parts);
+  std::unique_ptr<Parts> parts_;
+};
+
+// One shot with a renderer of its own, its errors in the runtime's log. Keep an
+// OffscreenRenderer for many shots: each start costs a GPU context.
+bool writeScreenshot(Runtime& runtime, const std::filesystem::path& contentDir,
+                     const std::filesystem::path& file, int width, int height, std::string& error);
+
+}  // namespace engine::sdl

@@ -1,0 +1,74 @@
+#include "platform/sdl/sdl_library.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <string_view>
+
+namespace engine::sdl {
+
+namespace {
+int users = 0;  // SDL_image has no use count of its own
+
+// SDL falls back on drivers that show nothing when there is no display; a window on them
+// would play unseen. They count only when asked for by name.
+bool showsNothing(const char* driver) {
+  const std::string_view name = driver ? driver : "";
+  if (name != "offscreen" && name != "dummy") return false;
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  return !asked || name != asked;
+}
+}  // namespace
+
+std::unique_ptr<SdlLibrary> SdlLibrary::start(VideoMode mode, StartError& error) {
+  if (users > 0) {
+    ++users;
+    return std::unique_ptr<SdlLibrary>(new SdlLibrary());
+  }
+  if (mode == VideoMode::Headless) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  } else {
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);  // back to the environment's choice
+  }
+  // Touches must not come back as mouse presses, nor mouse presses as touches: the pointer
+  // input reads both and would count them twice.
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error.message = std::string("SDL cannot start its video: ") + SDL_GetError();
+    error.noDisplay = mode == VideoMode::Window;
+    return nullptr;
+  }
+  if (mode == VideoMode::Window && showsNothing(SDL_GetCurrentVideoDriver())) {
+    error.message = "no display to open a window on";
+    error.noDisplay = true;
+    SDL_Quit();
+    return nullptr;
+  }
+  // Rumble is optional: without these subsystems the haptics stay silent.
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+  SDL_InitSubSystem(SDL_INIT_HAPTIC);
+  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
+    error.message = std::string("SDL2_image cannot read PNG files: ") + IMG_GetError();
+    SDL_Quit();
+    return nullptr;
+  }
+  if (TTF_Init() != 0) {
+    error.message = std::string("SDL2_ttf cannot start: ") + TTF_GetError();
+    IMG_Quit();
+    SDL_Quit();
+    return nullptr;
+  }
+  ++users;
+  return std::unique_ptr<SdlLibrary>(new SdlLibrary());
+}
+
+SdlLibrary::~SdlLibrary() {
+  if (--users > 0) return;
+  TTF_Quit();
+  IMG_Quit();
+  SDL_Quit();
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,33 @@
+#pragma once
+// SDL for one run: SDL itself (video, events, game controllers, haptics), SDL2_image for PNG
+// and SDL2_ttf, started together and shut down in reverse order once the last user has gone.
+// Sound is started apart, by the mixer output, so that a machine without a sound device still
+// plays.
+
+#include <memory>
+#include <string>
+
+namespace engine::sdl {
+
+// Window: the platform's own video driver. Headless: SDL's offscreen driver, nothing shown.
+enum class VideoMode { Window, Headless };
+
+struct StartError {
+  std::string message;
+  bool noDisplay = false;  // a window was asked for and there is no display to show it on
+};
+
+class SdlLibrary {
+ public:
+  // nullptr with the reason in `error` when SDL cannot start. A second start while SDL runs
+  // shares it, in whichever mode it was first started.
+  static std::unique_ptr<SdlLibrary> start(VideoMode mode, StartError& error);
+  ~SdlLibrary();
+  SdlLibrary(const SdlLibrary&) = delete;
+  SdlLibrary& operator=(const SdlLibrary&) = delete;
+
+ private:
+  SdlLibrary() = default;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,64 @@
+#include "platform/sdl/frame_photos.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Photos : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() /
+             (std::string("makeover-photos-") +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  engine::sdl::FramePhotos photos() {
+    return engine::sdl::FramePhotos(folder / "photos", [this](const fs::path& file, std::string&) {
+      written.push_back(file);
+      std::ofstream(file) << "png";
+      return true;
+    });
+  }
+
+  fs::path folder;
+  std::vector<fs::path> written;
+};
+
+TEST_F(Photos, APhotoNeverReplacesAnother) {
+  auto service = photos();
+  std::string error;
+  const auto first = service.saveFrame("look", error);
+  const auto second = service.saveFrame("look", error);
+  ASSERT_TRUE(first && second) << error;
+  EXPECT_EQ(*first, folder / "photos" / "look.png");
+  EXPECT_EQ(*second, folder / "photos" / "look-2.png");
+  EXPECT_EQ(written, (std::vector<fs::path>{*first, *second}));
+}
+
+TEST_F(Photos, OnlyPlainFileNamesAreTaken) {
+  auto service = photos();
+  for (const char* name : {"", ".", "..", "../escape", "a/b", "a\\b", "c:d", "tab\there"}) {
+    std::string error;
+    EXPECT_FALSE(service.saveFrame(name, error)) << name;
+    EXPECT_NE(error.find("plain file name"), std::string::npos) << name;
+  }
+  EXPECT_TRUE(written.empty());
+}
+
+TEST_F(Photos, AFrameThatCannotBeWrittenSaysWhy) {
+  engine::sdl::FramePhotos service(folder, [](const fs::path&, std::string& error) {
+    error = "no renderer";
+    return false;
+  });
+  std::string error;
+  EXPECT_FALSE(service.saveFrame("look", error));
+  EXPECT_EQ(error, "no renderer");
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+#include "platform/sdl/mixer_audio.hpp"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "fixture_scenes.hpp"
+#include "platform/audio_source.hpp"
+
+namespace {
+
+class Mixer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");  // a sound device on every machine
+    std::string error;
+    audio = engine::sdl::MixerAudio::open(game.log, error);
+    ASSERT_TRUE(audio) << error;
+    auto tone = std::make_shared<engine::Sound>(engine::Sound{"tone", "sounds/tone.ogg", 0.5});
+    game.load([tone](engine::Runtime& r) {
+      for (const char* name : {"a", "b", "c"}) {
+        auto& source = r.createObject(name).add<engine::AudioSource>();
+        source.sound = tone;
+        source.loop = true;
+      }
+    });
+    game.runtime->setContentDirectory(sdl_testing::kFixtures);
+    game.runtime->setAudioOutput(audio.get());
+  }
+  void TearDown() override {
+    if (game.runtime) game.runtime->setAudioOutput(nullptr);
+  }
+  engine::AudioSource& source(const char* name) {
+    return *game.runtime->findObject(name)->get<engine::AudioSource>();
+  }
+  bool audible(const char* name) { return audio->audible(source(name)); }
+
+  sdl_testing::FixtureGame game;
+  std::unique_ptr<engine::sdl::MixerAudio> audio;
+};
+
+TEST_F(Mixer, LiftingTheGlobalPauseLeavesASourcesOwnPauseInForce) {
+  source("a").play();
+  source("b").play();
+  EXPECT_TRUE(audible("a"));
+  EXPECT_TRUE(audible("b"));
+  source("a").pause();
+  EXPECT_FALSE(audible("a"));
+
+  game.runtime->setAudioPaused(true);
+  EXPECT_FALSE(audible("b"));
+  game.runtime->setAudioPaused(false);
+  EXPECT_TRUE(audible("b"));
+  EXPECT_FALSE(audible("a"));
+  EXPECT_FALSE(source("a").isPlaying());
+}
+
+TEST_F(Mixer, ASourceStartedDuringTheGlobalPauseStartsWhenItLifts) {
+  game.runtime->setAudioPaused(true);
+  source("c").play();
+  EXPECT_TRUE(source("c").isPlaying());
+  EXPECT_FALSE(audible("c"));
+  game.runtime->setAudioPaused(false);
+  EXPECT_TRUE(audible("c"));
+}
+
+TEST_F(Mixer, PlayingAgainStartsOverOnOneChannel) {
+  source("a").play();
+  source("a").play();
+  EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
+TEST_F(Mixer, ADestroyedSourceFallsSilent) {
+  source("a").play();
+  source("b").play();
+  game.runtime->destroyImmediate(*game.runtime->findObject("a"));
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  EXPECT_TRUE(audible("b"));
+}
+
+TEST_F(Mixer, MoreSourcesThanChannelsAllPlay) {
+  auto tone = source("a").sound;
+  std::vector<engine::AudioSource*> many;
+  for (int i = 0; i < 40; ++i) {
+    auto& s = game.runtime->createObject("extra").add<engine::AudioSource>();
+    s.sound = tone;
+    s.loop = true;
+    s.play();
+    many.push_back(&s);
+  }
+  EXPECT_TRUE(std::all_of(many.begin(), many.end(),
+                          [this](const engine::AudioSource* s) { return audio->audible(*s); }));
+}
+
+TEST_F(Mixer, AnUnreadableSoundIsLoggedOnceByName) {
+  auto broken = std::make_shared<engine::Sound>(engine::Sound{"gone", "sounds/missing.ogg", 1});
+  source("a").sound = broken;
+  source("a").play();
+  source("a").play();
+  EXPECT_FALSE(audible("a"));
+  const auto lines = game.log.takeLines();
+  ASSERT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) {
+                            return l.find("sounds/missing.ogg") != std::string::npos &&
+                                   l.find("\"gone\"") != std::string::npos;
+                          }),
+            1);
+}
+
+}  // namespace

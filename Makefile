@@ -1,5 +1,5 @@
 # Thin wrapper over scripts/install-deps and the CMake presets.
-.PHONY: deps play test asan-test bench format clean
+.PHONY: deps play test asan-test bench demo format clean
 
 deps:
 	@scripts/install-deps
@@ -25,6 +25,14 @@ asan-test: deps
 
 bench: build-release
 	./build/release/bench/makeover_bench
+	./build/release/bench/sdl/makeover_sdl_bench
+
+# Autoplay plays model one headless, a picture at every finished step, then a contact sheet.
+demo: build-release
+	rm -rf build/demo
+	./build/release/src/app/makeover --autoplay --model 1 --headless --shots build/demo/shots
+	montage build/demo/shots/*.png -tile 6x -geometry 180x320+6+6 -background '#f4f0f8' build/demo/contact-sheet.png
+	@echo "demo: build/demo/contact-sheet.png"
 
 format:
 	git ls-files '*.cpp' '*.hpp' | xargs clang-format -i

@@ -381,7 +381,7 @@ class SceneBuilder {
   }
 
   void readTween(AuthoredTween& t, const json& s, const std::string& w) {
-    keysIn(s, w, {"steps", "loop", "cycles", "playOnEnable"});
+    keysIn(s, w, {"steps", "loop", "cycles", "playOnEnable", "onComplete"});
     if (!s.contains("steps") || !s["steps"].is_array()) fail(w, "\"steps\" must be a list");
     for (const json& st : s["steps"]) {
       keysIn(st, w, {"kind", "to", "alpha", "duration", "ease"});

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/audio_source.hpp"
@@ -164,6 +167,35 @@ TEST_F(SceneFiles, MalformedFilesAreRefusedWithOneClearMessage) {
   }
   // Nothing of a refused scene stays behind.
   EXPECT_TRUE(engine.runtime->objects(true).empty());
+}
+
+TEST_F(SceneFiles, AuthoredTweensCallTheirMethodWhenTheyEnd) {
+  const json scene = {
+      {"objects",
+       {{{"id", 1},
+         {"name", "tip"},
+         {"behaviours", {{{"class", "TipCounter"}}}},
+         {"tween",
+          {{"steps", {{{"kind", "move"}, {"to", {1, 0}}, {"duration", 0.5}}}},
+           {"playOnEnable", true},
+           {"onComplete", {{"target", 1}, {"component", "TipCounter"}, {"method", "reset"}}}}}}}}};
+  const auto folder =
+      std::filesystem::temp_directory_path() /
+      ("makeover-tween-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "5.json") << scene.dump();
+  Runtime& rt = *engine.runtime;
+  rt.setSceneDirectory(folder);
+  std::string error;
+  ASSERT_TRUE(rt.loadSceneNow(5, &error)) << error;
+  std::filesystem::remove_all(folder);
+  auto* tip = rt.findObject("tip")->get<TipCounter>();
+  tip->num = 3;
+  rt.advanceFrames(29);
+  EXPECT_EQ(tip->num, 3);
+  rt.step();
+  EXPECT_EQ(tip->num, 0);
+  EXPECT_NEAR(rt.findObject("tip")->localPosition().x, 1, 1e-5);
 }
 
 TEST_F(SceneFiles, ARefusedSceneLeavesTheCurrentOneRunning) {

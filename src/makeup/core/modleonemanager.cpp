@@ -11,7 +11,6 @@
 namespace makeover {
 
 namespace {
-constexpr float kEyeZoom = 2.091f;
 
 void playTween(engine::GameObject& o) {
   if (auto* t = o.get<engine::AuthoredTween>()) t->play();

@@ -28,7 +28,7 @@ void PowderStep::onSetup() {
 
 void PowderStep::onContact(engine::Collider& other) {
   engine::GameObject& touched = other.gameObject();
-  if (holder().name() != "powdertool" || touched.name() != "powder") return;
+  if (holder().name() != kToolName || touched.name() != kDotName) return;
   ++num;
   if (auto* area = touched.get<engine::CircleCollider>()) area->setEnabled(false);
   engine::GameObject& copy = runtime().instantiate(*spritemask, touched.worldPosition());

@@ -15,6 +15,8 @@ namespace makeover {
 class PowderStep : public engine::Behaviour {
  public:
   static constexpr int kCompletion = 70;
+  static constexpr const char* kToolName = "powdertool";  // the tool tip's parent
+  static constexpr const char* kDotName = "powder";
 
   engine::ObjectRef tool;        // plays its authored tween when the step first runs
   engine::ObjectRef currentObj;  // the powder layer, drawn Inside until the step completes

@@ -13,7 +13,6 @@
 namespace makeover {
 
 namespace {
-constexpr float kEyeZoom = 2.091f;
 constexpr engine::Vec3 kLeftEyeZoomPosition{3.5f, -1.95f, 0};
 
 engine::CircleCollider& circleOf(engine::GameObject& o) {

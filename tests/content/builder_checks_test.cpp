@@ -1,0 +1,101 @@
+// The content builder refuses descriptions that do not fit the game, with a message that says
+// where and why.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "content_build.hpp"
+#include "content_error.hpp"
+#include "description.hpp"
+#include "model_scene.hpp"
+
+namespace {
+
+using makeover::content::ContentError;
+using nlohmann::json;
+
+json modelOne() {
+  std::ifstream in(std::string(MAKEOVER_CONTENT_DIR) + "/scenes/model-one.json");
+  return json::parse(in);
+}
+
+// Builds model one's scene from its description, changed first.
+void build(const std::function<void(json&)>& change) {
+  json d = modelOne();
+  change(d);
+  const auto descriptions = makeover::content::readDescription(d.dump(), "model-one.json");
+  makeover::content::buildModelScene(descriptions.models.at(0),
+                                     makeover::content::readSoundBank(MAKEOVER_CONTENT_DIR));
+}
+
+struct BadDescription {
+  const char* name;
+  std::function<void(json&)> change;
+  const char* message;
+};
+
+void PrintTo(const BadDescription& d, std::ostream* os) {
+  *os << d.name;
+}
+
+class BuilderChecks : public ::testing::TestWithParam<BadDescription> {};
+
+TEST_P(BuilderChecks, RefusesWithAClearMessage) {
+  try {
+    build(GetParam().change);
+    FAIL() << "the description was accepted";
+  } catch (const ContentError& e) {
+    EXPECT_NE(std::string(e.what()).find(GetParam().message), std::string::npos) << e.what();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Descriptions, BuilderChecks,
+    ::testing::Values(
+        BadDescription{"ToolInNoRow", [](json& d) { d["eyes"]["steps"][0]["tool"] = "eyeshadow"; },
+                       "model-one.json: eyes.steps[0]: tool: \"eyeshadow\" is no row of "
+                       "modleoneCollision's contact table (its tools: eyeshade, highliter,"},
+        BadDescription{"FewerDotsThanTheCompletionNumber",
+                       [](json& d) { d["eyes"]["steps"][1]["dots"] = 12; },
+                       "eyes.steps[1]: dots: the dot collider group of \"highliter\" holds 12 "
+                       "dots named \"blackhigh\", fewer than its completion number 19"},
+        BadDescription{"TooFewPowderDots", [](json& d) { d["powder"]["dots"] = 50; },
+                       "holds 50 dots named \"powder\", fewer than its completion number 70"},
+        BadDescription{"StampsCoveringTooLittle",
+                       [](json& d) { d["other"]["steps"][3]["stamp"] = 0.5; },
+                       "other.steps[3] (tattoo1): stamps on all its dots cover"},
+        BadDescription{"NoStrokeStepClass", [](json& d) { d["other"]["class"] = "seccollision"; },
+                       "other: class: \"seccollision\" is no stroke-step class of the game"},
+        BadDescription{"NoPowderClass", [](json& d) { d["powder"]["class"] = "secCollision"; },
+                       "powder: class: \"secCollision\" is no class of the game's powder step"},
+        BadDescription{"EyeStepOffTheEye",
+                       [](json& d) { d["eyes"]["steps"][2]["region"] = "lips"; },
+                       "eyes.steps[2]: region: \"lips\" does not lie on an eye"},
+        BadDescription{"UnknownToolStyle",
+                       [](json& d) { d["eyes"]["steps"][0]["look"] = "sponge"; },
+                       "eyes.steps[0]: look: \"sponge\" is no tool style"},
+        BadDescription{
+            "MisspeltKey",
+            [](json& d) { d["eyes"]["steps"][0]["colors"] = d["eyes"]["steps"][0]["colours"]; },
+            "eyes.steps[0].colors: is not a known key here"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(BuilderChecks, CoverageBelowTheLimitIsStatedWithItsFigure) {
+  try {
+    build([](json& d) { d["other"]["steps"][3]["stamp"] = 0.5; });
+    FAIL() << "the description was accepted";
+  } catch (const ContentError& e) {
+    const std::string m = e.what();
+    const auto at = m.find("cover ");
+    ASSERT_NE(at, std::string::npos) << m;
+    EXPECT_LT(std::stod(m.substr(at + 6)), 90.0) << m;
+    EXPECT_NE(m.find("below 90%"), std::string::npos) << m;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+// The built scenes load with the game's classes and run without an error.
+
+#include <gtest/gtest.h>
+
+#include "content/child_hand.hpp"
+#include "content/content_run.hpp"
+#include "platform/audio_source.hpp"
+#include "platform/ui.hpp"
+
+namespace {
+
+using testing_support::ChildHand;
+using testing_support::ContentRun;
+
+TEST(BuiltScenes, TheLaunchSceneShowsTheMenuAfterItsBarAndPlayOpensTheSelection) {
+  ContentRun run;
+  bool selectionLoaded = false;
+  run.rt().registerScene(1, [&](engine::Runtime& r) {
+    selectionLoaded = true;
+    r.createObject("selection");
+  });
+  run.load(0);
+  run.rt().advanceSeconds(1.5);
+  const engine::GameObject* bar = run.rt().findObject("bartofill");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_GT(bar->get<engine::UiImage>()->fill, 0.0f);
+  EXPECT_LT(bar->get<engine::UiImage>()->fill, 1.0f);
+  EXPECT_EQ(run.rt().findObject("mainmenu"), nullptr);
+
+  run.rt().advanceSeconds(1.6);
+  const engine::GameObject* play = run.rt().findObject("playbtn");
+  ASSERT_NE(play, nullptr) << "the main menu shows once the bar is full";
+  EXPECT_EQ(run.rt().findObject("loadingscreen"), nullptr);
+
+  ChildHand(run.rt()).tap(*play);
+  EXPECT_TRUE(selectionLoaded);
+  // The click object and the advert façade live on in the next scene.
+  EXPECT_NE(run.rt().findObject("btnsounds"), nullptr);
+  EXPECT_NE(run.rt().findObject("ADScript"), nullptr);
+  EXPECT_TRUE(run.errors().empty()) << run.errors().front();
+}
+
+TEST(BuiltScenes, ModelOnesSceneLoadsAndStartsItsPowderStep) {
+  ContentRun run;
+  run.load(3);
+  run.rt().advanceSeconds(2);
+  const engine::GameObject* puff = run.rt().findObject("powdertool");
+  ASSERT_NE(puff, nullptr);
+  const engine::Vec3 at = puff->localPosition();
+  EXPECT_NEAR(at.x, 1.0f, 1e-3f) << "the puff slides into the tool slot";
+  EXPECT_NEAR(at.y, -2.16f, 1e-3f);
+  EXPECT_NE(run.rt().findObject("backbtn"), nullptr);
+  EXPECT_NE(run.rt().findObject("btnsounds"), nullptr);
+  EXPECT_EQ(run.rt().findObject("nextbtn"), nullptr);
+  EXPECT_TRUE(run.errors().empty()) << run.errors().front();
+}
+
+}  // namespace

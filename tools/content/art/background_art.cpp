@@ -1,0 +1,130 @@
+#include "art/background_art.hpp"
+
+#include <cmath>
+
+#include "art/pen.hpp"
+#include "content_error.hpp"
+
+namespace makeover::content {
+
+namespace {
+
+// A little wider than a 9:16 screen, so a slightly wider window still sees no edge.
+constexpr double kHalfWidth = 3.0;
+constexpr double kHalfHeight = 5.0;
+
+Shape whole() {
+  return shapeOf(roundedRect({0, 0}, kHalfWidth * 2, kHalfHeight * 2, 0.001, 1));
+}
+
+void cloud(const Pen& pen, Point c, double s, double opacity) {
+  const Point parts[] = {{-0.5, 0}, {0, 0.25}, {0.5, 0.05}, {0.2, -0.1}, {-0.2, -0.1}};
+  const double radii[] = {0.32, 0.42, 0.3, 0.3, 0.3};
+  for (int i = 0; i < 5; ++i)
+    pen.fill(shapeOf(ellipse(c + parts[i] * s, radii[i] * s, radii[i] * s * 0.9, 28)), kWhite,
+             opacity);
+}
+
+void vanity(const Pen& pen, const Look& l) {
+  pen.fill(whole(),
+           pen.linear(
+               {0, 5}, {0, -5},
+               {{0, lighter(l.colour, 0.5)}, {0.6, l.colour}, {1, mix(l.colour, l.accent, 0.4)}}));
+  // Soft lights out of focus.
+  const Point bokeh[] = {{-2.3, 3.6}, {2.1, 4.2},  {-1.9, -1.8}, {2.4, -0.6},
+                         {0.4, 4.6},  {-2.6, 0.9}, {2.5, 2.1}};
+  for (int i = 0; i < 7; ++i) {
+    pen.fill(shapeOf(ellipse(bokeh[i], 0.55 + 0.1 * (i % 3), 0.55 + 0.1 * (i % 3), 32)),
+             i % 2 ? kWhite : l.accent, 0.3);
+  }
+  // The mirror's frame of bulbs behind her head.
+  const Polyline frame = arc({-0.12, 0.6}, 3.3, 4.3, 10, 170, 60);
+  pen.stroke(frame, mix(l.accent, kWhite, 0.3), 0.22);
+  pen.stroke(frame, lighter(l.accent, 0.6), 0.08, 0.8);
+  for (int i = 0; i < 11; ++i) {
+    const Point p = pointAt(frame, length(frame) * (0.02 + 0.096 * i));
+    pen.fill(shapeOf(ellipse(p, 0.3, 0.3, 24)), Colour{1, 0.96, 0.75}, 0.35);
+    pen.fillOutlined(shapeOf(ellipse(p, 0.16, 0.16, 24)), Colour{1, 0.95, 0.7},
+                     Colour{0.95, 0.75, 0.4}, 0.03);
+  }
+  // A garland of little hearts across the top.
+  const Polyline garland = spline({{-3, 4.7}, {-1.5, 4.25}, {0, 4.5}, {1.5, 4.2}, {3, 4.7}}, 12);
+  pen.stroke(garland, darker(l.accent, 0.2), 0.03, 0.7);
+  for (int i = 0; i < 9; ++i) {
+    const Point p = pointAt(garland, length(garland) * (0.06 + 0.11 * i));
+    pen.fill(shapeOf(heart(p + Point{0, -0.14}, 0.26)), i % 2 ? Colour{1, 0.5, 0.7} : kWhite, 0.95);
+  }
+}
+
+void stage(const Pen& pen, const Look& l) {
+  pen.fill(whole(), pen.linear({0, 5}, {0, -5},
+                               {{0, Colour{0.45, 0.3, 0.75}}, {0.45, l.accent}, {1, l.colour}}));
+  // A low sun and the spotlights' beams.
+  pen.fill(shapeOf(ellipse({0, -2.2}, 2.6, 2.6, 64)), Colour{1, 0.85, 0.5}, 0.45);
+  for (double m : {-1.0, 1.0}) {
+    pen.fill(shapeOf(Ring{{m * 2.9, 5.2}, {m * 2.3, 5.2}, {m * -1.2, -5}, {m * 0.6, -5}}), kWhite,
+             0.16);
+    pen.fillOutlined(shapeOf(ellipse({m * 2.55, 4.75}, 0.45, 0.32, 24)), Colour{0.25, 0.2, 0.35},
+                     Colour{0.15, 0.1, 0.2}, 0.03);
+    pen.fill(shapeOf(ellipse({m * 2.55, 4.62}, 0.3, 0.16, 24)), Colour{1, 0.97, 0.8});
+  }
+  // Confetti and stars.
+  const Colour bright[] = {
+      {1, 0.85, 0.3}, {0.3, 0.85, 0.8}, {1, 1, 1}, {1, 0.45, 0.7}, {0.65, 0.5, 1}};
+  for (int i = 0; i < 46; ++i) {
+    const double x = -2.9 + std::fmod(i * 1.37, 5.8);
+    const double y = -4.8 + std::fmod(i * 2.73, 9.8);
+    Ring piece = roundedRect({0, 0}, 0.16, 0.08, 0.03, 2);
+    for (Point& p : piece) p = Point{x, y} + rotated(p, i * 37.0);
+    pen.fill(shapeOf(piece), bright[i % 5], 0.9);
+  }
+  for (int i = 0; i < 9; ++i) {
+    pen.fill(shapeOf(star({-2.6 + 0.65 * i, 3.3 + 0.6 * std::sin(i * 1.9)}, 0.15, 0.065, 5)),
+             kWhite, 0.9);
+  }
+}
+
+void sky(const Pen& pen, const Look& l) {
+  pen.fill(whole(), pen.linear({0, 5}, {0, -5},
+                               {{0, l.colour}, {0.7, lighter(l.accent, 0.3)}, {1, l.accent}}));
+  cloud(pen, {-1.8, 3.9}, 1.4, 0.9);
+  cloud(pen, {2.0, 2.4}, 1.1, 0.8);
+  cloud(pen, {-2.2, -2.9}, 1.2, 0.75);
+  cloud(pen, {2.2, -4.1}, 1.5, 0.85);
+  for (int i = 0; i < 14; ++i) {
+    const Point p{-2.7 + std::fmod(i * 2.07, 5.4), -4.6 + std::fmod(i * 3.31, 9.4)};
+    if (i % 3 == 0) {
+      pen.fill(shapeOf(heart(p, 0.3)), Colour{1, 0.55, 0.75}, 0.6);
+    } else {
+      pen.fill(shapeOf(sparkle(p, 0.16, 0)), kWhite, 0.9);
+    }
+  }
+}
+
+}  // namespace
+
+const std::vector<std::string>& backgroundStyles() {
+  static const std::vector<std::string> styles = {"vanity", "stage", "sky"};
+  return styles;
+}
+
+Picture drawBackground(const std::string& name, const Look& look, const std::string& where) {
+  Picture picture{name,
+                  Svg(Bounds{-kHalfWidth, -kHalfHeight, kHalfWidth, kHalfHeight, false}, 192)};
+  const Pen pen(picture.svg);
+  if (look.style == "vanity") {
+    vanity(pen, look);
+  } else if (look.style == "stage") {
+    stage(pen, look);
+  } else if (look.style == "sky") {
+    sky(pen, look);
+  } else {
+    std::string known;
+    for (const std::string& s : backgroundStyles()) known += (known.empty() ? "" : ", ") + s;
+    throw ContentError(where + "style: \"" + look.style + "\" is no background (known: " + known +
+                       ")");
+  }
+  return picture;
+}
+
+}  // namespace makeover::content

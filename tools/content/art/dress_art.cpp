@@ -1,0 +1,122 @@
+#include "art/dress_art.hpp"
+
+#include "art/picture.hpp"
+#include "art/portrait_geometry.hpp"
+#include "content_error.hpp"
+
+namespace makeover::content {
+
+namespace {
+
+constexpr double cx = kFaceCentreX;
+constexpr double kLine = 0.035;
+
+Point at(double dx, double y) {
+  return {cx + dx, y};
+}
+
+// The shoulders from one side to the other, with `neckline` (left to right) between them.
+Ring garment(const Polyline& neckline) {
+  Ring out = spline({at(-3.9, -5.7), at(-3.75, -4.7), at(-3.35, -4.3), at(-2.4, -4.05)}, 8);
+  const Polyline leftShoulder = spline({at(-2.4, -4.05), neckline.front()}, 4);
+  out.insert(out.end(), leftShoulder.begin() + 1, leftShoulder.end());
+  out.insert(out.end(), neckline.begin() + 1, neckline.end());
+  const Polyline right =
+      spline({neckline.back(), at(2.4, -4.05), at(3.35, -4.3), at(3.75, -4.7), at(3.9, -5.7)}, 8);
+  out.insert(out.end(), right.begin() + 1, right.end());
+  return out;
+}
+
+std::string cloth(const Pen& pen, Colour c) {
+  return pen.linear(at(0, -3.4), at(0, -5.6),
+                    {{0, lighter(c, 0.2)}, {0.5, c}, {1, darker(c, 0.15)}});
+}
+
+void tee(const Pen& pen, const Look& l) {
+  const Polyline neck =
+      spline({at(-0.95, -3.4), at(-0.6, -3.85), at(0, -3.98), at(0.6, -3.85), at(0.95, -3.4)}, 10);
+  const Shape top = shapeOf(garment(neck));
+  pen.fillOutlined(top, cloth(pen, l.colour), darker(l.colour, 0.4), kLine);
+  pen.stroke(offsetLine(neck, [](double) { return -0.09; }), l.accent, 0.07, 0.9);
+  pen.fillOutlined(shapeOf(heart(at(1.2, -4.7), 0.4)), l.accent, darker(l.colour, 0.3), 0.025);
+}
+
+void gown(const Pen& pen, const Look& l) {
+  const Polyline neck = spline(
+      {at(-2.2, -4.15), at(-1.05, -3.95), at(0, -4.35), at(1.05, -3.95), at(2.2, -4.15)}, 10);
+  Ring body = spline({at(-2.9, -5.7), at(-2.45, -4.7)}, 4);
+  body.insert(body.end(), neck.begin(), neck.end());
+  const Polyline rightSide = spline({at(2.45, -4.7), at(2.9, -5.7)}, 4);
+  body.insert(body.end(), rightSide.begin(), rightSide.end());
+  const Shape gownShape = shapeOf(body);
+  pen.fillOutlined(gownShape, cloth(pen, l.colour), darker(l.colour, 0.4), kLine);
+  pen.stroke(offsetLine(neck, [](double) { return -0.08; }), l.accent, 0.1, 0.95);
+  for (Point p : scattered({gownShape}, 22, 0.3, 7)) {
+    pen.fill(shapeOf(sparkle(p, 0.09, 20)), kWhite, 0.85);
+  }
+  pen.fillOutlined(shapeOf(star(at(0, -4.5), 0.22, 0.1, 5)), l.accent, darker(l.accent, 0.3), 0.02);
+}
+
+void princess(const Pen& pen, const Look& l) {
+  const Polyline neck =
+      spline({at(-1.3, -3.7), at(-1.2, -4.15), at(0, -4.2), at(1.2, -4.15), at(1.3, -3.7)}, 10);
+  const Shape dress = shapeOf(garment(neck));
+  pen.fillOutlined(dress, cloth(pen, l.colour), darker(l.colour, 0.4), kLine);
+  // Puffed sleeves over the shoulders.
+  for (double m : {-1.0, 1.0}) {
+    const Shape sleeve = shapeOf(ellipse(at(m * 2.7, -4.35), 0.85, 0.62, 36));
+    pen.fillOutlined(
+        sleeve, pen.radial(at(m * 2.55, -4.1), 0.9, {{0, lighter(l.colour, 0.4)}, {1, l.colour}}),
+        darker(l.colour, 0.4), kLine);
+    pen.stroke(arc(at(m * 2.7, -4.35), 0.55, 0.4, 30, 150, 12), lighter(l.colour, 0.55), 0.05, 0.7);
+  }
+  // Lace along the neckline and a gem.
+  const Polyline lace = offsetLine(neck, [](double) { return -0.07; });
+  for (int i = 0; i < 11; ++i) {
+    pen.fill(shapeOf(ellipse(pointAt(lace, length(lace) * (0.05 + 0.09 * i)), 0.07, 0.07, 14)),
+             l.accent, 0.95);
+  }
+  pen.fillOutlined(shapeOf(heart(at(0, -4.55), 0.34)), Colour{0.95, 0.3, 0.55}, kWhite, 0.03);
+}
+
+void starTop(const Pen& pen, const Look& l) {
+  const Polyline neck = spline(
+      {at(-0.9, -3.45), at(-0.35, -3.95), at(0, -4.25), at(0.35, -3.95), at(0.9, -3.45)}, 10);
+  const Shape top = shapeOf(garment(neck));
+  pen.fillOutlined(top, cloth(pen, l.colour), darker(l.colour, 0.4), kLine);
+  pen.stroke(offsetLine(neck, [](double) { return -0.08; }), lighter(l.colour, 0.5), 0.07, 0.9);
+  pen.fillOutlined(shapeOf(star(at(0.95, -4.75), 0.5, 0.23, 5, 95)), l.accent,
+                   darker(l.accent, 0.35), 0.03);
+  for (Point p : {at(-1.3, -4.5), at(-2.2, -4.9), at(1.9, -4.35), at(-0.5, -5.1)}) {
+    pen.fill(shapeOf(star(p, 0.14, 0.065, 5)), l.accent, 0.9);
+  }
+}
+
+}  // namespace
+
+const std::vector<std::string>& dressStyles() {
+  static const std::vector<std::string> styles = {"tee", "gown", "princess", "starTop"};
+  return styles;
+}
+
+Bounds dressBounds() {
+  return Bounds{cx - 4.0, -5.75, cx + 4.0, -3.3, false};
+}
+
+void paintDress(const Pen& pen, const Look& look, const std::string& where) {
+  if (look.style == "tee") return tee(pen, look);
+  if (look.style == "gown") return gown(pen, look);
+  if (look.style == "princess") return princess(pen, look);
+  if (look.style == "starTop") return starTop(pen, look);
+  std::string known;
+  for (const std::string& s : dressStyles()) known += (known.empty() ? "" : ", ") + s;
+  throw ContentError(where + "style: \"" + look.style + "\" is no dress (known: " + known + ")");
+}
+
+Picture drawDress(const std::string& name, const Look& look, const std::string& where) {
+  Picture picture{name, Svg(dressBounds(), 150)};
+  paintDress(Pen(picture.svg), look, where);
+  return picture;
+}
+
+}  // namespace makeover::content

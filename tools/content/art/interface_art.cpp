@@ -1,0 +1,400 @@
+#include "art/interface_art.hpp"
+
+#include <cmath>
+
+#include "art/dress_art.hpp"
+#include "art/hair_art.hpp"
+#include "art/pen.hpp"
+#include "art/portrait_art.hpp"
+#include "art/portrait_geometry.hpp"
+
+namespace makeover::content {
+
+namespace {
+
+constexpr double kSharp = 1.25;  // interface pictures are drawn this much finer than the canvas
+
+Bounds square(double size) {
+  return Bounds{-size / 2, -size / 2, size / 2, size / 2, false};
+}
+
+Shape moved(const Shape& s, Point by) {
+  return transformed(s, Transform::translate(by));
+}
+
+// A round glossy base: a soft shadow, the colour, a white rim and a shine.
+void buttonBase(const Pen& pen, double r, Colour base) {
+  pen.fill(shapeOf(ellipse({0, -r * 0.06}, r * 0.97, r * 0.97, 64)), kBlack, 0.18);
+  const Shape disc = shapeOf(ellipse({0, r * 0.02}, r * 0.9, r * 0.9, 64));
+  pen.fill(disc, pen.radial({-r * 0.25, r * 0.32}, r * 1.25,
+                            {{0, lighter(base, 0.35)}, {0.6, base}, {1, darker(base, 0.15)}}));
+  pen.outline(disc, kWhite, r * 0.09);
+  pen.fill(shapeOf(ellipse({-r * 0.06, r * 0.5}, r * 0.52, r * 0.22, 40)), kWhite, 0.22);
+}
+
+// The icon in white with a soft drop shadow; corners rounded by a white outline.
+void iconShape(const Pen& pen, const Shape& s, Colour base, double round) {
+  pen.fill(moved(s, {0, -round * 0.8}), darker(base, 0.4), 0.35);
+  pen.fillOutlined(s, kWhite, kWhite, round);
+}
+
+void iconStroke(const Pen& pen, const Polyline& l, Colour base, double width) {
+  pen.stroke(transformed(l, Transform::translate({0, -width * 0.25})), darker(base, 0.4), width,
+             0.35);
+  pen.stroke(l, kWhite, width);
+}
+
+Ring arrow(double s) {
+  return {Point{-0.6, 0.19} * s, Point{0.06, 0.19} * s,  Point{0.06, 0.5} * s,  Point{0.64, 0} * s,
+          Point{0.06, -0.5} * s, Point{0.06, -0.19} * s, Point{-0.6, -0.19} * s};
+}
+
+void speaker(const Pen& pen, double s, Colour base) {
+  iconShape(pen,
+            shapeOf(Ring{Point{-0.58, 0.2} * s, Point{-0.3, 0.2} * s, Point{0.02, 0.5} * s,
+                         Point{0.02, -0.5} * s, Point{-0.3, -0.2} * s, Point{-0.58, -0.2} * s}),
+            base, s * 0.1);
+}
+
+void icon(const Pen& pen, Icon icon, double r, Colour base) {
+  const double s = r * 0.62;
+  switch (icon) {
+    case Icon::Next:
+      iconShape(pen, shapeOf(arrow(s)), base, s * 0.12);
+      break;
+    case Icon::Skip: {
+      iconShape(pen, moved(shapeOf(arrow(s * 0.82)), {-s * 0.12, s * 0.12}), base, s * 0.1);
+      // A small video badge: this button plays a video advert.
+      const Point c{s * 0.48, -s * 0.5};
+      const Shape badge = shapeOf(roundedRect(c, s * 0.72, s * 0.52, s * 0.14));
+      pen.fill(moved(badge, {0, -s * 0.05}), kBlack, 0.25);
+      pen.fillOutlined(badge, Colour{1, 0.3, 0.42}, kWhite, s * 0.07);
+      pen.fillOutlined(shapeOf(Ring{c + Point{-0.1, 0.15} * s, c + Point{0.17, 0} * s,
+                                    c + Point{-0.1, -0.15} * s}),
+                       kWhite, kWhite, s * 0.04);
+      break;
+    }
+    case Icon::Home: {
+      const Shape house = shapeOf(Ring{
+          Point{0, 0.62} * s, Point{0.66, 0.04} * s, Point{0.44, 0.04} * s, Point{0.44, -0.52} * s,
+          Point{-0.44, -0.52} * s, Point{-0.44, 0.04} * s, Point{-0.66, 0.04} * s});
+      iconShape(pen, house, base, s * 0.1);
+      pen.fill(shapeOf(roundedRect(Point{0, -0.3} * s, s * 0.3, s * 0.44, s * 0.1)), base);
+      break;
+    }
+    case Icon::SoundOn:
+      speaker(pen, s, base);
+      iconStroke(pen, arc({s * 0.08, 0}, s * 0.28, s * 0.3, -45, 45, 12), base, s * 0.12);
+      iconStroke(pen, arc({s * 0.08, 0}, s * 0.54, s * 0.58, -45, 45, 14), base, s * 0.12);
+      break;
+    case Icon::SoundOff:
+      speaker(pen, s, base);
+      pen.stroke({Point{0.22, 0.28} * s, Point{0.66, -0.28} * s}, Colour{1, 0.3, 0.42}, s * 0.15);
+      pen.stroke({Point{0.22, -0.28} * s, Point{0.66, 0.28} * s}, Colour{1, 0.3, 0.42}, s * 0.15);
+      break;
+    case Icon::Done:
+      iconStroke(pen, {Point{-0.55, 0.02} * s, Point{-0.14, -0.4} * s, Point{0.6, 0.42} * s}, base,
+                 s * 0.3);
+      break;
+    case Icon::Play:
+      iconShape(pen,
+                shapeOf(Ring{Point{-0.36, 0.56} * s, Point{0.62, 0} * s, Point{-0.36, -0.56} * s}),
+                base, s * 0.18);
+      break;
+  }
+}
+
+// A round thumbnail: a light disc framed like a button, with part of the model drawn inside.
+Picture thumbnail(const std::string& name, double diameter, Colour rim, Point focus, double span,
+                  const std::function<void(const Pen&)>& paint) {
+  Picture p{name, Svg(square(diameter), kSharp)};
+  const double r = diameter / 2;
+  const Pen frame(p.svg);
+  frame.fill(shapeOf(ellipse({0, -r * 0.05}, r * 0.97, r * 0.97, 64)), kBlack, 0.18);
+  const Shape disc = shapeOf(ellipse({0, 0}, r * 0.9, r * 0.9, 64));
+  frame.fill(disc, frame.radial({0, r * 0.3}, r * 1.2, {{0, kWhite}, {1, lighter(rim, 0.6)}}));
+  frame.beginClipped(disc);
+  const double scale = r * 1.8 / span;
+  paint(Pen(p.svg, scale, Point{0, 0} - focus * scale));
+  frame.endGroup();
+  frame.outline(disc, rim, r * 0.1);
+  frame.outline(shapeOf(ellipse({0, 0}, r * 0.96, r * 0.96, 64)), kWhite, r * 0.035);
+  return p;
+}
+
+void portraitWithIrises(const Pen& pen, const Portrait& portrait) {
+  paintFace(pen, portrait);
+  for (Side s : {Side::Right, Side::Left}) paintIris(pen, eyeFrame(s).centre, portrait.iris);
+}
+
+// Bubble letters: strokes round a skeleton, each letter its own colour.
+struct Letter {
+  std::vector<Polyline> strokes;
+  double width;
+};
+
+std::vector<Letter> titleLetters() {
+  auto bowl = [](double cx) { return arc({cx, 0.5}, 0.42, 0.5, 0, 360, 40); };
+  return {
+      {{{{0, 0}, {0, 1.4}, {0.55, 0.62}, {1.1, 1.4}, {1.1, 0}}}, 1.1},                         // M
+      {{bowl(0.42), {{0.86, 1.02}, {0.86, 0}}}, 0.86},                                         // a
+      {{{{0, 1.5}, {0, 0}}, {{0.66, 1.0}, {0.04, 0.44}, {0.7, 0}}}, 0.7},                      // k
+      {{joined({{0.06, 0.52}, {0.84, 0.52}}, arc({0.45, 0.5}, 0.4, 0.5, 0, 300, 36))}, 0.86},  // e
+      {{bowl(0.42)}, 0.84},                                                                    // o
+      {{{{0, 1.0}, {0.38, 0}, {0.76, 1.0}}}, 0.76},                                            // v
+      {{joined({{0.06, 0.52}, {0.84, 0.52}}, arc({0.45, 0.5}, 0.4, 0.5, 0, 300, 36))}, 0.86},  // e
+      {{{{0, 1.0}, {0, 0}}, arc({0.5, 0.5}, 0.5, 0.45, 180, 80, 16)}, 0.62},                   // r
+  };
+}
+
+}  // namespace
+
+Picture drawRoundButton(const std::string& name, Icon which, Colour base, double diameter) {
+  Picture p{name, Svg(square(diameter), kSharp)};
+  const Pen pen(p.svg);
+  const double r = diameter / 2;
+  buttonBase(pen, r, base);
+  icon(pen, which, r, base);
+  return p;
+}
+
+Picture drawPanel(const std::string& name, double width, double height, Colour rim) {
+  Picture p{name, Svg(Bounds{-width / 2, -height / 2, width / 2, height / 2, false}, kSharp)};
+  const Pen pen(p.svg);
+  const double r = std::min(width, height) * 0.28;
+  pen.fill(shapeOf(roundedRect({0, -8}, width - 8, height - 16, r, 10)), kBlack, 0.15);
+  const Shape panel = shapeOf(roundedRect({0, 4}, width - 24, height - 24, r, 10));
+  pen.fill(panel, pen.linear({0, height / 2}, {0, -height / 2},
+                             {{0, kWhite, 0.95}, {1, lighter(rim, 0.75), 0.92}}));
+  pen.outline(panel, rim, 9);
+  pen.outline(shapeOf(roundedRect({0, 4}, width - 44, height - 44, r - 10, 10)), kWhite, 4, 0.8);
+  return p;
+}
+
+Picture drawHairThumbnail(const std::string& name, const Portrait& portrait, const Look& hair,
+                          double diameter, const std::string& where) {
+  return thumbnail(name, diameter, hair.accent, {kFaceCentreX, 1.9}, 9.4, [&](const Pen& pen) {
+    paintBody(pen, portrait);
+    paintDress(pen, portrait.dress, where);
+    portraitWithIrises(pen, portrait);
+    paintHair(pen, hair, where);
+  });
+}
+
+Picture drawDressThumbnail(const std::string& name, const Portrait& portrait, const Look& dress,
+                           double diameter, const std::string& where) {
+  return thumbnail(name, diameter, dress.colour, {kFaceCentreX, -3.2}, 6.6, [&](const Pen& pen) {
+    paintBody(pen, portrait);
+    paintDress(pen, dress, where);
+    portraitWithIrises(pen, portrait);
+  });
+}
+
+Picture drawLoadingTrack(const std::string& name, double width, double height) {
+  Picture p{name, Svg(Bounds{-width / 2, -height / 2, width / 2, height / 2, false}, kSharp)};
+  const Pen pen(p.svg);
+  pen.fill(shapeOf(roundedRect({0, -6}, width - 4, height - 10, height / 2 - 5, 12)), kBlack, 0.15);
+  const Shape track = shapeOf(roundedRect({0, 2}, width - 12, height - 12, height / 2 - 6, 12));
+  pen.fill(track, Colour{1, 1, 1}, 0.9);
+  pen.outline(track, Colour{1, 0.62, 0.8}, 8);
+  return p;
+}
+
+Picture drawLoadingFill(const std::string& name, double width, double height,
+                        const std::vector<Colour>& colours) {
+  Picture p{name, Svg(Bounds{-width / 2, -height / 2, width / 2, height / 2, false}, kSharp)};
+  const Pen pen(p.svg);
+  const Shape bar = shapeOf(roundedRect({0, 0}, width, height, height / 2, 12));
+  std::vector<Stop> stops;
+  for (std::size_t i = 0; i < colours.size(); ++i) {
+    stops.push_back(
+        {colours.size() == 1 ? 0 : static_cast<double>(i) / (colours.size() - 1), colours[i]});
+  }
+  pen.fill(bar, pen.linear({-width / 2, 0}, {width / 2, 0}, stops));
+  pen.fill(shapeOf(roundedRect({0, height * 0.2}, width - height * 0.6, height * 0.25,
+                               height * 0.12, 8)),
+           kWhite, 0.45);
+  for (int i = 0; i < 6; ++i) {
+    pen.fill(
+        shapeOf(sparkle({-width / 2 + width * (0.1 + 0.16 * i), -height * 0.05}, height * 0.22, 0)),
+        kWhite, 0.8);
+  }
+  return p;
+}
+
+Picture drawTitle(const std::string& name, const std::vector<Colour>& colours) {
+  const std::vector<Letter> letters = titleLetters();
+  const double gap = 0.5, stroke = 0.4;
+  double total = 0;
+  for (const Letter& l : letters) total += l.width + gap;
+  total -= gap;
+  const double unit = 88;  // canvas pixels per letter unit
+  const double w = (total + 1.2) * unit, h = 2.9 * unit;
+  Picture p{name, Svg(Bounds{-w / 2, -h / 2, w / 2, h / 2, false}, kSharp)};
+  const Pen pen(p.svg, unit, {-total * unit / 2, -0.75 * unit});
+  double x = 0;
+  std::vector<std::pair<Polyline, Colour>> placed;
+  for (std::size_t i = 0; i < letters.size(); ++i) {
+    const Transform t = Transform::translate({x, 0});
+    for (const Polyline& s : letters[i].strokes)
+      placed.push_back({transformed(s, t), colours[i % colours.size()]});
+    x += letters[i].width + gap;
+  }
+  // Shadow, dark outline, white rim, colour, shine: each pass over every letter.
+  for (const auto& [l, c] : placed)
+    pen.stroke(transformed(l, Transform::translate({0.06, -0.1})), darker(c, 0.6), stroke + 0.3,
+               0.35);
+  for (const auto& [l, c] : placed) pen.stroke(l, darker(c, 0.45), stroke + 0.26);
+  for (const auto& [l, c] : placed) pen.stroke(l, kWhite, stroke + 0.14);
+  for (const auto& [l, c] : placed) pen.stroke(l, c, stroke);
+  for (const auto& [l, c] : placed)
+    pen.stroke(transformed(l, Transform::translate({-0.05, 0.07})), lighter(c, 0.55), stroke * 0.3,
+               0.7);
+  // A heart and sparkles round the word.
+  pen.fillOutlined(shapeOf(heart({total + 0.25, 1.75}, 0.55)), Colour{1, 0.35, 0.6}, kWhite, 0.07);
+  for (Point s : {Point{-0.45, 1.65}, Point{total * 0.42, 1.95}, Point{total * 0.78, -0.45},
+                  Point{-0.2, -0.35}}) {
+    pen.fill(shapeOf(sparkle(s, 0.26, 0)), Colour{1, 0.92, 0.45});
+  }
+  return p;
+}
+
+Picture drawMirrorPortrait(const std::string& name, const Portrait& portrait, double diameter,
+                           const std::string& where) {
+  Picture p{name, Svg(square(diameter * 1.12), kSharp)};
+  const Pen frame(p.svg);
+  const double r = diameter / 2;
+  const Shape glass = shapeOf(ellipse({0, 0}, r * 0.86, r * 0.86, 72));
+  frame.fill(shapeOf(ellipse({0, -r * 0.04}, r * 1.02, r * 1.02, 72)), kBlack, 0.16);
+  frame.fill(shapeOf(ellipse({0, 0}, r, r, 72)),
+             frame.radial({-r * 0.3, r * 0.3}, r * 1.3,
+                          {{0, Colour{1, 0.88, 0.55}}, {1, Colour{0.93, 0.62, 0.3}}}));
+  frame.fill(glass, frame.radial({0, r * 0.4}, r * 1.1,
+                                 {{0, Colour{0.95, 0.92, 1}}, {1, Colour{0.8, 0.75, 0.98}}}));
+  frame.beginClipped(glass);
+  const double scale = r * 1.72 / 9.2;
+  const Pen model(p.svg, scale, Point{0, 0} - Point{kFaceCentreX, 0.3} * scale);
+  paintBody(model, portrait);
+  paintDress(model, portrait.dress, where);
+  portraitWithIrises(model, portrait);
+  paintHair(model, portrait.hair, where);
+  frame.endGroup();
+  frame.outline(glass, Colour{0.85, 0.55, 0.25}, r * 0.03);
+  for (int i = 0; i < 12; ++i) {
+    const Point b = direction(90 + 30.0 * i) * (r * 0.93);
+    frame.fill(shapeOf(ellipse(b, r * 0.07, r * 0.07, 20)), Colour{1, 0.98, 0.85});
+    frame.outline(shapeOf(ellipse(b, r * 0.07, r * 0.07, 20)), Colour{0.9, 0.6, 0.3}, r * 0.012);
+  }
+  frame.fill(shapeOf(sparkle({r * 0.62, r * 0.62}, r * 0.16, 0)), kWhite);
+  return p;
+}
+
+Picture drawPhotoFrame(const std::string& name, Colour colour, Colour accent) {
+  const double w = 1080, h = 1920;
+  Picture p{name, Svg(Bounds{-w / 2, -h / 2, w / 2, h / 2, false}, 1)};
+  const Pen pen(p.svg);
+  const Ring window = roundedRect({0, 30}, w - 80, h - 150, 40, 10);
+  Shape frame{{roundedRect({0, 0}, w, h, 4, 2), window}};
+  pen.fill(frame, pen.linear({0, h / 2}, {0, -h / 2}, {{0, kWhite}, {1, lighter(colour, 0.7)}}));
+  pen.outline(shapeOf(window), colour, 10);
+  // Hearts and stars along the bottom band and in the corners.
+  for (int i = 0; i < 7; ++i) {
+    const Point c{-390.0 + 130 * i, -h / 2 + 45};
+    if (i % 2 == 0) {
+      pen.fillOutlined(shapeOf(heart(c, 50)), accent, kWhite, 5);
+    } else {
+      pen.fillOutlined(shapeOf(star(c, 26, 12, 5)), colour, kWhite, 5);
+    }
+  }
+  for (Point c : {Point{-w / 2 + 45, h / 2 - 45}, Point{w / 2 - 45, h / 2 - 45}}) {
+    pen.fillOutlined(shapeOf(star(c, 38, 17, 5)), accent, kWhite, 6);
+  }
+  return p;
+}
+
+Picture drawNotePanel(const std::string& name, double width, double height) {
+  Picture p = drawPanel(name, width, height, Colour{0.61, 0.36, 0.96});
+  // A little camera on the left: where the picture went.
+  const Pen pen(p.svg);
+  const Point c{-width / 2 + height * 0.55, 2};
+  const double s = height * 0.3;
+  pen.fillOutlined(shapeOf(roundedRect(c, s * 2, s * 1.4, s * 0.3, 6)), Colour{0.61, 0.36, 0.96},
+                   kWhite, 5);
+  pen.fillOutlined(shapeOf(ellipse(c, s * 0.45, s * 0.45, 32)), kWhite, Colour{0.61, 0.36, 0.96},
+                   6);
+  pen.fill(shapeOf(roundedRect(c + Point{-s * 0.5, s * 0.8}, s * 0.6, s * 0.3, s * 0.1, 4)),
+           Colour{0.61, 0.36, 0.96});
+  return p;
+}
+
+Picture drawStampDab(const std::string& name) {
+  Picture p{name, Svg(square(1.0), 128)};
+  const Pen pen(p.svg);
+  pen.fill(shapeOf(ellipse({0, 0}, 0.5, 0.5, 64)),
+           pen.radial({0, 0}, 0.5, {{0, kWhite}, {kDabSolidShare, kWhite}, {1, kWhite, 0}}));
+  return p;
+}
+
+Picture drawLensTray(const std::string& name, Colour colour) {
+  Picture p{name, Svg(Bounds{-1.05, -0.55, 1.05, 0.55, false}, 220)};
+  const Pen pen(p.svg);
+  pen.fill(shapeOf(roundedRect({0.02, -0.05}, 2.0, 0.95, 0.42)), kBlack, 0.18);
+  const Shape tray = shapeOf(roundedRect({0, 0}, 1.96, 0.92, 0.42));
+  pen.fill(tray, pen.linear({0, 0.46}, {0, -0.46}, {{0, kWhite}, {1, lighter(colour, 0.65)}}));
+  pen.outline(tray, colour, 0.035);
+  for (double x : {-0.55, 0.55}) {
+    pen.fillOutlined(shapeOf(ellipse({x, 0}, 0.37, 0.37, 40)), lighter(colour, 0.8),
+                     lighter(colour, 0.3), 0.025);
+  }
+  pen.fill(shapeOf(sparkle({0, 0.22}, 0.12, 0)), colour, 0.9);
+  return p;
+}
+
+Picture drawChoiceHint(const std::string& name) {
+  Picture p{name, Svg(Bounds{-0.62, -0.66, 0.62, 0.62, false}, 220)};
+  const Pen pen(p.svg);
+  const Colour line{0.55, 0.33, 0.85}, fill{1, 0.86, 0.3};
+  // A big friendly arrow pointing down at the buttons, with a glow and sparkles.
+  pen.fill(shapeOf(ellipse({0, -0.5}, 0.22, 0.1, 24)), Colour{1, 0.95, 0.6}, 0.7);
+  const Shape arrow = shapeOf(Ring{{-0.17, 0.5},
+                                   {0.17, 0.5},
+                                   {0.17, 0.02},
+                                   {0.38, 0.02},
+                                   {0, -0.5},
+                                   {-0.38, 0.02},
+                                   {-0.17, 0.02}});
+  pen.fill(transformed(arrow, Transform::translate({0.02, -0.04})), line, 0.3);
+  pen.fillOutlined(arrow, pen.linear({0, 0.5}, {0, -0.5}, {{0, lighter(fill, 0.4)}, {1, fill}}),
+                   line, 0.05);
+  pen.stroke({{-0.07, 0.42}, {-0.07, 0.08}}, kWhite, 0.045, 0.8);
+  for (Point s : {Point{0.42, -0.22}, Point{-0.45, -0.28}, Point{0.46, 0.44}}) {
+    pen.fill(shapeOf(sparkle(s, 0.12, 0)), Colour{1, 0.6, 0.8});
+  }
+  return p;
+}
+
+Picture drawConfettiPiece(const std::string& name) {
+  Picture p{name, Svg(square(1.0), 32)};
+  const Pen pen(p.svg);
+  pen.fill(shapeOf(roundedRect({0, 0}, 0.8, 0.8, 0.2)), kWhite);
+  return p;
+}
+
+Picture drawSparkleRing(const std::string& name) {
+  Picture p{name, Svg(Bounds{-3.0, -4.4, 3.0, 4.4, false}, 120)};
+  const Pen pen(p.svg);
+  for (int i = 0; i < 22; ++i) {
+    const double a = 90 + 360.0 * i / 22;
+    const Point c =
+        Point{std::cos(a * 3.14159265 / 180) * 2.55, std::sin(a * 3.14159265 / 180) * 4.0};
+    const double s = i % 3 == 0 ? 0.26 : 0.15;
+    if (i % 2 == 0) {
+      pen.fill(shapeOf(sparkle(c, s, 0)), Colour{1, 0.93, 0.5});
+    } else {
+      pen.fillOutlined(shapeOf(star(c, s * 0.9, s * 0.4, 5)), Colour{1, 0.6, 0.8}, kWhite, 0.03);
+    }
+  }
+  return p;
+}
+
+}  // namespace makeover::content

@@ -1,0 +1,41 @@
+#pragma once
+// The interface's pictures, in canvas pixels (1080 x 1920, y up): round icon buttons that need
+// no reading, panels, thumbnails of the looks to choose, the loading bar, the title and the
+// photo frame; and the small world pictures that go with play: the reveal stamp, the lens
+// tray, the hint beside the next button, confetti and sparkles.
+
+#include <string>
+
+#include "art/picture.hpp"
+#include "description.hpp"
+
+namespace makeover::content {
+
+enum class Icon { Next, Skip, Home, SoundOn, SoundOff, Done, Play };
+
+Picture drawRoundButton(const std::string& name, Icon icon, Colour base, double diameter);
+Picture drawPanel(const std::string& name, double width, double height, Colour rim);
+Picture drawHairThumbnail(const std::string& name, const Portrait& portrait, const Look& hair,
+                          double diameter, const std::string& where);
+Picture drawDressThumbnail(const std::string& name, const Portrait& portrait, const Look& dress,
+                           double diameter, const std::string& where);
+Picture drawLoadingTrack(const std::string& name, double width, double height);
+Picture drawLoadingFill(const std::string& name, double width, double height,
+                        const std::vector<Colour>& colours);
+Picture drawTitle(const std::string& name, const std::vector<Colour>& colours);
+// The model in a round mirror framed with lights: the launch screen's friendly picture.
+Picture drawMirrorPortrait(const std::string& name, const Portrait& portrait, double diameter,
+                           const std::string& where);
+Picture drawPhotoFrame(const std::string& name, Colour colour, Colour accent);
+Picture drawNotePanel(const std::string& name, double width, double height);
+
+// World pictures (model units).
+Picture drawStampDab(const std::string& name);     // one unit across; soft round edge
+inline constexpr double kDabSolidShare = 0.6;      // of the radius, fully opaque
+inline constexpr double kDabHalfAlphaShare = 0.8;  // where its opacity has fallen to a half
+Picture drawLensTray(const std::string& name, Colour colour);
+Picture drawChoiceHint(const std::string& name);
+Picture drawConfettiPiece(const std::string& name);
+Picture drawSparkleRing(const std::string& name);
+
+}  // namespace makeover::content

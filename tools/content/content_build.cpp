@@ -1,0 +1,154 @@
+#include "content_build.hpp"
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "alpha_mask.hpp"
+#include "content_error.hpp"
+#include "description.hpp"
+#include "dot_layout.hpp"
+#include "fields.hpp"
+#include "launch_scene.hpp"
+#include "model_scene.hpp"
+#include "svg.hpp"
+
+namespace makeover::content {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw ContentError(file.string() + ": cannot be read");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Writes the file unless it already holds exactly these bytes.
+void writeIfChanged(const fs::path& file, const std::string& text) {
+  std::error_code ec;
+  if (fs::exists(file, ec) && fs::file_size(file, ec) == text.size() && readText(file) == text)
+    return;
+  fs::create_directories(file.parent_path());
+  const fs::path temporary = file.string() + ".partial";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.flush();
+    if (!out) throw ContentError(file.string() + ": cannot be written");
+  }
+  fs::rename(temporary, file, ec);
+  if (ec) throw ContentError(file.string() + ": cannot be written (" + ec.message() + ")");
+}
+
+void removeOthers(const fs::path& folder, const std::set<fs::path>& keep) {
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return;
+  std::vector<fs::path> stale;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.is_regular_file() && !keep.contains(entry.path())) stale.push_back(entry.path());
+  }
+  for (const fs::path& p : stale) fs::remove(p, ec);
+}
+
+// The sounds the scenes name, as they are.
+void copySounds(const SoundBank& sounds, const fs::path& from, const fs::path& to) {
+  for (const auto& [name, sound] : sounds)
+    writeIfChanged(to / sound.file, readText(from / sound.file));
+}
+
+// A scene file's text, as it is written.
+std::string sceneText(const BuiltScene& scene) {
+  return scene.scene.dump(1) + "\n";
+}
+
+}  // namespace
+
+SoundBank readSoundBank(const fs::path& contentFolder) {
+  const fs::path file = contentFolder / "sounds" / "sounds.json";
+  nlohmann::json document;
+  try {
+    document = nlohmann::json::parse(readText(file));
+  } catch (const nlohmann::json::exception& e) {
+    throw ContentError(file.string() + ": not valid JSON (" + e.what() + ")");
+  }
+  const Fields all(document, file.string(), "");
+  SoundBank bank;
+  for (const auto& [name, _] : document.items()) {
+    const Fields s = all.object(name);
+    s.only({"file", "length"});
+    const std::string path = s.text("file");
+    if (path.empty() || fs::path(path).is_absolute() || path.find("..") != std::string::npos) {
+      s.fail("file", "must be a path inside the content folder");
+    }
+    bank[name] = {path, s.number("length")};
+  }
+  return bank;
+}
+
+BuiltContent buildContent(const fs::path& contentFolder) {
+  const Descriptions descriptions = readDescriptions(contentFolder / "scenes");
+  const SoundBank sounds = readSoundBank(contentFolder);
+  BuiltContent out;
+  for (const LaunchDescription& l : descriptions.launches)
+    out.scenes.push_back(buildLaunchScene(l, sounds));
+  for (const ModelDescription& m : descriptions.models)
+    out.scenes.push_back(buildModelScene(m, sounds));
+  // A picture's name is its file: two scenes that share a name must draw the same picture.
+  std::map<std::string, std::pair<std::string, std::string>> drawn;
+  for (const BuiltScene& s : out.scenes) {
+    for (const Picture& p : s.pictures) {
+      const std::string text = p.svg.text();
+      auto [it, fresh] = drawn.try_emplace(p.name, text, s.source);
+      if (!fresh && it->second.first != text) {
+        throw ContentError(s.source + ": the picture \"" + p.name + "\" differs from the one " +
+                           it->second.second + " draws under the same name");
+      }
+    }
+  }
+  return out;
+}
+
+void writeContent(const BuiltContent& content, const fs::path& contentFolder,
+                  const fs::path& outFolder) {
+  std::set<fs::path> scenes, art;
+  for (const BuiltScene& s : content.scenes) {
+    const fs::path file = outFolder / "scenes" / (std::to_string(s.buildIndex) + ".json");
+    writeIfChanged(file, sceneText(s));
+    scenes.insert(file);
+    for (const Picture& p : s.pictures) {
+      const fs::path svg = outFolder / p.svgFile();
+      if (art.insert(svg).second) writeIfChanged(svg, p.svg.text());
+      art.insert(outFolder / p.pngFile());
+    }
+  }
+  removeOthers(outFolder / "scenes", scenes);
+  removeOthers(outFolder / "art", art);
+  copySounds(readSoundBank(contentFolder), contentFolder, outFolder);
+}
+
+std::vector<CoverageResult> checkCoverage(const BuiltContent& content, const fs::path& outFolder) {
+  std::vector<CoverageResult> results;
+  std::string failures;
+  for (const BuiltScene& s : content.scenes) {
+    for (const CoverageJob& job : s.coverage) {
+      const AlphaMask mask = readPngAlpha(outFolder / job.pngFile, job.bounds);
+      const double share = coveredShare(mask, job.stamps, job.radius, kVisibleAlpha);
+      results.push_back({job.label, share});
+      if (share < kRequiredCoverage) {
+        failures += "\n  " + job.label + ": stamps on all its dots cover " + number(share * 100) +
+                    "% of the layer's visible area (" + job.pngFile + "), below " +
+                    number(kRequiredCoverage * 100) + "%";
+      }
+    }
+  }
+  if (!failures.empty())
+    throw ContentError("makeup layers that painting cannot reveal:" + failures);
+  return results;
+}
+
+}  // namespace makeover::content

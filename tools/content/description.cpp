@@ -1,0 +1,199 @@
+#include "description.hpp"
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "content_error.hpp"
+#include "fields.hpp"
+
+namespace makeover::content {
+
+namespace {
+
+Look readLook(const Fields& f) {
+  f.only({"style", "colour", "accent"});
+  return {f.text("style"), f.colour("colour"), f.colour("accent", kWhite)};
+}
+
+Portrait readPortrait(const Fields& f) {
+  f.only({"skin", "skinShadow", "outline", "cheeks", "lips", "brows", "iris", "hair", "dress"});
+  Portrait p;
+  p.skin = f.colour("skin");
+  p.skinShadow = f.colour("skinShadow", darker(p.skin, 0.12));
+  p.outline = f.colour("outline", darker(p.skin, 0.35));
+  p.cheeks = f.colour("cheeks", mix(p.skin, Colour{0.95, 0.5, 0.55}, 0.5));
+  p.lips = f.colour("lips", mix(p.skin, Colour{0.85, 0.35, 0.42}, 0.6));
+  p.brows = f.colour("brows");
+  p.iris = f.colour("iris");
+  p.hair = readLook(f.object("hair"));
+  p.dress = readLook(f.object("dress"));
+  return p;
+}
+
+Region readRegion(const Fields& step) {
+  const auto& v = step.raw("region");
+  if (v.is_string()) return {v.get<std::string>(), "", {}, 1};
+  const Fields f = step.object("region");
+  f.only({"motif", "at", "size"});
+  Region r{"motif", f.text("motif"), f.point("at"), f.number("size", 1)};
+  if (r.size <= 0) f.fail("size", "must be above 0");
+  return r;
+}
+
+int readDots(const Fields& f) {
+  const int dots = f.whole("dots", 0);
+  if (dots < 0) f.fail("dots", "must not be negative");
+  return dots;
+}
+
+double readStamp(const Fields& f) {
+  const double stamp = f.number("stamp", 0);
+  if (stamp < 0) f.fail("stamp", "must not be negative");
+  return stamp;
+}
+
+Chain readChain(const Fields& f) {
+  f.only({"class", "steps"});
+  Chain c{f.text("class"), {}, f.where()};
+  for (const Fields& s : f.objects("steps")) {
+    s.only({"tool", "look", "region", "colours", "sparkle", "dots", "stamp"});
+    c.steps.push_back({s.text("tool"), s.text("look"), readRegion(s), s.colours("colours"),
+                       s.flag("sparkle", false), readDots(s), readStamp(s), s.where()});
+  }
+  if (c.steps.empty()) f.fail("steps", "must hold at least one step");
+  return c;
+}
+
+std::vector<Look> readLooks(const Fields& f, std::string_view key, std::size_t count) {
+  std::vector<Look> out;
+  for (const Fields& l : f.objects(key)) out.push_back(readLook(l));
+  if (out.size() != count) f.fail(key, "must hold exactly " + std::to_string(count) + " looks");
+  return out;
+}
+
+ModelDescription readModel(const Fields& f, const std::string& label) {
+  f.only({"scene", "buildIndex", "name", "portrait", "backgrounds", "powder", "eyes", "other",
+          "lens", "hairs", "dresses"});
+  ModelDescription m;
+  m.file = label;
+  m.buildIndex = f.whole("buildIndex");
+  m.name = f.text("name");
+  m.portrait = readPortrait(f.object("portrait"));
+  const Fields bg = f.object("backgrounds");
+  bg.only({"room", "festive"});
+  m.room = readLook(bg.object("room"));
+  m.festive = readLook(bg.object("festive"));
+  if (f.has("powder")) {
+    const Fields p = f.object("powder");
+    p.only({"class", "tool", "veil", "dots", "stamp"});
+    m.powder = PowderDescription{p.text("class"),  readLook(p.object("tool")),
+                                 p.colour("veil"), readDots(p),
+                                 readStamp(p),     p.where()};
+  }
+  m.eyes = readChain(f.object("eyes"));
+  m.other = readChain(f.object("other"));
+  m.lens = f.colour("lens");
+  m.hairs = readLooks(f, "hairs", 3);
+  m.dresses = readLooks(f, "dresses", 3);
+  return m;
+}
+
+LaunchDescription readLaunch(const Fields& f, const std::string& label) {
+  f.only({"scene", "buildIndex", "name", "sky", "hero", "title", "banner"});
+  LaunchDescription l;
+  l.file = label;
+  l.buildIndex = f.whole("buildIndex");
+  l.name = f.text("name");
+  l.sky = readLook(f.object("sky"));
+  l.hero = readPortrait(f.object("hero"));
+  l.title = f.colours("title");
+  const Fields banner = f.object("banner");
+  banner.only({"shown", "onTop"});
+  l.bannerShown = banner.flag("shown", true);
+  l.bannerOnTop = banner.flag("onTop", false);
+  return l;
+}
+
+void checkName(const Fields& f, const std::string& name) {
+  // Names become file names: keep them to a safe, portable alphabet.
+  const bool safe = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
+  });
+  if (!safe) f.fail("name", "\"" + name + "\" must be lower-case letters, digits and dashes");
+}
+
+void readInto(Descriptions& out, const nlohmann::json& document, const std::string& label) {
+  const Fields f(document, label, "");
+  const std::string kind = f.text("scene");
+  if (kind == "model") {
+    out.models.push_back(readModel(f, label));
+    checkName(f, out.models.back().name);
+  } else if (kind == "launch") {
+    out.launches.push_back(readLaunch(f, label));
+    checkName(f, out.launches.back().name);
+  } else {
+    f.fail("scene", "must be \"launch\" or \"model\", not \"" + kind + "\"");
+  }
+}
+
+void checkDistinct(const Descriptions& d) {
+  std::set<int> indices;
+  std::set<std::string> names;
+  auto claim = [&](int index, const std::string& name, const std::filesystem::path& file) {
+    if (index < 0) throw ContentError(file.string() + ": buildIndex: must not be negative");
+    if (!indices.insert(index).second) {
+      throw ContentError(file.string() + ": buildIndex: " + std::to_string(index) +
+                         " is taken by another description");
+    }
+    if (!names.insert(name).second) {
+      throw ContentError(file.string() + ": name: \"" + name +
+                         "\" is taken by another description");
+    }
+  };
+  for (const auto& l : d.launches) claim(l.buildIndex, l.name, l.file);
+  for (const auto& m : d.models) claim(m.buildIndex, m.name, m.file);
+}
+
+}  // namespace
+
+Descriptions readDescription(const std::string& text, const std::string& label) {
+  nlohmann::json document;
+  try {
+    document = nlohmann::json::parse(text);
+  } catch (const nlohmann::json::exception& e) {
+    throw ContentError(label + ": not valid JSON (" + e.what() + ")");
+  }
+  Descriptions out;
+  readInto(out, document, label);
+  return out;
+}
+
+Descriptions readDescriptions(const std::filesystem::path& sceneFolder) {
+  std::vector<std::filesystem::path> files;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(sceneFolder, ec)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".json")
+      files.push_back(entry.path());
+  }
+  if (ec) throw ContentError(sceneFolder.string() + ": cannot be read (" + ec.message() + ")");
+  std::sort(files.begin(), files.end());
+  Descriptions all;
+  for (const auto& file : files) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw ContentError(file.string() + ": cannot be read");
+    std::ostringstream text;
+    text << in.rdbuf();
+    Descriptions one = readDescription(text.str(), file.string());
+    for (auto& l : one.launches) all.launches.push_back(std::move(l));
+    for (auto& m : one.models) all.models.push_back(std::move(m));
+  }
+  if (all.launches.empty() && all.models.empty()) {
+    throw ContentError(sceneFolder.string() + ": holds no scene description (*.json)");
+  }
+  checkDistinct(all);
+  return all;
+}
+
+}  // namespace makeover::content

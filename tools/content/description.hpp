@@ -1,0 +1,100 @@
+#pragma once
+// The hand-written scene descriptions, read and checked for form. One file per scene under
+// the content folder's scenes/: the launch scene, and one per model scene (her portrait, her
+// looks to choose from, and the ordered steps of each chain with the region each paints).
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "colour.hpp"
+#include "geometry.hpp"
+
+namespace makeover::content {
+
+// A drawn thing chosen by style: a hairstyle, a dress, a background, a tool.
+struct Look {
+  std::string style;
+  Colour colour;
+  Colour accent;
+};
+
+// What a step paints: a named region of the face or eye, or a decorative motif placed on the
+// face (model units).
+struct Region {
+  std::string kind;   // "upperLid", "lips", ... or "motif"
+  std::string motif;  // for motifs: "heart", "stars", "flower"
+  Point at;
+  double size = 1;
+};
+
+struct PaintStep {
+  std::string tool;  // the tool's object name: a row of the chain's class
+  std::string look;  // how the tool is drawn
+  Region region;
+  std::vector<Colour> colours;
+  bool sparkle = false;
+  int dots = 0;       // 0: the builder's choice, a fifth more than the completion number
+  double stamp = 0;   // stamp diameter over dot spacing; 0: the builder's choice
+  std::string where;  // "file: path", for messages
+};
+
+struct Chain {
+  std::string className;
+  std::vector<PaintStep> steps;
+  std::string where;
+};
+
+struct PowderDescription {
+  std::string className;
+  Look tool;
+  Colour veil;
+  int dots = 0;
+  double stamp = 0;
+  std::string where;
+};
+
+struct Portrait {
+  Colour skin, skinShadow, outline, cheeks, lips, brows, iris;
+  Look hair;
+  Look dress;
+};
+
+struct ModelDescription {
+  std::filesystem::path file;
+  int buildIndex = 0;
+  std::string name;  // the stem of its pictures' names and of the saved photo
+  Portrait portrait;
+  Look room, festive;
+  std::optional<PowderDescription> powder;
+  Chain eyes;  // serves both eyes, the left one mirrored
+  Chain other;
+  Colour lens;
+  std::vector<Look> hairs;    // three
+  std::vector<Look> dresses;  // three
+};
+
+struct LaunchDescription {
+  std::filesystem::path file;
+  int buildIndex = 0;
+  std::string name;
+  Look sky;
+  Portrait hero;
+  std::vector<Colour> title;
+  bool bannerShown = true;
+  bool bannerOnTop = false;
+};
+
+struct Descriptions {
+  std::vector<LaunchDescription> launches;
+  std::vector<ModelDescription> models;
+};
+
+// Every description in `sceneFolder` (*.json, in name order); throws ContentError on the first
+// fault of form, and when two descriptions claim one build index or name.
+Descriptions readDescriptions(const std::filesystem::path& sceneFolder);
+// One description's text; `label` is how messages name it.
+Descriptions readDescription(const std::string& text, const std::string& label);
+
+}  // namespace makeover::content

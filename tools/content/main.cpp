@@ -1,0 +1,47 @@
+// The content builder: makeover_content build|check <content folder> <built content folder>.
+// Build writes the scene files and SVG pictures; check, once the pictures are rasterised,
+// measures every makeup layer's coverage by its stamps.
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+
+#include "content_build.hpp"
+#include "content_error.hpp"
+#include "svg.hpp"
+
+int main(int argc, char** argv) {
+  using namespace makeover::content;
+  if (argc != 4 || (std::strcmp(argv[1], "build") != 0 && std::strcmp(argv[1], "check") != 0)) {
+    std::fprintf(stderr, "usage: %s build|check <content folder> <built content folder>\n",
+                 argv[0]);
+    return 2;
+  }
+  try {
+    const BuiltContent content = buildContent(argv[2]);
+    if (std::strcmp(argv[1], "build") == 0) {
+      writeContent(content, argv[2], argv[3]);
+      std::size_t pictures = 0;
+      for (const BuiltScene& s : content.scenes) pictures += s.pictures.size();
+      std::printf("makeover_content: %zu scenes, %zu pictures\n", content.scenes.size(), pictures);
+      return 0;
+    }
+    const std::vector<CoverageResult> results = checkCoverage(content, argv[3]);
+    const auto lowest =
+        std::min_element(results.begin(), results.end(),
+                         [](const auto& a, const auto& b) { return a.share < b.share; });
+    std::printf("makeover_content: %zu makeup layers covered", results.size());
+    if (lowest != results.end()) {
+      std::printf(", the least %s%% (%s)", number(lowest->share * 100).c_str(),
+                  lowest->label.c_str());
+    }
+    std::printf("\n");
+    return 0;
+  } catch (const ContentError& e) {
+    std::fprintf(stderr, "makeover_content: %s\n", e.what());
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "makeover_content: %s\n", e.what());
+  }
+  return 1;
+}

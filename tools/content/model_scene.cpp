@@ -1,0 +1,569 @@
+#include "model_scene.hpp"
+
+#include <cmath>
+#include <functional>
+
+#include "art/background_art.hpp"
+#include "art/dress_art.hpp"
+#include "art/hair_art.hpp"
+#include "art/interface_art.hpp"
+#include "art/makeup_layers.hpp"
+#include "art/portrait_art.hpp"
+#include "art/portrait_geometry.hpp"
+#include "art/tool_art.hpp"
+#include "contact_checks.hpp"
+#include "content_error.hpp"
+#include "dot_layout.hpp"
+#include "makeup/core/tool_slot.hpp"
+#include "scene_parts.hpp"
+
+namespace makeover::content {
+
+namespace {
+
+// The game zooms the model onto an eye while its chain is painted, so the eye layers' stamps
+// are drawn that much larger in the world.
+constexpr double kEyeZoom = makeover::kEyeZoom;
+// Tools wait off the screen where they later leave to, and slide into the slot.
+constexpr Point kToolSlot{makeover::kToolSlot.x, makeover::kToolSlot.y};
+constexpr Point kToolRest{makeover::kToolExitX, makeover::kToolSlot.y};
+constexpr double kSlideSeconds = 2.0;  // as long as the zoom onto an eye
+// Templates are live sprite masks: far off the screen they reveal nothing.
+constexpr Point kTemplatesAt{100, 0};
+// The lens tray waits below the screen and rises to its place.
+constexpr Point kLensTrayRest{0, -6.4};
+
+// Sorting orders, back to front.
+enum Order : int {
+  kBackground = 0,
+  kBody = 3,
+  kDress = 6,
+  kFace = 10,
+  kIris = 12,
+  kPowder = 13,
+  kEyeLayers = 14,
+  kOtherLayers = 22,
+  kHair = 30,
+  kGuides = 40,
+  kSparkles = 45,
+  kLensTray = 50,
+  kLens = 51,
+  kTools = 60,
+};
+
+// "file: path: " without its last colon, to name a place in a longer message.
+std::string place(const std::string& where) {
+  return where.size() >= 2 && where.ends_with(": ") ? where.substr(0, where.size() - 2) : where;
+}
+
+const Colour kNextGreen{0.16, 0.76, 0.55}, kSkipOrange{1.0, 0.62, 0.11},
+    kHomeViolet{0.6, 0.36, 0.96}, kSoundBlue{0.22, 0.71, 1.0}, kDoneGreen{0.24, 0.8, 0.42};
+
+struct Layer {
+  SceneObject* object = nullptr;
+  SceneObject* dots = nullptr;
+  SceneObject* stamp = nullptr;  // this step's stamp template
+};
+
+struct Tool {
+  SceneObject* object = nullptr;
+  SceneObject* tip = nullptr;
+};
+
+struct ChainParts {
+  const StrokeStepKind* kind = nullptr;
+  std::vector<Layer> layers;
+  std::vector<Tool> tools;
+  std::vector<const ContactRow*> rows;
+};
+
+class ModelSceneBuilder {
+ public:
+  ModelSceneBuilder(const ModelDescription& m, const SoundBank& sounds)
+      : m_(m), sounds_(sounds), art_(out_, doc_) {
+    out_.buildIndex = m.buildIndex;
+    out_.source = m.file.string();
+  }
+
+  BuiltScene build() {
+    makeRoots();
+    portrait();
+    powderLayer();
+    chain(0, Side::Right, m_.eyes, kEyeLayers);
+    chain(1, Side::Left, m_.eyes, kEyeLayers);
+    chain(2, Side::Right, m_.other, kOtherLayers);
+    choiceHint();
+    lensTray();
+    looks();
+    sounds();
+    interface();
+    controller();
+    steps();
+    celebration();
+    out_.scene = doc_.json();
+    return std::move(out_);
+  }
+
+ private:
+  // A picture's name is its file's stem: lower-case letters, digits and dashes only, whatever
+  // the tool names hold (some have capitals or trailing blanks).
+  std::string name(const std::string& part) const {
+    std::string stem = m_.name + "-" + part;
+    for (char& c : stem) {
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+      if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) c = '-';
+    }
+    return stem;
+  }
+
+  void makeRoots() {
+    bg_ = &doc_.object("bg");
+    modle_ = &doc_.object("modle");
+    tools_ = &doc_.object("tools");
+    powderTools_ = &doc_.object("powdertools");
+    lens_ = &doc_.object("lens");
+    templates_ = &doc_.object("templates");
+    templates_->at(kTemplatesAt);
+    controller_ = &doc_.object("controller");
+    brush_ = &doc_.object("brush");
+    clicks_ = &doc_.object("btnsounds");
+    celebration_ = &doc_.object("celebration");
+    canvas_ = &doc_.object("canvas");
+    canvas_->with("canvas", Json::object());
+    uibtns_ = &doc_.object("uibtns");
+    finished_ = &doc_.object("finishedlook");
+    holder_ = &doc_.object("maskholder", *templates_);
+    dab_ = art_.add(drawStampDab("stamp-dab"));
+  }
+
+  void portrait() {
+    const Portrait& p = m_.portrait;
+    const std::string room =
+        art_.add(drawBackground(name("room"), m_.room, m_.file.string() + ": backgrounds.room: "));
+    festive_ = art_.add(
+        drawBackground(name("festive"), m_.festive, m_.file.string() + ": backgrounds.festive: "));
+    bg_->with("sprite", sprite(room, kBackground));
+    bg_->behaviour("strechSprite")["KeepAspectRatio"] = true;
+
+    // Child 0 of the model holds the two lens targets, the irises she wears.
+    SceneObject& eyes = doc_.object("eyes", *modle_);
+    const std::string iris = art_.add(drawIris(name("iris"), p.iris));
+    for (Side side : {Side::Right, Side::Left}) {
+      doc_.object("oldlens", eyes)
+          .at(eyeFrame(side).centre)
+          .with("sprite", sprite(iris, kIris))
+          .with("circle", {{"radius", eye::kIrisRadius}, {"enabled", false}});
+    }
+    const Picture& body = get(art_.add(drawBody(name("body"), p)));
+    doc_.object("body", *modle_).at(body.centre()).with("sprite", sprite(body.name, kBody));
+    dresses_ = nested(
+        "dresses",
+        [&](const Look& l, const std::string& n, const std::string& where) {
+          return drawDress(n, l, where);
+        },
+        p.dress, m_.dresses, "dress", kDress);
+    const Picture& face = get(art_.add(drawFace(name("face"), p)));
+    doc_.object("face", *modle_).at(face.centre()).with("sprite", sprite(face.name, kFace));
+  }
+
+  // The looks to choose from, nested so that whichever is chosen hides what was worn: the
+  // choice hides its own first child, and each look's first child is the next look, the last
+  // one's the look worn at the start.
+  std::vector<SceneObject*> nested(
+      const std::string& holder,
+      const std::function<Picture(const Look&, const std::string&, const std::string&)>& draw,
+      const Look& worn, const std::vector<Look>& choices, const std::string& kind, int order) {
+    SceneObject* parent = &doc_.object(holder, *modle_);
+    std::vector<SceneObject*> out;
+    Point parentAt{0, 0};
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+      const std::string where = m_.file.string() + ": " + kind + "es[" + std::to_string(i) + "]: ";
+      const Picture& pic =
+          get(art_.add(draw(choices[i], name(kind + std::to_string(i + 1)), where)));
+      SceneObject& o = doc_.object(kind + std::to_string(i + 1), *parent);
+      o.at(pic.centre() - parentAt).with("sprite", sprite(pic.name, order, "None", false));
+      out.push_back(&o);
+      parent = &o;
+      parentAt = pic.centre();
+    }
+    const Picture& w =
+        get(art_.add(draw(worn, name(kind), m_.file.string() + ": portrait." + kind + ": ")));
+    doc_.object(kind, *parent).at(w.centre() - parentAt).with("sprite", sprite(w.name, order));
+    return out;
+  }
+
+  const Picture& get(const std::string& n) const { return art_.get(n); }
+
+  Layer layer(SceneObject& parent, const std::string& pictureName, const LayerPlan& plan, int order,
+              const std::string& dotName, int dotCount, double stampFactor, double zoom,
+              const std::string& label, bool active) {
+    const Picture& pic = get(art_.add(layerPicture(pictureName, plan)));
+    const Picture& guide =
+        get(art_.add(guidePicture(pictureName + "-guide", plan, m_.portrait.outline)));
+    Layer l;
+    l.object = &doc_.object(pictureName, parent);
+    l.object->at(pic.centre()).with("sprite", sprite(pic.name, order, "Inside"));
+    if (!active) l.object->inactive();
+    // Child 0: the guide; child 1: the dot collider group.
+    doc_.object("guide", *l.object)
+        .at(guide.centre() - pic.centre())
+        .with("sprite", sprite(guide.name, kGuides))
+        .with("tween", fadePulseTween(0.3, 0.6));
+    l.dots = &doc_.object("dots", *l.object);
+    const DotLayout layout = plan.dotLines.empty() ? layOutOverArea(plan.dotArea, dotCount)
+                                                   : layOutAlongLines(plan.dotLines, dotCount);
+    const double radius = stampRadius(layout, plan.painted, stampFactor);
+    const double dotRadius = std::max(0.03, 0.45 * layout.spacing);
+    for (Point d : layout.dots) {
+      doc_.object(dotName, *l.dots).at(d - pic.centre()).with("circle", {{"radius", dotRadius}});
+    }
+    // The stamp: the dab, its half-opaque edge at the revealing radius, as large in the world as
+    // the layer is seen while it is painted.
+    const double diameter = 2 * radius / kDabHalfAlphaShare * zoom;
+    l.stamp = &doc_.object("stamp " + pictureName, *templates_);
+    l.stamp->scaled(diameter).with("spriteMask", {{"image", dab_}});
+    CoverageJob job{label, pic.pngFile(), pic.svg.bounds(), layout.dots, radius, plan.painted};
+    checkAnalyticCoverage(job);
+    out_.coverage.push_back(std::move(job));
+    dotCounts_[l.dots] = layout.dots.size();
+    return l;
+  }
+
+  // Before any picture is rasterised: the shapes themselves must be covered.
+  static void checkAnalyticCoverage(const CoverageJob& job) {
+    const double share =
+        coveredShare(rasteriseForCoverage(job.painted), job.stamps, job.radius, kVisibleAlpha);
+    if (share < kRequiredCoverage) {
+      throw ContentError(job.label + ": stamps on all its dots cover " + number(share * 100) +
+                         "% of what the layer paints, below " + number(kRequiredCoverage * 100) +
+                         "%");
+    }
+  }
+
+  Tool tool(SceneObject& group, const std::string& toolName, const std::string& style,
+            Colour colour, Colour accent, const std::string& where, bool active) {
+    const std::string pictureName = name("tool-" + toolName);
+    ToolArt art = drawTool(pictureName, style, colour, accent, where);
+    const Point tip = art.tip;
+    const double tipRadius = art.tipRadius;
+    const Point grab = art.grabSize;
+    art_.add(std::move(art.picture));
+    Tool t;
+    t.object = &doc_.object(toolName, group);
+    t.object->at(kToolRest)
+        .with("sprite", sprite(pictureName, kTools))
+        .with("box", {{"size", Json::array({grab.x, grab.y})}});
+    t.object->behaviour("MoneDrag");
+    if (!active) t.object->inactive();
+    t.tip = &doc_.object("tip", *t.object);
+    t.tip->at(tip).with("circle", {{"radius", tipRadius}});
+    return t;
+  }
+
+  void powderLayer() {
+    if (!m_.powder) return;
+    const PowderDescription& p = *m_.powder;
+    const PowderRow row = powderRowOf(p);
+    const int count = dotsWanted(p.dots, row.completion);
+    const std::string label = place(p.where) + " (" + row.tool + ")";
+    if (count < row.completion) checkDotCount(p.where, row.tool, row.dot, count, row.completion);
+    powder_ = layer(*modle_, name("powder"), planPowderVeil(p), kPowder, row.dot, count, p.stamp,
+                    1.0, label, true);
+    checkDotCount(p.where, row.tool, row.dot, dotCounts_[powder_.dots], row.completion);
+    powderTool_ = tool(*powderTools_, row.tool, p.tool.style, p.tool.colour, p.tool.accent,
+                       p.where + "tool.", true);
+    powderTool_.object->with("tween", slideTween(kToolSlot, 1.2));
+  }
+
+  void chain(std::size_t group, Side side, const Chain& c, int firstOrder) {
+    ChainParts& parts = chains_[group];
+    parts.kind = &strokeStepKindOf(c);
+    static const char* kGroups[] = {"righteyetools", "lefteyetools", "othertools"};
+    static const char* kLayers[] = {"righteyemakeup", "lefteyemakeup", "othermakeup"};
+    SceneObject& tools = *(toolGroups_[group] = &doc_.object(kGroups[group], *tools_));
+    SceneObject& layers = *(layerGroups_[group] = &doc_.object(kLayers[group], *modle_));
+    const bool eyes = group < 2;
+    const std::string sideName = group == 0 ? "right" : group == 1 ? "left" : "face";
+    for (std::size_t k = 0; k < c.steps.size(); ++k) {
+      const PaintStep& step = c.steps[k];
+      const ContactRow& row = contactRowOf(*parts.kind, step);
+      if (eyes != isEyeRegion(step.region)) {
+        throw ContentError(step.where + "region: \"" + step.region.kind + "\" does not lie " +
+                           (eyes ? "on an eye" : "outside the eyes") + ", where this chain paints");
+      }
+      const int count = dotsWanted(step.dots, row.completion);
+      checkDotCount(step.where, step.tool, row.dot, count, row.completion);
+      const std::string label =
+          place(step.where) + " (" + step.tool + ")" + (eyes ? ", " + sideName + " eye" : "");
+      // The first step of a chain the scene starts: without a powder step, the right eye's.
+      const bool startsActive = group == 0 && k == 0 && !m_.powder;
+      Layer l = layer(layers, name(sideName + "-" + step.tool), planLayer(step, side),
+                      firstOrder + static_cast<int>(k), std::string(row.dot), count, step.stamp,
+                      eyes ? kEyeZoom : 1.0, label, startsActive);
+      checkDotCount(step.where, step.tool, row.dot, dotCounts_[l.dots], row.completion);
+      const Colour accent = step.colours.size() > 1 ? step.colours[1] : kWhite;
+      Tool t = tool(tools, step.tool, step.look, step.colours[0], accent,
+                    step.where + "look: ", startsActive);
+      // The first eye tools slide in by their authored tween: the right one when the powder
+      // step hands over (or the scene starts), the left one when the controller starts its chain.
+      if (eyes && k == 0) t.object->with("tween", slideTween(kToolSlot, kSlideSeconds));
+      parts.layers.push_back(l);
+      parts.tools.push_back(t);
+      parts.rows.push_back(&row);
+    }
+  }
+
+  // Tool group 2's last child: what shows by the next and skip buttons after the right eye.
+  // The right eye's last step slides it in as its next tool; the controller hides it.
+  void choiceHint() {
+    const Picture& pic = get(art_.add(drawChoiceHint("choice-hint")));
+    hint_ = &doc_.object("choicehint", *toolGroups_[2]);
+    hint_->at(kToolRest)
+        .with("sprite", sprite(pic.name, kTools))
+        .with("tween", pulseTween(1.1, 0.5));
+  }
+
+  void lensTray() {
+    const Picture& tray = get(art_.add(drawLensTray("lens-tray", m_.lens)));
+    const std::string lens = art_.add(drawIris(name("lens"), m_.lens));
+    lens_->at(kLensTrayRest).inactive().with("sprite", sprite(tray.name, kLensTray));
+    for (double x : {-0.55, 0.55}) {
+      SceneObject& l = doc_.object("lensnew", *lens_);
+      l.at(x, 0)
+          .with("sprite", sprite(lens, kLens))
+          .with("circle", {{"radius", eye::kIrisRadius * 0.9}});
+      l.behaviour("MoneDrag");
+      l.behaviour("eyelens");
+    }
+  }
+
+  void looks() {
+    hairs_ = nested(
+        "hairs",
+        [&](const Look& l, const std::string& n, const std::string& where) {
+          return drawHair(n, l, where);
+        },
+        m_.portrait.hair, m_.hairs, "hair", kHair);
+  }
+
+  void sounds() {
+    const std::string where = m_.file.string() + ": ";
+    brush_->with("audio", {{"sound", useSound(doc_, sounds_, "brush", where)}, {"volume", 0.6}});
+    clicks_->with("audio", {{"sound", useSound(doc_, sounds_, "click", where)}, {"volume", 0.8}});
+    fanfare_ = &doc_.object("fanfare", *finished_);
+    fanfare_->with("audio", {{"sound", useSound(doc_, sounds_, "chime", where)}, {"volume", 0.7}});
+    cheer_ = &doc_.object("cheer", *finished_);
+    cheer_->with("audio", {{"sound", useSound(doc_, sounds_, "i-like-it", where)}});
+  }
+
+  SceneObject& button(SceneObject& parent, const std::string& objectName, const Picture& pic,
+                      Point at, Json onClick) {
+    SceneObject& b = doc_.object(objectName, parent);
+    b.at(at)
+        .with("image", uiImage(pic, true))
+        .with("button", {{"onClick", Json::array({std::move(onClick)})}});
+    return b;
+  }
+
+  void interface() {
+    const Picture& frame = get(
+        art_.add(drawPhotoFrame("photo-frame", Colour{0.61, 0.36, 0.96}, Colour{1, 0.36, 0.62})));
+    photoFrame_ = &doc_.object("photoframe", *canvas_);
+    photoFrame_->inactive().with("image", uiImage(frame, false));
+
+    top_ = &doc_.object("topbuttons", *canvas_);
+    const Picture& home =
+        get(art_.add(drawRoundButton("button-home", Icon::Home, kHomeViolet, 170)));
+    button(*top_, "backbtn", home, {-425, 835}, listener(*uibtns_, "Uibtns", "returnToselection"));
+    soundOn_ = art_.add(drawRoundButton("button-sound-on", Icon::SoundOn, kSoundBlue, 170));
+    soundOff_ = art_.add(drawRoundButton("button-sound-off", Icon::SoundOff, kSoundBlue, 170));
+    soundButton_ = &button(*top_, "soundbtn", get(soundOn_), {425, 835},
+                           listener(*uibtns_, "Uibtns", "soundfun"));
+
+    const Picture& next =
+        get(art_.add(drawRoundButton("button-next", Icon::Next, kNextGreen, 250)));
+    nextbtn_ = &button(*canvas_, "nextbtn", next, {190, -700},
+                       listener(*controller_, "modleonemanager", "nextbtnAfterRight"));
+    nextbtn_->inactive().with("tween", pulseTween(1.08, 0.55));
+    const Picture& skip =
+        get(art_.add(drawRoundButton("button-skip", Icon::Skip, kSkipOrange, 210)));
+    skipbtn_ = &button(*canvas_, "skipbtn", skip, {-210, -700},
+                       listener(*controller_, "modleonemanager", "skipwithad"));
+    skipbtn_->inactive();
+
+    hairbtn_ =
+        choicePanel("hairbtn", "hairbtnfunc", hairs_, [&](std::size_t i, const std::string& n) {
+          return drawHairThumbnail(n, m_.portrait, m_.hairs[i], 230,
+                                   m_.file.string() + ": hairs[" + std::to_string(i) + "]: ");
+        });
+    dressbtn_ =
+        choicePanel("dressbtn", "dressbtnfunc", dresses_, [&](std::size_t i, const std::string& n) {
+          return drawDressThumbnail(n, m_.portrait, m_.dresses[i], 230,
+                                    m_.file.string() + ": dresses[" + std::to_string(i) + "]: ");
+        });
+
+    const Picture& done =
+        get(art_.add(drawRoundButton("button-done", Icon::Done, kDoneGreen, 250)));
+    donebtn_ = &button(*canvas_, "donebtn", done, {0, -700},
+                       listener(*finished_, "FinishedLook", "celebrate"));
+    donebtn_->inactive().with("tween", pulseTween(1.08, 0.55));
+
+    const Picture& note = get(art_.add(drawNotePanel("saved-note", 980, 200)));
+    note_ = &doc_.object("savednote", *canvas_);
+    note_->at(0, -700).inactive().with("image", uiImage(note, false));
+    noteText_ = &doc_.object("savedtext", *note_);
+    noteText_->at(70, 0).with("text", {{"text", ""},
+                                       {"fontSize", 34},
+                                       {"color", rgba(0.35, 0.2, 0.55)},
+                                       {"size", Json::array({740, 160})}});
+
+    Json& ui = uibtns_->behaviour("Uibtns");
+    ui["sounfbtn"] = soundButton_->id();
+    ui["onsound"] = soundOn_;
+    ui["offsound"] = soundOff_;
+  }
+
+  SceneObject* choicePanel(const std::string& objectName, const std::string& method,
+                           const std::vector<SceneObject*>& looks,
+                           const std::function<Picture(std::size_t, const std::string&)>& thumb) {
+    const Picture& panel =
+        get(art_.add(drawPanel("choice-panel", 1000, 320, Colour{1, 0.55, 0.78})));
+    SceneObject& p = doc_.object(objectName, *canvas_);
+    // Inactive and shrunk to nothing: the controller grows it in.
+    p.at(0, -690).scaled(0).inactive().with("image", uiImage(panel, true));
+    for (std::size_t i = 0; i < looks.size(); ++i) {
+      const Picture& t = get(art_.add(thumb(i, name(objectName + "-" + std::to_string(i + 1)))));
+      button(p, objectName + std::to_string(i + 1), t, {-310.0 + 310.0 * i, 0},
+             listener(*controller_, "modleonemanager", method, *looks[i]));
+    }
+    return &p;
+  }
+
+  void controller() {
+    Json& f = controller_->behaviour("modleonemanager");
+    f["modle"] = modle_->id();
+    f["righteyemakeup"] = layerGroups_[0]->id();
+    f["lefteyemakeup"] = layerGroups_[1]->id();
+    f["othermakeup"] = layerGroups_[2]->id();
+    f["tools"] = tools_->id();
+    f["lens"] = lens_->id();
+    f["hairbtn"] = hairbtn_->id();
+    f["dressbtn"] = dressbtn_->id();
+    f["bg"] = bg_->id();
+    f["newbg"] = festive_;
+    f["donebtn"] = donebtn_->id();
+    // Without a powder step the scene starts the right eye's first tool itself.
+    f["check"] = !m_.powder.has_value();
+    f["bursh"] = brush_->id();
+    f["nextbtn"] = nextbtn_->id();
+    f["skipbtn"] = skipbtn_->id();
+  }
+
+  void steps() {
+    for (std::size_t g = 0; g < 3; ++g) {
+      ChainParts& c = chains_[g];
+      for (std::size_t k = 0; k < c.layers.size(); ++k) {
+        const bool last = k + 1 == c.layers.size();
+        Json& f = c.tools[k].tip->behaviour(std::string(c.kind->className));
+        f["currentObj"] = c.layers[k].object->id();
+        f["nextObj"] = last ? Json() : Json(c.layers[k + 1].object->id());
+        if (c.kind->groups == DotGroups::Fields) {
+          f["currentcol"] = c.layers[k].dots->id();
+          f["nextcol"] = last ? Json() : Json(c.layers[k + 1].dots->id());
+        }
+        f["spritemask"] = c.layers[k].stamp->id();
+        f["maskparent"] = holder_->id();
+        if (!last) {
+          f["nexttool"] = c.tools[k + 1].object->id();
+        } else if (g == 0 && c.kind->handOff == HandOff::Zoom) {
+          // The right eye ends with the next and skip buttons: the hint slides in beside them.
+          f["nexttool"] = hint_->id();
+        }
+      }
+    }
+    // The right eye's first layer starts the zoom onto its eye as soon as it shows.
+    Json& cue = chains_[0].layers[0].object->behaviour("CueOnShow");
+    cue["target"] = controller_->id();
+    cue["component"] = "modleonemanager";
+    cue["method"] = "zoomRight";
+    if (m_.powder) {
+      Json& f = powderTool_.tip->behaviour(m_.powder->className);
+      f["tool"] = powderTool_.object->id();
+      f["currentObj"] = powder_.object->id();
+      f["nextObj"] = chains_[0].layers[0].object->id();
+      f["spritemask"] = powder_.stamp->id();
+      f["maskparent"] = holder_->id();
+      f["nexttool"] = chains_[0].tools[0].object->id();
+    }
+  }
+
+  void celebration() {
+    celebration_->inactive();
+    const Picture& ring = get(art_.add(drawSparkleRing("sparkle-ring")));
+    doc_.object("sparkles", *celebration_)
+        .at(kFaceCentreX, 0.5)
+        .with("sprite", sprite(ring.name, kSparkles))
+        .with("tween", pulseTween(1.06, 0.7));
+    const std::string confetti = art_.add(drawConfettiPiece("confetti"));
+    struct Popper {
+      Point at;
+      double direction;
+      Json colour;
+    };
+    const Popper poppers[] = {{{-2.9, -5.2}, 68, rgba(1, 0.42, 0.66)},
+                              {{-2.9, -5.2}, 76, rgba(1, 0.84, 0.3)},
+                              {{2.9, -5.2}, 112, rgba(0.3, 0.82, 0.78)},
+                              {{2.9, -5.2}, 104, rgba(0.66, 0.5, 1)}};
+    for (const Popper& p : poppers) {
+      doc_.object("confetti", *celebration_)
+          .at(p.at)
+          .with("particles", {{"image", confetti},
+                              {"color", p.colour},
+                              {"rate", 36},
+                              {"lifetime", 2.6},
+                              {"speed", 8.5},
+                              {"spread", 26},
+                              {"direction", p.direction},
+                              {"gravity", 5.5},
+                              {"size", 0.17},
+                              {"playing", true}});
+    }
+    Json& f = finished_->behaviour("FinishedLook");
+    f["button"] = donebtn_->id();
+    f["celebration"] = celebration_->id();
+    f["frame"] = photoFrame_->id();
+    f["hideForPhoto"] = top_->id();
+    f["note"] = note_->id();
+    f["noteText"] = noteText_->id();
+    f["fanfare"] = fanfare_->id();
+    f["cheer"] = cheer_->id();
+    f["pictureName"] = "makeover-" + m_.name;
+  }
+
+  const ModelDescription& m_;
+  const SoundBank& sounds_;
+  BuiltScene out_;
+  SceneDocument doc_;
+  SceneArt art_;
+  std::string dab_, festive_, soundOn_, soundOff_;
+  SceneObject *bg_{}, *modle_{}, *tools_{}, *powderTools_{}, *lens_{}, *templates_{},
+      *controller_{}, *brush_{}, *clicks_{}, *celebration_{}, *canvas_{}, *uibtns_{}, *finished_{},
+      *holder_{};
+  SceneObject *hint_{}, *photoFrame_{}, *top_{}, *soundButton_{}, *nextbtn_{}, *skipbtn_{},
+      *hairbtn_{}, *dressbtn_{}, *donebtn_{}, *note_{}, *noteText_{}, *fanfare_{}, *cheer_{};
+  SceneObject* toolGroups_[3] = {};
+  SceneObject* layerGroups_[3] = {};
+  std::vector<SceneObject*> hairs_, dresses_;
+  Layer powder_;
+  Tool powderTool_;
+  ChainParts chains_[3];
+  std::map<const SceneObject*, std::size_t> dotCounts_;
+};
+
+}  // namespace
+
+BuiltScene buildModelScene(const ModelDescription& model, const SoundBank& sounds) {
+  return ModelSceneBuilder(model, sounds).build();
+}
+
+}  // namespace makeover::content

@@ -1,0 +1,43 @@
+#pragma once
+// Pieces that more than one scene is built from: pictures added once under their names, the
+// sounds looked up by name, and the authored tweens the scenes use.
+
+#include <set>
+#include <string>
+
+#include "art/picture.hpp"
+#include "built_scene.hpp"
+#include "scene_document.hpp"
+
+namespace makeover::content {
+
+// Collects a scene's pictures, each once, and lists them as the scene's image assets.
+class SceneArt {
+ public:
+  SceneArt(BuiltScene& scene, SceneDocument& document) : scene_(scene), document_(document) {}
+  // Adds the picture (once per name) and returns its asset name.
+  std::string add(Picture picture);
+  const Picture& get(const std::string& name) const;
+
+ private:
+  BuiltScene& scene_;
+  SceneDocument& document_;
+};
+
+// Lists the named sound in the scene; throws ContentError when the sound bank lacks it.
+std::string useSound(SceneDocument& document, const SoundBank& sounds, const std::string& name,
+                     const std::string& where);
+
+// A gentle pulse of scale, over and over, from when its object is shown.
+Json pulseTween(double to, double seconds);
+// A fade of its object between full and `low` opacity, over and over, from when it is shown.
+Json fadePulseTween(double low, double seconds);
+// One slide of its object to a local position.
+Json slideTween(Point to, double seconds);
+
+// A sprite component.
+Json sprite(const std::string& image, int order, const char* mask = "None", bool drawn = true);
+// An interface image of its picture's canvas size.
+Json uiImage(const Picture& picture, bool catchesPresses);
+
+}  // namespace makeover::content

@@ -208,7 +208,7 @@ class Runtime {
   int sceneIndex_ = -1;
   std::optional<int> pendingLoad_;
   bool audioPaused_ = false;
-  int building_ = 0;                  // > 0 while a scene or copy is assembled: no hooks run
+  int building_ = 0;  // > 0 while a scene or copy is assembled: no hooks run
 
   std::uint64_t nextId_ = 1;
   std::unordered_map<std::uint64_t, std::unique_ptr<GameObject>> storage_;

@@ -9,11 +9,8 @@ namespace makeover::content {
 namespace {
 
 constexpr double cx = kFaceCentreX;
-constexpr double kLine = 0.035;
-
-Point at(double dx, double y) {
-  return {cx + dx, y};
-}
+constexpr double kLine = kPortraitLine;
+constexpr auto at = fromFaceCentre;
 
 // The shoulders from one side to the other, with `neckline` (left to right) between them.
 Ring garment(const Polyline& neckline) {

@@ -10,11 +10,8 @@ namespace makeover::content {
 namespace {
 
 constexpr double cx = kFaceCentreX;
-constexpr double kLine = 0.035;
-
-Point at(double dx, double y) {
-  return {cx + dx, y};
-}
+constexpr double kLine = kPortraitLine;
+constexpr auto at = fromFaceCentre;
 
 std::vector<Point> mirrored(std::vector<Point> rightHalf) {
   // Right half from the top down; the left half follows back up.

@@ -7,7 +7,7 @@ namespace makeover::content {
 namespace {
 
 constexpr double kFacePixels = 320;
-constexpr double kLine = 0.035;
+constexpr double kLine = kPortraitLine;
 
 void paintEye(const Pen& pen, const Portrait& p, Side side) {
   const EyeFrame f = eyeFrame(side);

@@ -62,10 +62,7 @@ Ring brow() {
 namespace face {
 
 namespace {
-constexpr double cx = kFaceCentreX;
-Point at(double dx, double y) {
-  return {cx + dx, y};
-}
+constexpr auto at = fromFaceCentre;
 double mirror(Side side) {
   return side == Side::Right ? 1 : -1;
 }

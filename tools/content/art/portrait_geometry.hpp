@@ -13,6 +13,13 @@ inline constexpr Point kRightEyeCentre{1.43, 0.93};
 inline constexpr Point kLeftEyeCentre{-1.67, 0.93};
 // The face is centred between the eyes.
 inline constexpr double kFaceCentreX = (kRightEyeCentre.x + kLeftEyeCentre.x) / 2;
+// The gentle outline of the face, hair and clothes.
+inline constexpr double kPortraitLine = 0.035;
+
+// A point `dx` across from the face's centre line, at height y.
+constexpr Point fromFaceCentre(double dx, double y) {
+  return {kFaceCentreX + dx, y};
+}
 
 enum class Side { Right, Left };
 

@@ -12,8 +12,10 @@ build-debug: deps
 	cmake --preset debug
 	cmake --build --preset debug
 
+# PLAY_ARGS passes flags to the game, e.g. make play PLAY_ARGS="--scene 3".
+PLAY_ARGS ?=
 play: build-release
-	./build/release/src/app/makeover
+	./build/release/src/app/makeover $(PLAY_ARGS)
 
 test: build-debug
 	ctest --preset debug

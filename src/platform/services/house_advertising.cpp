@@ -338,6 +338,12 @@ void HouseAdvertising::showInterstitial() {
                " is showing");
     return;
   }
+  if (lastInterstitialAt_ && runtime_->time() - *lastInterstitialAt_ < kInterstitialGapSeconds) {
+    log_.write("house adverts: interstitial ignored: one showed less than " +
+               std::to_string(static_cast<int>(kInterstitialGapSeconds)) + " s ago");
+    return;
+  }
+  lastInterstitialAt_ = runtime_->time();
   openCard(Card::Interstitial);
 }
 

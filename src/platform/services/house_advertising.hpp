@@ -11,7 +11,8 @@
 //
 // Rules for a children's game:
 //  - every advert has its close button from the moment it shows;
-//  - no interstitial and no app-open card in the first kLaunchQuietSeconds of the run;
+//  - no interstitial and no app-open card in the first kLaunchQuietSeconds of the run, and no
+//    interstitial within kInterstitialGapSeconds of the last one;
 //  - one card at a time: a request while a card shows or the consent popup waits is ignored (a
 //    rewarded one reports false), and the banner steps aside while a card shows;
 //  - still pictures and texts with an "Ad" badge: nothing moves or reacts like play, nothing
@@ -47,6 +48,7 @@ class Runtime;
 class HouseAdvertising final : public Advertising {
  public:
   static constexpr double kLaunchQuietSeconds = 60.0;
+  static constexpr double kInterstitialGapSeconds = 120.0;
   // Above every canvas of the game.
   static constexpr int kCanvasOrder = 1000;
   static constexpr double kRewardedSeconds = 10.0;
@@ -112,6 +114,7 @@ class HouseAdvertising final : public Advertising {
 
   Card card_ = Card::None;
   double cardOpenedAt_ = 0;
+  std::optional<double> lastInterstitialAt_;
   std::size_t nextCard_ = 0;
   std::function<void(bool)> rewardedClosed_;
   std::vector<std::function<void()>> consentWaiting_;

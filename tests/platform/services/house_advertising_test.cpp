@@ -227,6 +227,10 @@ TEST_F(HouseAdvertisingTest, InterstitialsWaitOutTheLaunchAndShowOneAtATime) {
   tap("HouseAdvertClose");
   EXPECT_EQ(ads().card(), Card::None);
   ads().showInterstitial();
+  EXPECT_EQ(ads().card(), Card::None) << "too soon after the last one";
+  EXPECT_THAT(log_.lines(), Contains(HasSubstr("one showed less than 120 s ago")));
+  rt().advanceSeconds(HouseAdvertising::kInterstitialGapSeconds);
+  ads().showInterstitial();
   ASSERT_EQ(ads().card(), Card::Interstitial);
   EXPECT_NE(picture->picture, first) << "the next advert of the catalogue";
 }

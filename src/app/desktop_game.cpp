@@ -5,6 +5,7 @@
 
 #include "flow/game_classes.hpp"
 #include "platform/sdl/preference_folder.hpp"
+#include "platform/sdl/sdl_file_reader.hpp"
 
 namespace makeover::app {
 
@@ -62,6 +63,7 @@ std::unique_ptr<DesktopGame> DesktopGame::start(const PlayOptions& options,
   services.photos = game->photos_.get();
   game->runtime_ =
       std::make_unique<engine::Runtime>(game->registry_, services, *game->settings_, game->log_);
+  game->runtime_->setFileReader(engine::sdl::readThroughSdl);
   game->runtime_->setSceneDirectory(options.sceneDirectory);
   game->runtime_->setContentDirectory(options.contentDirectory);
   game->ads_->attach(*game->runtime_);

@@ -30,6 +30,7 @@
 #include "platform/camera.hpp"
 #include "platform/class_registry.hpp"
 #include "platform/detail/contact_system.hpp"
+#include "platform/file_reader.hpp"
 #include "platform/game_object.hpp"
 #include "platform/log.hpp"
 #include "platform/pointer.hpp"
@@ -58,6 +59,11 @@ class Runtime {
   void setSceneDirectory(std::filesystem::path directory);
   void setContentDirectory(std::filesystem::path directory);
   const std::filesystem::path& contentDirectory() const { return contentDirectory_; }
+  // How content files are read (plain files unless the platform says otherwise).
+  void setFileReader(FileReader reader) { fileReader_ = std::move(reader); }
+  std::optional<std::string> readFile(const std::filesystem::path& file, std::string& error) const {
+    return fileReader_(file, error);
+  }
   // A scene built by code instead of a file (tests, tools).
   void registerScene(int index, std::function<void(Runtime&)> build);
   void setAudioOutput(AudioOutput* output);
@@ -198,6 +204,7 @@ class Runtime {
   AudioOutput* audioOutput_ = &silentAudio_;
   std::function<void()> framePump_;
 
+  FileReader fileReader_ = readPlainFile;
   std::filesystem::path sceneDirectory_;
   std::filesystem::path contentDirectory_;
   std::map<int, std::function<void(Runtime&)>> sceneBuilders_;

@@ -1,6 +1,5 @@
 #include "platform/scene_loader.hpp"
 
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -568,11 +567,12 @@ class SceneBuilder {
 }  // namespace detail
 
 std::vector<GameObject*> SceneLoader::stage(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw SceneLoadError(file.string() + ": cannot be read");
+  std::string error;
+  const std::optional<std::string> text = runtime_.readFile(file, error);
+  if (!text) throw SceneLoadError(file.string() + ": " + error);
   json scene;
   try {
-    scene = json::parse(in);
+    scene = json::parse(*text);
   } catch (const json::exception& e) {
     throw SceneLoadError(file.string() + ": not valid JSON (" + e.what() + ")");
   }

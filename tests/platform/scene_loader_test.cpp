@@ -198,6 +198,26 @@ TEST_F(SceneFiles, AuthoredTweensCallTheirMethodWhenTheyEnd) {
   EXPECT_NEAR(rt.findObject("tip")->localPosition().x, 1, 1e-5);
 }
 
+TEST_F(SceneFiles, ScenesAreReadThroughTheRuntimesFileReader) {
+  Runtime& rt = *engine.runtime;
+  std::vector<std::filesystem::path> asked;
+  rt.setFileReader(
+      [&](const std::filesystem::path& file, std::string& error) -> std::optional<std::string> {
+        asked.push_back(file);
+        if (file.filename() == "4.json")
+          return R"({"objects": [{"id": 1, "name": "from the package"}]})";
+        error = "not in the package";
+        return std::nullopt;
+      });
+  rt.setSceneDirectory("assets/scenes");
+  std::string error;
+  ASSERT_TRUE(rt.loadSceneNow(4, &error)) << error;
+  EXPECT_NE(rt.findObject("from the package"), nullptr);
+  EXPECT_FALSE(rt.loadSceneNow(5, &error));
+  EXPECT_EQ(error, "scene 5 refused: assets/scenes/5.json: not in the package");
+  EXPECT_EQ(asked.front(), std::filesystem::path("assets/scenes/4.json"));
+}
+
 TEST_F(SceneFiles, ARefusedSceneLeavesTheCurrentOneRunning) {
   Runtime& rt = *engine.runtime;
   rt.registerScene(0, [](Runtime& r) { r.createObject("current"); });

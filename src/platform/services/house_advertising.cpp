@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -112,12 +111,11 @@ std::vector<Advert> advertsAt(const json& object, const std::string& key) {
   return adverts;
 }
 
-json readJson(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in.is_open()) throw CatalogueError("cannot be opened");
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) throw CatalogueError("cannot be read");
-  json parsed = json::parse(text, nullptr, false);
+json readJson(const Runtime& runtime, const fs::path& file) {
+  std::string error;
+  const std::optional<std::string> text = runtime.readFile(file, error);
+  if (!text) throw CatalogueError(error);
+  json parsed = json::parse(*text, nullptr, false);
   if (parsed.is_discarded()) throw CatalogueError("not valid JSON");
   return parsed;
 }
@@ -174,8 +172,8 @@ struct HouseAdvertising::Catalogue {
   std::vector<Advert> banners;
   std::vector<Advert> cards;
 
-  static Catalogue read(const fs::path& file) {
-    const json root = readJson(file);
+  static Catalogue read(const Runtime& runtime, const fs::path& file) {
+    const json root = readJson(runtime, file);
     Catalogue c;
     c.badge = textAt(root, "", "badge");
     const json& pictures = member(root, "", "pictures");
@@ -215,7 +213,7 @@ void HouseAdvertising::attach(Runtime& runtime) {
   runtime_ = &runtime;
   const fs::path file = runtime.contentDirectory() / kCatalogueFile;
   try {
-    *catalogue_ = Catalogue::read(file);
+    *catalogue_ = Catalogue::read(runtime, file);
   } catch (const std::exception& e) {
     log_.write("house adverts: cannot use " + file.string() + " (" + e.what() +
                "); no adverts will show");

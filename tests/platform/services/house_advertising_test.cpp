@@ -438,7 +438,7 @@ TEST_F(BrokenCatalogueTest, ItIsLoggedAndNoAdvertShowsButConsentStillWorks) {
     return copy.dump();
   };
   const std::vector<Case> cases = {
-      {std::nullopt, "cannot be opened"},
+      {std::nullopt, "cannot be read"},
       {"{\"badge\": ", "not valid JSON"},
       {"[]", "the file is not an object"},
       {with("/cards/1/picture/file", "../../secret.png"),

@@ -1,11 +1,8 @@
 #include "platform/settings.hpp"
 
 #include "platform/atomic_file.hpp"
+#include "platform/stored_json.hpp"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -36,19 +33,10 @@ void Settings::load() {
                "); starting empty");
   };
 
-  std::error_code ec;
-  const std::filesystem::file_status status = std::filesystem::status(file, ec);
-  if (status.type() == std::filesystem::file_type::not_found) return;
-  if (ec) return ignore("unreadable: " + ec.message());
-  if (!std::filesystem::is_regular_file(status)) return ignore("not a regular file");
-
-  std::ifstream in(file, std::ios::binary);
-  if (!in.is_open()) return ignore(std::string("unreadable: ") + std::strerror(errno));
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return ignore("unreadable");
-
-  const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-  if (json.is_discarded()) return ignore("not valid JSON");
+  const StoredJson stored = readStoredJson(file);
+  if (stored.state == StoredJson::State::Missing) return;
+  if (stored.state == StoredJson::State::Unusable) return ignore(stored.problem);
+  const nlohmann::json& json = stored.value;
   if (!json.is_object()) return ignore("not a JSON object");
   std::map<std::string, std::string> loaded;
   for (const auto& [key, value] : json.items()) {

@@ -1,15 +1,12 @@
 #include "platform/services/file_notifications.hpp"
 
 #include "platform/atomic_file.hpp"
+#include "platform/stored_json.hpp"
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -115,19 +112,10 @@ void FileNotifications::load() {
                "); starting with none");
   };
 
-  std::error_code ec;
-  const std::filesystem::file_status status = std::filesystem::status(file_, ec);
-  if (status.type() == std::filesystem::file_type::not_found) return;
-  if (ec) return ignore("unreadable: " + ec.message());
-  if (!std::filesystem::is_regular_file(status)) return ignore("not a regular file");
-
-  std::ifstream in(file_, std::ios::binary);
-  if (!in.is_open()) return ignore(std::string("unreadable: ") + std::strerror(errno));
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return ignore("unreadable");
-
-  const json root = json::parse(text, nullptr, false);
-  if (root.is_discarded()) return ignore("not valid JSON");
+  const StoredJson stored = readStoredJson(file_);
+  if (stored.state == StoredJson::State::Missing) return;
+  if (stored.state == StoredJson::State::Unusable) return ignore(stored.problem);
+  const json& root = stored.value;
   const auto list = root.find("reminders");
   if (list == root.end() || !list->is_array()) return ignore("no list of reminders");
   std::vector<Reminder> loaded;

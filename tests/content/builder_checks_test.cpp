@@ -28,7 +28,8 @@ json modelOne() {
 void build(const std::function<void(json&)>& change) {
   json d = modelOne();
   change(d);
-  const auto descriptions = makeover::content::readDescription(d.dump(), "model-one.json");
+  const auto descriptions = makeover::content::readDescription(
+      d.dump(), "model-one.json", makeover::content::readModels(MAKEOVER_CONTENT_DIR));
   makeover::content::buildModelScene(descriptions.models.at(0),
                                      makeover::content::readSoundBank(MAKEOVER_CONTENT_DIR));
 }
@@ -76,6 +77,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadDescription{"EyeStepOffTheEye",
                        [](json& d) { d["eyes"]["steps"][2]["region"] = "lips"; },
                        "eyes.steps[2]: region: \"lips\" does not lie on an eye"},
+        BadDescription{"UnknownRegion",
+                       [](json& d) { d["other"]["steps"][1]["region"] = "cheeks"; },
+                       "other.steps[1]: region: \"cheeks\" is no region (known: upperLid, "
+                       "browBone, lowerLid, liner, waterline, upperLashes, lowerLashes, lips, "
+                       "noseSides, noseRidge, or a motif)"},
+        BadDescription{"UnknownMotif",
+                       [](json& d) { d["other"]["steps"][3]["region"]["motif"] = "moon"; },
+                       "other.steps[3]: region.motif: \"moon\" is no motif (known: heart, "
+                       "stars, flower)"},
+        BadDescription{"NoSuchModel", [](json& d) { d["model"] = 10; },
+                       "model-one.json: model: must be a model's index, 0 to 9, not 10"},
         BadDescription{"UnknownToolStyle",
                        [](json& d) { d["eyes"]["steps"][0]["look"] = "sponge"; },
                        "eyes.steps[0]: look: \"sponge\" is no tool style"},

@@ -91,7 +91,8 @@ SoundBank readSoundBank(const fs::path& contentFolder) {
 }
 
 BuiltContent buildContent(const fs::path& contentFolder) {
-  const Descriptions descriptions = readDescriptions(contentFolder / "scenes");
+  const Descriptions descriptions =
+      readDescriptions(contentFolder / "scenes", readModels(contentFolder));
   const SoundBank sounds = readSoundBank(contentFolder);
   BuiltContent out;
   for (const LaunchDescription& l : descriptions.launches)

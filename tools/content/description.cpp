@@ -17,8 +17,8 @@ Look readLook(const Fields& f) {
   return {f.text("style"), f.colour("colour"), f.colour("accent", kWhite)};
 }
 
-Portrait readPortrait(const Fields& f) {
-  f.only({"skin", "skinShadow", "outline", "cheeks", "lips", "brows", "iris", "hair", "dress"});
+// The portrait's keys, for objects that hold a portrait and more.
+Portrait readPortraitKeys(const Fields& f) {
   Portrait p;
   p.skin = f.colour("skin");
   p.skinShadow = f.colour("skinShadow", darker(p.skin, 0.12));
@@ -30,6 +30,11 @@ Portrait readPortrait(const Fields& f) {
   p.hair = readLook(f.object("hair"));
   p.dress = readLook(f.object("dress"));
   return p;
+}
+
+Portrait readPortrait(const Fields& f) {
+  f.only({"skin", "skinShadow", "outline", "cheeks", "lips", "brows", "iris", "hair", "dress"});
+  return readPortraitKeys(f);
 }
 
 Region readRegion(const Fields& step) {
@@ -73,18 +78,35 @@ std::vector<Look> readLooks(const Fields& f, std::string_view key, std::size_t c
   return out;
 }
 
-ModelDescription readModel(const Fields& f, const std::string& label) {
-  f.only({"scene", "buildIndex", "name", "portrait", "backgrounds", "powder", "eyes", "other",
-          "lens", "hairs", "dresses"});
-  ModelDescription m;
-  m.file = label;
-  m.buildIndex = f.whole("buildIndex");
-  m.name = f.text("name");
-  m.portrait = readPortrait(f.object("portrait"));
+Model readOneModel(const Fields& f, const std::string& file, std::size_t index) {
+  f.only({"skin", "skinShadow", "outline", "cheeks", "lips", "brows", "iris", "hair", "dress",
+          "hairs", "dresses", "backgrounds"});
+  Model m;
+  m.portrait = readPortraitKeys(f);
   const Fields bg = f.object("backgrounds");
   bg.only({"room", "festive"});
   m.room = readLook(bg.object("room"));
   m.festive = readLook(bg.object("festive"));
+  m.hairs = readLooks(f, "hairs", 3);
+  m.dresses = readLooks(f, "dresses", 3);
+  m.file = file;
+  m.path = "models[" + std::to_string(index) + "]";
+  return m;
+}
+
+ModelDescription readModel(const Fields& f, const std::string& label,
+                           const std::vector<Model>& models) {
+  f.only({"scene", "buildIndex", "name", "model", "powder", "eyes", "other", "lens"});
+  ModelDescription m;
+  m.file = label;
+  m.buildIndex = f.whole("buildIndex");
+  m.name = f.text("name");
+  m.modelIndex = f.whole("model");
+  if (m.modelIndex < 0 || static_cast<std::size_t>(m.modelIndex) >= models.size()) {
+    f.fail("model", "must be a model's index, 0 to " + std::to_string(models.size() - 1) +
+                        ", not " + std::to_string(m.modelIndex));
+  }
+  m.model = models[static_cast<std::size_t>(m.modelIndex)];
   if (f.has("powder")) {
     const Fields p = f.object("powder");
     p.only({"class", "tool", "veil", "dots", "stamp"});
@@ -95,8 +117,6 @@ ModelDescription readModel(const Fields& f, const std::string& label) {
   m.eyes = readChain(f.object("eyes"));
   m.other = readChain(f.object("other"));
   m.lens = f.colour("lens");
-  m.hairs = readLooks(f, "hairs", 3);
-  m.dresses = readLooks(f, "dresses", 3);
   return m;
 }
 
@@ -124,11 +144,28 @@ void checkName(const Fields& f, const std::string& name) {
   if (!safe) f.fail("name", "\"" + name + "\" must be lower-case letters, digits and dashes");
 }
 
-void readInto(Descriptions& out, const nlohmann::json& document, const std::string& label) {
+nlohmann::json parse(const std::string& text, const std::string& label) {
+  try {
+    return nlohmann::json::parse(text);
+  } catch (const nlohmann::json::exception& e) {
+    throw ContentError(label + ": not valid JSON (" + e.what() + ")");
+  }
+}
+
+std::string readText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw ContentError(file.string() + ": cannot be read");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void readInto(Descriptions& out, const nlohmann::json& document, const std::string& label,
+              const std::vector<Model>& models) {
   const Fields f(document, label, "");
   const std::string kind = f.text("scene");
   if (kind == "model") {
-    out.models.push_back(readModel(f, label));
+    out.models.push_back(readModel(f, label, models));
     checkName(f, out.models.back().name);
   } else if (kind == "launch") {
     out.launches.push_back(readLaunch(f, label));
@@ -158,19 +195,35 @@ void checkDistinct(const Descriptions& d) {
 
 }  // namespace
 
-Descriptions readDescription(const std::string& text, const std::string& label) {
-  nlohmann::json document;
-  try {
-    document = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::exception& e) {
-    throw ContentError(label + ": not valid JSON (" + e.what() + ")");
+std::vector<Model> parseModels(const std::string& text, const std::string& label) {
+  const nlohmann::json document = parse(text, label);
+  const Fields f(document, label, "");
+  f.only({"models"});
+  std::vector<Model> models;
+  for (const Fields& m : f.objects("models")) {
+    models.push_back(readOneModel(m, label, models.size()));
   }
+  if (models.size() != kModelCount) {
+    f.fail("models", "must hold exactly " + std::to_string(kModelCount) + " models, not " +
+                         std::to_string(models.size()));
+  }
+  return models;
+}
+
+std::vector<Model> readModels(const std::filesystem::path& contentFolder) {
+  const std::filesystem::path file = contentFolder / "models.json";
+  return parseModels(readText(file), file.string());
+}
+
+Descriptions readDescription(const std::string& text, const std::string& label,
+                             const std::vector<Model>& models) {
   Descriptions out;
-  readInto(out, document, label);
+  readInto(out, parse(text, label), label, models);
   return out;
 }
 
-Descriptions readDescriptions(const std::filesystem::path& sceneFolder) {
+Descriptions readDescriptions(const std::filesystem::path& sceneFolder,
+                              const std::vector<Model>& models) {
   std::vector<std::filesystem::path> files;
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(sceneFolder, ec)) {
@@ -181,11 +234,7 @@ Descriptions readDescriptions(const std::filesystem::path& sceneFolder) {
   std::sort(files.begin(), files.end());
   Descriptions all;
   for (const auto& file : files) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw ContentError(file.string() + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    Descriptions one = readDescription(text.str(), file.string());
+    Descriptions one = readDescription(readText(file), file.string(), models);
     for (auto& l : one.launches) all.launches.push_back(std::move(l));
     for (auto& m : one.models) all.models.push_back(std::move(m));
   }

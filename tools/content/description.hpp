@@ -61,18 +61,31 @@ struct Portrait {
   Look dress;
 };
 
+// One of the ten models, as content/models.json describes her: her portrait (with the hair and
+// dress she wears at the start), the looks she may choose and the backgrounds of her scene.
+struct Model {
+  Portrait portrait;
+  Look room, festive;         // the festive one follows the chosen dress
+  std::vector<Look> hairs;    // three
+  std::vector<Look> dresses;  // three
+  std::string file, path;     // where she is described, for messages
+
+  // "file: models[2].hairs[0]: ", where a message about one of her keys points.
+  std::string where(const std::string& key) const { return file + ": " + path + "." + key + ": "; }
+};
+
+inline constexpr std::size_t kModelCount = 10;
+
 struct ModelDescription {
   std::filesystem::path file;
   int buildIndex = 0;
-  std::string name;  // the stem of its pictures' names and of the saved photo
-  Portrait portrait;
-  Look room, festive;
+  std::string name;    // the stem of its pictures' names and of the saved photo
+  int modelIndex = 0;  // which of the ten models, 0 to 9
+  Model model;         // hers, from the models file
   std::optional<PowderDescription> powder;
   Chain eyes;  // serves both eyes, the left one mirrored
   Chain other;
   Colour lens;
-  std::vector<Look> hairs;    // three
-  std::vector<Look> dresses;  // three
 };
 
 struct LaunchDescription {
@@ -91,10 +104,19 @@ struct Descriptions {
   std::vector<ModelDescription> models;
 };
 
-// Every description in `sceneFolder` (*.json, in name order); throws ContentError on the first
-// fault of form, and when two descriptions claim one build index or name.
-Descriptions readDescriptions(const std::filesystem::path& sceneFolder);
+// The ten models of <content>/models.json, in index order; throws ContentError on the first
+// fault of form, and unless there are exactly ten.
+std::vector<Model> readModels(const std::filesystem::path& contentFolder);
+// The models file's text; `label` is how messages name it.
+std::vector<Model> parseModels(const std::string& text, const std::string& label);
+
+// Every description in `sceneFolder` (*.json, in name order), model scenes taking their model
+// from `models`; throws ContentError on the first fault of form, and when two descriptions claim
+// one build index or name.
+Descriptions readDescriptions(const std::filesystem::path& sceneFolder,
+                              const std::vector<Model>& models);
 // One description's text; `label` is how messages name it.
-Descriptions readDescription(const std::string& text, const std::string& label);
+Descriptions readDescription(const std::string& text, const std::string& label,
+                             const std::vector<Model>& models);
 
 }  // namespace makeover::content

@@ -137,11 +137,11 @@ class ModelSceneBuilder {
   }
 
   void portrait() {
-    const Portrait& p = m_.portrait;
+    const Portrait& p = m_.model.portrait;
     const std::string room =
-        art_.add(drawBackground(name("room"), m_.room, m_.file.string() + ": backgrounds.room: "));
+        art_.add(drawBackground(name("room"), m_.model.room, m_.model.where("backgrounds.room")));
     festive_ = art_.add(
-        drawBackground(name("festive"), m_.festive, m_.file.string() + ": backgrounds.festive: "));
+        drawBackground(name("festive"), m_.model.festive, m_.model.where("backgrounds.festive")));
     bg_->with("sprite", sprite(room, kBackground));
     bg_->behaviour("strechSprite")["KeepAspectRatio"] = true;
 
@@ -161,7 +161,7 @@ class ModelSceneBuilder {
         [&](const Look& l, const std::string& n, const std::string& where) {
           return drawDress(n, l, where);
         },
-        p.dress, m_.dresses, "dress", kDress);
+        p.dress, m_.model.dresses, "dress", "dresses", kDress);
     const Picture& face = get(art_.add(drawFace(name("face"), p)));
     doc_.object("face", *modle_).at(face.centre()).with("sprite", sprite(face.name, kFace));
   }
@@ -172,12 +172,13 @@ class ModelSceneBuilder {
   std::vector<SceneObject*> nested(
       const std::string& holder,
       const std::function<Picture(const Look&, const std::string&, const std::string&)>& draw,
-      const Look& worn, const std::vector<Look>& choices, const std::string& kind, int order) {
+      const Look& worn, const std::vector<Look>& choices, const std::string& kind,
+      const std::string& listKey, int order) {
     SceneObject* parent = &doc_.object(holder, *modle_);
     std::vector<SceneObject*> out;
     Point parentAt{0, 0};
     for (std::size_t i = 0; i < choices.size(); ++i) {
-      const std::string where = m_.file.string() + ": " + kind + "es[" + std::to_string(i) + "]: ";
+      const std::string where = m_.model.where(listKey + "[" + std::to_string(i) + "]");
       const Picture& pic =
           get(art_.add(draw(choices[i], name(kind + std::to_string(i + 1)), where)));
       SceneObject& o = doc_.object(kind + std::to_string(i + 1), *parent);
@@ -186,8 +187,7 @@ class ModelSceneBuilder {
       parent = &o;
       parentAt = pic.centre();
     }
-    const Picture& w =
-        get(art_.add(draw(worn, name(kind), m_.file.string() + ": portrait." + kind + ": ")));
+    const Picture& w = get(art_.add(draw(worn, name(kind), m_.model.where(kind))));
     doc_.object(kind, *parent).at(w.centre() - parentAt).with("sprite", sprite(w.name, order));
     return out;
   }
@@ -199,7 +199,7 @@ class ModelSceneBuilder {
               const std::string& label, bool active) {
     const Picture& pic = get(art_.add(layerPicture(pictureName, plan)));
     const Picture& guide =
-        get(art_.add(guidePicture(pictureName + "-guide", plan, m_.portrait.outline)));
+        get(art_.add(guidePicture(pictureName + "-guide", plan, m_.model.portrait.outline)));
     Layer l;
     l.object = &doc_.object(pictureName, parent);
     l.object->at(pic.centre()).with("sprite", sprite(pic.name, order, "Inside"));
@@ -343,7 +343,7 @@ class ModelSceneBuilder {
         [&](const Look& l, const std::string& n, const std::string& where) {
           return drawHair(n, l, where);
         },
-        m_.portrait.hair, m_.hairs, "hair", kHair);
+        m_.model.portrait.hair, m_.model.hairs, "hair", "hairs", kHair);
   }
 
   void sounds() {
@@ -393,13 +393,13 @@ class ModelSceneBuilder {
 
     hairbtn_ =
         choicePanel("hairbtn", "hairbtnfunc", hairs_, [&](std::size_t i, const std::string& n) {
-          return drawHairThumbnail(n, m_.portrait, m_.hairs[i], 230,
-                                   m_.file.string() + ": hairs[" + std::to_string(i) + "]: ");
+          return drawHairThumbnail(n, m_.model.portrait, m_.model.hairs[i], 230,
+                                   m_.model.where("hairs[" + std::to_string(i) + "]"));
         });
     dressbtn_ =
         choicePanel("dressbtn", "dressbtnfunc", dresses_, [&](std::size_t i, const std::string& n) {
-          return drawDressThumbnail(n, m_.portrait, m_.dresses[i], 230,
-                                    m_.file.string() + ": dresses[" + std::to_string(i) + "]: ");
+          return drawDressThumbnail(n, m_.model.portrait, m_.model.dresses[i], 230,
+                                    m_.model.where("dresses[" + std::to_string(i) + "]"));
         });
 
     const Picture& done =

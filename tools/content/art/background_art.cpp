@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "art/pen.hpp"
-#include "content_error.hpp"
 
 namespace makeover::content {
 
@@ -103,27 +102,17 @@ void sky(const Pen& pen, const Look& l) {
 
 }  // namespace
 
-const std::vector<std::string>& backgroundStyles() {
-  static const std::vector<std::string> styles = {"vanity", "stage", "sky"};
-  return styles;
+const StyleTable<LookPainter>& backgrounds() {
+  static const StyleTable<LookPainter> table("background",
+                                             {{"vanity", vanity}, {"stage", stage}, {"sky", sky}});
+  return table;
 }
 
 Picture drawBackground(const std::string& name, const Look& look, const std::string& where) {
+  const LookPainter paint = backgrounds().find(look.style, where + "style: ");
   Picture picture{name,
                   Svg(Bounds{-kHalfWidth, -kHalfHeight, kHalfWidth, kHalfHeight, false}, 192)};
-  const Pen pen(picture.svg);
-  if (look.style == "vanity") {
-    vanity(pen, look);
-  } else if (look.style == "stage") {
-    stage(pen, look);
-  } else if (look.style == "sky") {
-    sky(pen, look);
-  } else {
-    std::string known;
-    for (const std::string& s : backgroundStyles()) known += (known.empty() ? "" : ", ") + s;
-    throw ContentError(where + "style: \"" + look.style + "\" is no background (known: " + known +
-                       ")");
-  }
+  paint(Pen(picture.svg), look);
   return picture;
 }
 

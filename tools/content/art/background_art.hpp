@@ -3,14 +3,15 @@
 // stage at sunset, a sky for the launch screen.
 
 #include <string>
-#include <vector>
 
+#include "art/look_painter.hpp"
 #include "art/picture.hpp"
+#include "art/style_table.hpp"
 #include "description.hpp"
 
 namespace makeover::content {
 
-const std::vector<std::string>& backgroundStyles();
+const StyleTable<LookPainter>& backgrounds();
 // Throws ContentError (naming `where`) for an unknown style.
 Picture drawBackground(const std::string& name, const Look& look, const std::string& where);
 

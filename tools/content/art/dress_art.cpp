@@ -2,7 +2,6 @@
 
 #include "art/picture.hpp"
 #include "art/portrait_geometry.hpp"
-#include "content_error.hpp"
 
 namespace makeover::content {
 
@@ -91,9 +90,10 @@ void starTop(const Pen& pen, const Look& l) {
 
 }  // namespace
 
-const std::vector<std::string>& dressStyles() {
-  static const std::vector<std::string> styles = {"tee", "gown", "princess", "starTop"};
-  return styles;
+const StyleTable<LookPainter>& dresses() {
+  static const StyleTable<LookPainter> table(
+      "dress", {{"tee", tee}, {"gown", gown}, {"princess", princess}, {"starTop", starTop}});
+  return table;
 }
 
 Bounds dressBounds() {
@@ -101,13 +101,7 @@ Bounds dressBounds() {
 }
 
 void paintDress(const Pen& pen, const Look& look, const std::string& where) {
-  if (look.style == "tee") return tee(pen, look);
-  if (look.style == "gown") return gown(pen, look);
-  if (look.style == "princess") return princess(pen, look);
-  if (look.style == "starTop") return starTop(pen, look);
-  std::string known;
-  for (const std::string& s : dressStyles()) known += (known.empty() ? "" : ", ") + s;
-  throw ContentError(where + "style: \"" + look.style + "\" is no dress (known: " + known + ")");
+  dresses().find(look.style, where + "style: ")(pen, look);
 }
 
 Picture drawDress(const std::string& name, const Look& look, const std::string& where) {

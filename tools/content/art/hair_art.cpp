@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "art/portrait_geometry.hpp"
-#include "content_error.hpp"
 
 namespace makeover::content {
 
@@ -175,9 +174,12 @@ void curlyPuff(const Pen& pen, const Look& l) {
 
 }  // namespace
 
-const std::vector<std::string>& hairStyles() {
-  static const std::vector<std::string> styles = {"headband", "longWaves", "pigtails", "curlyPuff"};
-  return styles;
+const StyleTable<LookPainter>& hairstyles() {
+  static const StyleTable<LookPainter> table("hairstyle", {{"headband", headband},
+                                                           {"longWaves", longWaves},
+                                                           {"pigtails", pigtails},
+                                                           {"curlyPuff", curlyPuff}});
+  return table;
 }
 
 Bounds hairBounds() {
@@ -185,14 +187,7 @@ Bounds hairBounds() {
 }
 
 void paintHair(const Pen& pen, const Look& look, const std::string& where) {
-  if (look.style == "headband") return headband(pen, look);
-  if (look.style == "longWaves") return longWaves(pen, look);
-  if (look.style == "pigtails") return pigtails(pen, look);
-  if (look.style == "curlyPuff") return curlyPuff(pen, look);
-  std::string known;
-  for (const std::string& s : hairStyles()) known += (known.empty() ? "" : ", ") + s;
-  throw ContentError(where + "style: \"" + look.style + "\" is no hairstyle (known: " + known +
-                     ")");
+  hairstyles().find(look.style, where + "style: ")(pen, look);
 }
 
 Picture drawHair(const std::string& name, const Look& look, const std::string& where) {

@@ -4,15 +4,16 @@
 // the choices replace it.
 
 #include <string>
-#include <vector>
 
+#include "art/look_painter.hpp"
 #include "art/pen.hpp"
 #include "art/picture.hpp"
+#include "art/style_table.hpp"
 #include "description.hpp"
 
 namespace makeover::content {
 
-const std::vector<std::string>& hairStyles();
+const StyleTable<LookPainter>& hairstyles();
 // Throws ContentError (naming `where`) for an unknown style.
 void paintHair(const Pen& pen, const Look& look, const std::string& where);
 Bounds hairBounds();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "art/pen.hpp"
 #include "content_error.hpp"
 
 namespace makeover::content {
@@ -20,10 +21,6 @@ Colour at(const std::vector<Colour>& colours, std::size_t i) {
 
 double bump(double f) {  // 0 at both ends, 1 in the middle
   return std::sin(std::numbers::pi * std::clamp(f, 0.0, 1.0));
-}
-
-Shape shapeOf(Ring r) {
-  return Shape{{std::move(r)}};
 }
 
 // Sparkles scattered over the painted area.
@@ -53,236 +50,265 @@ std::string vertical(Svg& svg, double x, double y0, double y1, Colour dark, Colo
   return svg.linear({x, y0}, {x, y1}, {{0, dark, opacity}, {1, light, opacity * 0.85}});
 }
 
-LayerPlan eyeLayer(const PaintStep& step, Side side) {
-  const EyeFrame frame = eyeFrame(side);
-  const Colour c0 = at(step.colours, 0), c1 = at(step.colours, 1);
-  const bool glitter = step.sparkle;
-  const Point centre = frame.centre;
+LayerPlan upperLidLayer(const EyePaint& e) {
+  const EyeFrame frame = e.frame;
+  const Point centre = e.frame.centre;
+  const Colour c0 = e.c0, c1 = e.c1;
+  const bool glitter = e.glitter;
   LayerPlan plan;
-  plan.pixelsPerUnit = kEyePixels;
-  const std::string& kind = step.region.kind;
-
-  if (kind == "upperLid") {
-    const Shape lid = frame.toModel(shapeOf(between(eye::upperLid(), eye::crease())));
-    const Shape lashLine = frame.toModel(shapeOf(ribbon(
-        portion(eye::upperLid(), 0.04, 1), [](double f) { return 0.02 + 0.04 * bump(f * 0.9); })));
-    plan.painted = {lid};
-    plan.dotArea = {lid};
-    plan.draw = [=](Svg& svg) {
-      svg.fill(lid, vertical(svg, centre.x, centre.y + 0.32, centre.y + 0.72, c0, c1, 0.94));
-      svg.fill(lashLine, darker(c0, 0.15), 0.55);
-      if (glitter) drawSparkles(svg, {lid}, 0.045, 9, 11);
-    };
-  } else if (kind == "browBone") {
-    const Shape band = frame.toModel(
-        shapeOf(ribbon(eye::browBoneLine(), [](double f) { return 0.02 + 0.075 * bump(f); })));
-    plan.painted = {band};
-    plan.dotLines = {frame.toModel(eye::browBoneLine())};
-    plan.draw = [=](Svg& svg) {
-      svg.fill(band, c0, 0.92);
-      svg.fill(frame.toModel(shapeOf(ribbon(portion(eye::browBoneLine(), 0.15, 0.85),
-                                            [](double f) { return 0.012 + 0.02 * bump(f); }))),
-               kWhite, 0.7);
-      if (glitter) drawSparkles(svg, {band}, 0.04, 8, 23);
-    };
-  } else if (kind == "lowerLid") {
-    const Shape shade = frame.toModel(shapeOf(between(eye::lowerLid(), eye::lowerShadeEdge())));
-    Polyline middle;
-    const Polyline a = evenly(eye::lowerLid(), 24), b = evenly(eye::lowerShadeEdge(), 24);
-    for (std::size_t i = 0; i < a.size(); ++i) middle.push_back(lerp(a[i], b[i], 0.5));
-    plan.painted = {shade};
-    plan.dotLines = {frame.toModel(portion(middle, 0.02, 0.98))};
-    plan.draw = [=](Svg& svg) {
-      svg.fill(shade, vertical(svg, centre.x, centre.y - 0.36, centre.y - 0.56, c0,
-                               lighter(c0, 0.35), 0.92));
-      if (glitter) drawSparkles(svg, {shade}, 0.035, 5, 31);
-    };
-  } else if (kind == "liner") {
-    const Polyline lid = portion(eye::upperLid(), 0.06, 1);
-    const Shape line =
-        frame.toModel(shapeOf(ribbon(lid, [](double f) { return 0.012 + 0.034 * f; })));
-    // The wing leaves the lid's outer end and flicks up and out.
-    const Polyline fullLid = eye::upperLid();
-    const double lidLength = length(fullLid);
-    const Point base = pointAt(fullLid, lidLength * 0.78);
-    const Point baseUp = normalAt(fullLid, lidLength * 0.78);
-    const Point o = eye::outerCorner();
-    const Point wingTip{1.04, 0.33};
-    const Polyline wingTop = cubic(base + baseUp * 0.05, base + baseUp * 0.06 + Point{0.12, 0.02},
-                                   wingTip + Point{-0.12, 0.0}, wingTip, 10);
-    const Polyline wingBottom = cubic(o + Point{-0.04, -0.02}, o + Point{0.08, 0.02},
-                                      wingTip + Point{-0.1, -0.04}, wingTip, 10);
-    const Shape wing = frame.toModel(shapeOf(between(wingTop, wingBottom)));
-    plan.painted = {line, wing};
-    plan.dotLines = {frame.toModel(joined(portion(lid, 0.03, 1), {wingTip * 0.97 + o * 0.03}))};
-    plan.draw = [=](Svg& svg) {
-      svg.fill(line, c0);
-      svg.fill(wing, c0);
-    };
-  } else if (kind == "waterline") {
-    const Polyline inner =
-        portion(offsetLine(eye::lowerLid(), [](double) { return 0.026; }), 0.12, 0.92);
-    const Shape line = frame.toModel(shapeOf(
-        ribbon(inner, [](double f) { return 0.005 + 0.018 * std::min(1.0, bump(f) * 2); })));
-    plan.painted = {line};
-    plan.dotLines = {frame.toModel(inner)};
-    plan.draw = [=](Svg& svg) { svg.fill(line, c0); };
-  } else if (kind == "upperLashes") {
-    std::vector<Shape> lashes;
-    lashes.push_back(frame.toModel(shapeOf(
-        ribbon(portion(eye::upperLid(), 0.1, 1), [](double f) { return 0.012 + 0.022 * f; }))));
-    const Polyline lid = eye::upperLid();
-    const double total = length(lid);
-    for (int i = 0; i < 10; ++i) {
-      const double t = 0.2 + 0.8 * i / 9.0;
-      const Point root = pointAt(lid, total * t);
-      const Point up = normalAt(lid, total * t);
-      const Point d = rotated(up, -(12 + 38 * t));
-      const double len = 0.15 + 0.2 * t;
-      const Point bend = rotated(d, -90) * (len * 0.16);
-      const Polyline lash = cubic(root, root + d * (len * 0.4), root + d * (len * 0.8) + bend,
-                                  root + d * len + bend * 2.2, 12);
-      lashes.push_back(
-          frame.toModel(shapeOf(ribbon(lash, [](double f) { return 0.003 + 0.022 * (1 - f); }))));
-    }
-    plan.painted = lashes;
-    plan.dotLines = {frame.toModel(
-        offsetLine(portion(eye::upperLid(), 0.2, 1.0), [](double f) { return 0.12 + 0.06 * f; }))};
-    plan.draw = [=](Svg& svg) {
-      for (const Shape& s : lashes) svg.fill(s, c0);
-    };
-  } else if (kind == "lowerLashes") {
-    std::vector<Shape> lashes;
-    lashes.push_back(frame.toModel(shapeOf(ribbon(
-        portion(eye::lowerLid(), 0.3, 0.98), [](double f) { return 0.006 + 0.012 * bump(f); }))));
-    const Polyline lid = eye::lowerLid();
-    const double total = length(lid);
-    for (int i = 0; i < 7; ++i) {
-      const double t = 0.34 + 0.62 * i / 6.0;
-      const Point root = pointAt(lid, total * t);
-      const Point down = normalAt(lid, total * t) * -1;
-      const Point d = rotated(down, 14 + 34 * t);
-      const double len = 0.07 + 0.09 * t;
-      const Polyline lash = cubic(root, root + d * (len * 0.4), root + d * (len * 0.75),
-                                  root + d * len + rotated(d, 90) * (len * 0.2), 8);
-      lashes.push_back(
-          frame.toModel(shapeOf(ribbon(lash, [](double f) { return 0.003 + 0.016 * (1 - f); }))));
-    }
-    plan.painted = lashes;
-    plan.dotLines = {frame.toModel(
-        offsetLine(portion(eye::lowerLid(), 0.3, 1.0), [](double f) { return -0.05 - 0.04 * f; }))};
-    plan.draw = [=](Svg& svg) {
-      for (const Shape& s : lashes) svg.fill(s, c0);
-    };
-  } else {
-    throw ContentError(step.where + "region: \"" + kind + "\" is no region of an eye");
-  }
+  const Shape lid = frame.toModel(shapeOf(between(eye::upperLid(), eye::crease())));
+  const Shape lashLine = frame.toModel(shapeOf(ribbon(
+      portion(eye::upperLid(), 0.04, 1), [](double f) { return 0.02 + 0.04 * bump(f * 0.9); })));
+  plan.painted = {lid};
+  plan.dotArea = {lid};
+  plan.draw = [=](Svg& svg) {
+    svg.fill(lid, vertical(svg, centre.x, centre.y + 0.32, centre.y + 0.72, c0, c1, 0.94));
+    svg.fill(lashLine, darker(c0, 0.15), 0.55);
+    if (glitter) drawSparkles(svg, {lid}, 0.045, 9, 11);
+  };
   return plan;
 }
 
-std::vector<Shape> motifShapes(const PaintStep& step, std::vector<Colour>& colours) {
-  const Region& r = step.region;
-  const Point c = r.at;
-  const double s = r.size;
-  const Colour c0 = at(step.colours, 0), c1 = at(step.colours, 1);
-  std::vector<Shape> shapes;
-  if (r.motif == "heart") {
-    shapes.push_back(shapeOf(heart(c, s)));
-    colours = {c0};
-  } else if (r.motif == "stars") {
-    shapes.push_back(shapeOf(star(c + Point{-0.10, -0.12} * s, 0.36 * s, 0.17 * s, 5, 80)));
-    shapes.push_back(shapeOf(star(c + Point{0.31, 0.30} * s, 0.22 * s, 0.105 * s, 5, 100)));
-    shapes.push_back(shapeOf(star(c + Point{0.30, -0.40} * s, 0.15 * s, 0.075 * s, 5, 90)));
-    shapes.push_back(shapeOf(ellipse(c + Point{-0.40, 0.30} * s, 0.065 * s, 0.065 * s, 20)));
-    shapes.push_back(shapeOf(ellipse(c + Point{0.02, 0.42} * s, 0.05 * s, 0.05 * s, 20)));
-    colours = {c0, c1, c0, c1, c0};
-  } else if (r.motif == "flower") {
-    for (int i = 0; i < 5; ++i) {
-      const Point petal = c + direction(90 + 72.0 * i) * (0.22 * s);
-      Ring e = ellipse({0, 0}, 0.2 * s, 0.13 * s, 28);
-      for (Point& p : e) p = petal + rotated(p, 90 + 72.0 * i);
-      shapes.push_back(shapeOf(e));
-    }
-    shapes.push_back(shapeOf(ellipse(c, 0.13 * s, 0.13 * s, 24)));
-    colours = {c0, c0, c0, c0, c0, c1};
-  } else {
-    throw ContentError(step.where + "region.motif: \"" + r.motif +
-                       "\" is no motif (known: heart, stars, flower)");
-  }
-  return shapes;
+LayerPlan browBoneLayer(const EyePaint& e) {
+  const EyeFrame frame = e.frame;
+  const Colour c0 = e.c0;
+  const bool glitter = e.glitter;
+  LayerPlan plan;
+  const Shape band = frame.toModel(
+      shapeOf(ribbon(eye::browBoneLine(), [](double f) { return 0.02 + 0.075 * bump(f); })));
+  plan.painted = {band};
+  plan.dotLines = {frame.toModel(eye::browBoneLine())};
+  plan.draw = [=](Svg& svg) {
+    svg.fill(band, c0, 0.92);
+    svg.fill(frame.toModel(shapeOf(ribbon(portion(eye::browBoneLine(), 0.15, 0.85),
+                                          [](double f) { return 0.012 + 0.02 * bump(f); }))),
+             kWhite, 0.7);
+    if (glitter) drawSparkles(svg, {band}, 0.04, 8, 23);
+  };
+  return plan;
 }
 
-LayerPlan faceLayer(const PaintStep& step) {
-  const Colour c0 = at(step.colours, 0), c1 = at(step.colours, 1);
+LayerPlan lowerLidLayer(const EyePaint& e) {
+  const EyeFrame frame = e.frame;
+  const Point centre = e.frame.centre;
+  const Colour c0 = e.c0;
+  const bool glitter = e.glitter;
+  LayerPlan plan;
+  const Shape shade = frame.toModel(shapeOf(between(eye::lowerLid(), eye::lowerShadeEdge())));
+  Polyline middle;
+  const Polyline a = evenly(eye::lowerLid(), 24), b = evenly(eye::lowerShadeEdge(), 24);
+  for (std::size_t i = 0; i < a.size(); ++i) middle.push_back(lerp(a[i], b[i], 0.5));
+  plan.painted = {shade};
+  plan.dotLines = {frame.toModel(portion(middle, 0.02, 0.98))};
+  plan.draw = [=](Svg& svg) {
+    svg.fill(shade, vertical(svg, centre.x, centre.y - 0.36, centre.y - 0.56, c0, lighter(c0, 0.35),
+                             0.92));
+    if (glitter) drawSparkles(svg, {shade}, 0.035, 5, 31);
+  };
+  return plan;
+}
+
+LayerPlan linerLayer(const EyePaint& e) {
+  const EyeFrame frame = e.frame;
+  const Colour c0 = e.c0;
+  LayerPlan plan;
+  const Polyline lid = portion(eye::upperLid(), 0.06, 1);
+  const Shape line =
+      frame.toModel(shapeOf(ribbon(lid, [](double f) { return 0.012 + 0.034 * f; })));
+  // The wing leaves the lid's outer end and flicks up and out.
+  const Polyline fullLid = eye::upperLid();
+  const double lidLength = length(fullLid);
+  const Point base = pointAt(fullLid, lidLength * 0.78);
+  const Point baseUp = normalAt(fullLid, lidLength * 0.78);
+  const Point o = eye::outerCorner();
+  const Point wingTip{1.04, 0.33};
+  const Polyline wingTop = cubic(base + baseUp * 0.05, base + baseUp * 0.06 + Point{0.12, 0.02},
+                                 wingTip + Point{-0.12, 0.0}, wingTip, 10);
+  const Polyline wingBottom = cubic(o + Point{-0.04, -0.02}, o + Point{0.08, 0.02},
+                                    wingTip + Point{-0.1, -0.04}, wingTip, 10);
+  const Shape wing = frame.toModel(shapeOf(between(wingTop, wingBottom)));
+  plan.painted = {line, wing};
+  plan.dotLines = {frame.toModel(joined(portion(lid, 0.03, 1), {wingTip * 0.97 + o * 0.03}))};
+  plan.draw = [=](Svg& svg) {
+    svg.fill(line, c0);
+    svg.fill(wing, c0);
+  };
+  return plan;
+}
+
+LayerPlan waterlineLayer(const EyePaint& e) {
+  const EyeFrame frame = e.frame;
+  const Colour c0 = e.c0;
+  LayerPlan plan;
+  const Polyline inner =
+      portion(offsetLine(eye::lowerLid(), [](double) { return 0.026; }), 0.12, 0.92);
+  const Shape line = frame.toModel(
+      shapeOf(ribbon(inner, [](double f) { return 0.005 + 0.018 * std::min(1.0, bump(f) * 2); })));
+  plan.painted = {line};
+  plan.dotLines = {frame.toModel(inner)};
+  plan.draw = [=](Svg& svg) { svg.fill(line, c0); };
+  return plan;
+}
+
+LayerPlan upperLashesLayer(const EyePaint& e) {
+  const EyeFrame frame = e.frame;
+  const Colour c0 = e.c0;
+  LayerPlan plan;
+  std::vector<Shape> lashes;
+  lashes.push_back(frame.toModel(shapeOf(
+      ribbon(portion(eye::upperLid(), 0.1, 1), [](double f) { return 0.012 + 0.022 * f; }))));
+  const Polyline lid = eye::upperLid();
+  const double total = length(lid);
+  for (int i = 0; i < 10; ++i) {
+    const double t = 0.2 + 0.8 * i / 9.0;
+    const Point root = pointAt(lid, total * t);
+    const Point up = normalAt(lid, total * t);
+    const Point d = rotated(up, -(12 + 38 * t));
+    const double len = 0.15 + 0.2 * t;
+    const Point bend = rotated(d, -90) * (len * 0.16);
+    const Polyline lash = cubic(root, root + d * (len * 0.4), root + d * (len * 0.8) + bend,
+                                root + d * len + bend * 2.2, 12);
+    lashes.push_back(
+        frame.toModel(shapeOf(ribbon(lash, [](double f) { return 0.003 + 0.022 * (1 - f); }))));
+  }
+  plan.painted = lashes;
+  plan.dotLines = {frame.toModel(
+      offsetLine(portion(eye::upperLid(), 0.2, 1.0), [](double f) { return 0.12 + 0.06 * f; }))};
+  plan.draw = [=](Svg& svg) {
+    for (const Shape& s : lashes) svg.fill(s, c0);
+  };
+  return plan;
+}
+
+LayerPlan lowerLashesLayer(const EyePaint& e) {
+  const EyeFrame frame = e.frame;
+  const Colour c0 = e.c0;
+  LayerPlan plan;
+  std::vector<Shape> lashes;
+  lashes.push_back(frame.toModel(shapeOf(ribbon(
+      portion(eye::lowerLid(), 0.3, 0.98), [](double f) { return 0.006 + 0.012 * bump(f); }))));
+  const Polyline lid = eye::lowerLid();
+  const double total = length(lid);
+  for (int i = 0; i < 7; ++i) {
+    const double t = 0.34 + 0.62 * i / 6.0;
+    const Point root = pointAt(lid, total * t);
+    const Point down = normalAt(lid, total * t) * -1;
+    const Point d = rotated(down, 14 + 34 * t);
+    const double len = 0.07 + 0.09 * t;
+    const Polyline lash = cubic(root, root + d * (len * 0.4), root + d * (len * 0.75),
+                                root + d * len + rotated(d, 90) * (len * 0.2), 8);
+    lashes.push_back(
+        frame.toModel(shapeOf(ribbon(lash, [](double f) { return 0.003 + 0.016 * (1 - f); }))));
+  }
+  plan.painted = lashes;
+  plan.dotLines = {frame.toModel(
+      offsetLine(portion(eye::lowerLid(), 0.3, 1.0), [](double f) { return -0.05 - 0.04 * f; }))};
+  plan.draw = [=](Svg& svg) {
+    for (const Shape& s : lashes) svg.fill(s, c0);
+  };
+  return plan;
+}
+
+std::vector<MotifShape> heartMotif(Point c, double s, Colour c0, Colour) {
+  return {{shapeOf(heart(c, s)), c0}};
+}
+
+std::vector<MotifShape> starsMotif(Point c, double s, Colour c0, Colour c1) {
+  return {{shapeOf(star(c + Point{-0.10, -0.12} * s, 0.36 * s, 0.17 * s, 5, 80)), c0},
+          {shapeOf(star(c + Point{0.31, 0.30} * s, 0.22 * s, 0.105 * s, 5, 100)), c1},
+          {shapeOf(star(c + Point{0.30, -0.40} * s, 0.15 * s, 0.075 * s, 5, 90)), c0},
+          {shapeOf(ellipse(c + Point{-0.40, 0.30} * s, 0.065 * s, 0.065 * s, 20)), c1},
+          {shapeOf(ellipse(c + Point{0.02, 0.42} * s, 0.05 * s, 0.05 * s, 20)), c0}};
+}
+
+std::vector<MotifShape> flowerMotif(Point c, double s, Colour c0, Colour c1) {
+  std::vector<MotifShape> out;
+  for (int i = 0; i < 5; ++i) {
+    const Point petal = c + direction(90 + 72.0 * i) * (0.22 * s);
+    Ring e = ellipse({0, 0}, 0.2 * s, 0.13 * s, 28);
+    for (Point& p : e) p = petal + rotated(p, 90 + 72.0 * i);
+    out.push_back({shapeOf(e), c0});
+  }
+  out.push_back({shapeOf(ellipse(c, 0.13 * s, 0.13 * s, 24)), c1});
+  return out;
+}
+
+LayerPlan lipsLayer(Colour c0, Colour c1, bool glitter) {
+  LayerPlan plan;
+  const Shape lips = shapeOf(face::lips());
+  const Shape upper = shapeOf(face::upperLip()), lower = shapeOf(face::lowerLip());
+  const Point tip = face::noseTip();
+  plan.painted = {lips};
+  plan.dotArea = {lips};
+  plan.draw = [=](Svg& svg) {
+    svg.fill(upper, vertical(svg, tip.x, -1.5, -1.12, darker(c0, 0.12), c0, 1));
+    svg.fill(lower, vertical(svg, tip.x, -1.84, -1.5, c0, c1, 1));
+    svg.outline(lips, darker(c0, 0.3), 0.022, 0.7);
+    svg.stroke(face::mouthLine(), darker(c0, 0.35), 0.03, 0.8);
+    svg.fill(shapeOf(ellipse({tip.x + 0.16, -1.66}, 0.2, 0.05, 24)), kWhite, 0.55);
+    svg.fill(shapeOf(ellipse({tip.x - 0.3, -1.26}, 0.1, 0.03, 16)), kWhite, 0.45);
+    if (glitter) drawSparkles(svg, {lips}, 0.04, 6, 41);
+  };
+  return plan;
+}
+
+LayerPlan noseSidesLayer(Colour c0, Colour, bool) {
+  LayerPlan plan;
+  std::vector<Shape> strips;
+  for (Side side : {Side::Right, Side::Left}) {
+    strips.push_back(shapeOf(ribbon(face::noseSide(side),
+                                    [](double f) { return 0.025 + 0.05 * bump(f * 0.8 + 0.15); })));
+  }
+  plan.painted = strips;
+  plan.dotLines = {face::noseSide(Side::Left), face::noseSide(Side::Right)};
+  plan.draw = [=](Svg& svg) {
+    const std::string soft = svg.blur(0.045);
+    for (const Shape& s : strips) svg.fill(s, hex(c0), 0.42, soft);
+  };
+  return plan;
+}
+
+LayerPlan noseRidgeLayer(Colour c0, Colour, bool glitter) {
+  LayerPlan plan;
+  const Shape ridge =
+      shapeOf(ribbon(face::noseRidge(), [](double f) { return 0.03 + 0.03 * bump(f); }));
+  const Shape tipDot = shapeOf(ellipse(face::noseTip() + Point{0, 0.05}, 0.1, 0.07, 28));
+  plan.painted = {ridge, tipDot};
+  plan.dotLines = {joined(face::noseRidge(), {face::noseTip() + Point{0, 0.03}})};
+  plan.draw = [=](Svg& svg) {
+    svg.fill(ridge, c0, 0.9);
+    svg.fill(tipDot, c0, 0.9);
+    if (glitter) drawSparkles(svg, {ridge, tipDot}, 0.035, 5, 53);
+  };
+  return plan;
+}
+
+// A motif is a sticker: each shape filled, with a white border drawn inside it so that it paints
+// nothing beyond the shape, and a small shine.
+LayerPlan motifLayer(const PaintStep& step) {
+  const MotifPainter paint = motifs().find(step.region.motif, step.where + "region.motif: ");
+  const double s = step.region.size;
+  const std::vector<MotifShape> parts =
+      paint(step.region.at, s, at(step.colours, 0), at(step.colours, 1));
+  std::vector<Shape> shapes;
+  for (const MotifShape& m : parts) shapes.push_back(m.shape);
   const bool glitter = step.sparkle;
   LayerPlan plan;
-  plan.pixelsPerUnit = kFacePixels;
-  const std::string& kind = step.region.kind;
-  if (kind == "lips") {
-    const Shape lips = shapeOf(face::lips());
-    const Shape upper = shapeOf(face::upperLip()), lower = shapeOf(face::lowerLip());
-    const Point tip = face::noseTip();
-    plan.painted = {lips};
-    plan.dotArea = {lips};
-    plan.draw = [=](Svg& svg) {
-      svg.fill(upper, vertical(svg, tip.x, -1.5, -1.12, darker(c0, 0.12), c0, 1));
-      svg.fill(lower, vertical(svg, tip.x, -1.84, -1.5, c0, c1, 1));
-      svg.outline(lips, darker(c0, 0.3), 0.022, 0.7);
-      svg.stroke(face::mouthLine(), darker(c0, 0.35), 0.03, 0.8);
-      svg.fill(shapeOf(ellipse({tip.x + 0.16, -1.66}, 0.2, 0.05, 24)), kWhite, 0.55);
-      svg.fill(shapeOf(ellipse({tip.x - 0.3, -1.26}, 0.1, 0.03, 16)), kWhite, 0.45);
-      if (glitter) drawSparkles(svg, {lips}, 0.04, 6, 41);
-    };
-  } else if (kind == "noseSides") {
-    std::vector<Shape> strips;
-    for (Side side : {Side::Right, Side::Left}) {
-      strips.push_back(shapeOf(ribbon(
-          face::noseSide(side), [](double f) { return 0.025 + 0.05 * bump(f * 0.8 + 0.15); })));
+  plan.painted = shapes;
+  plan.dotArea = shapes;
+  plan.draw = [=](Svg& svg) {
+    for (const MotifShape& m : parts) {
+      const Bounds b = boundsOf(m.shape);
+      svg.fill(m.shape, m.colour);
+      svg.beginClipped(m.shape);
+      svg.outline(m.shape, kWhite, std::min(0.07, 0.14 * std::min(b.width(), b.height())), 0.95);
+      svg.endGroup();
+      svg.fill(shapeOf(ellipse({b.minX + b.width() * 0.36, b.minY + b.height() * 0.68},
+                               b.width() * 0.1, b.height() * 0.07, 16)),
+               kWhite, 0.6);
     }
-    plan.painted = strips;
-    plan.dotLines = {face::noseSide(Side::Left), face::noseSide(Side::Right)};
-    plan.draw = [=](Svg& svg) {
-      const std::string soft = svg.blur(0.045);
-      for (const Shape& s : strips) svg.fill(s, hex(c0), 0.42, soft);
-    };
-  } else if (kind == "noseRidge") {
-    const Shape ridge =
-        shapeOf(ribbon(face::noseRidge(), [](double f) { return 0.03 + 0.03 * bump(f); }));
-    const Shape tipDot = shapeOf(ellipse(face::noseTip() + Point{0, 0.05}, 0.1, 0.07, 28));
-    plan.painted = {ridge, tipDot};
-    plan.dotLines = {joined(face::noseRidge(), {face::noseTip() + Point{0, 0.03}})};
-    plan.draw = [=](Svg& svg) {
-      svg.fill(ridge, c0, 0.9);
-      svg.fill(tipDot, c0, 0.9);
-      if (glitter) drawSparkles(svg, {ridge, tipDot}, 0.035, 5, 53);
-    };
-  } else if (kind == "motif") {
-    std::vector<Colour> colours;
-    const std::vector<Shape> shapes = motifShapes(step, colours);
-    plan.painted = shapes;
-    plan.dotArea = shapes;
-    const double s = step.region.size;
-    plan.draw = [=](Svg& svg) {
-      for (std::size_t i = 0; i < shapes.size(); ++i) {
-        // A sticker's white border, drawn inside the motif so it paints nothing beyond it.
-        const Bounds b = boundsOf(shapes[i]);
-        svg.fill(shapes[i], colours[i]);
-        svg.beginClipped(shapes[i]);
-        svg.outline(shapes[i], kWhite, std::min(0.07, 0.14 * std::min(b.width(), b.height())),
-                    0.95);
-        svg.endGroup();
-        svg.fill(shapeOf(ellipse({b.minX + b.width() * 0.36, b.minY + b.height() * 0.68},
-                                 b.width() * 0.1, b.height() * 0.07, 16)),
-                 kWhite, 0.6);
-      }
-      if (glitter) drawSparkles(svg, shapes, 0.035 * s + 0.02, 6, 67);
-    };
-  } else {
-    std::string known;
-    for (const std::string& n : regionNames()) known += (known.empty() ? "" : ", ") + n;
-    throw ContentError(step.where + "region: \"" + kind + "\" is no region (known: " + known +
-                       ", or a motif)");
-  }
+    if (glitter) drawSparkles(svg, shapes, 0.035 * s + 0.02, 6, 67);
+  };
   return plan;
 }
 
@@ -312,21 +338,55 @@ void dashedLine(Svg& svg, const Polyline& line, Colour halo, double width) {
 
 }  // namespace
 
-const std::vector<std::string>& regionNames() {
-  static const std::vector<std::string> names = {"upperLid",  "browBone",    "lowerLid",    "liner",
-                                                 "waterline", "upperLashes", "lowerLashes", "lips",
-                                                 "noseSides", "noseRidge"};
-  return names;
+const StyleTable<MotifPainter>& motifs() {
+  static const StyleTable<MotifPainter> table(
+      "motif", {{"heart", heartMotif}, {"stars", starsMotif}, {"flower", flowerMotif}});
+  return table;
+}
+
+const StyleTable<EyeRegionPainter>& eyeRegions() {
+  static const StyleTable<EyeRegionPainter> table("region of an eye",
+                                                  {{"upperLid", upperLidLayer},
+                                                   {"browBone", browBoneLayer},
+                                                   {"lowerLid", lowerLidLayer},
+                                                   {"liner", linerLayer},
+                                                   {"waterline", waterlineLayer},
+                                                   {"upperLashes", upperLashesLayer},
+                                                   {"lowerLashes", lowerLashesLayer}});
+  return table;
+}
+
+const StyleTable<FaceRegionPainter>& faceRegions() {
+  static const StyleTable<FaceRegionPainter> table(
+      "region of the face",
+      {{"lips", lipsLayer}, {"noseSides", noseSidesLayer}, {"noseRidge", noseRidgeLayer}});
+  return table;
 }
 
 bool isEyeRegion(const Region& region) {
-  static const std::vector<std::string> eyes = {"upperLid",  "browBone",    "lowerLid",   "liner",
-                                                "waterline", "upperLashes", "lowerLashes"};
-  return std::find(eyes.begin(), eyes.end(), region.kind) != eyes.end();
+  return eyeRegions().has(region.kind);
 }
 
 LayerPlan planLayer(const PaintStep& step, Side side) {
-  return isEyeRegion(step.region) ? eyeLayer(step, side) : faceLayer(step);
+  const std::string& kind = step.region.kind;
+  LayerPlan plan;
+  if (eyeRegions().has(kind)) {
+    plan = eyeRegions().find(
+        kind, step.where)({eyeFrame(side), at(step.colours, 0), at(step.colours, 1), step.sparkle});
+    plan.pixelsPerUnit = kEyePixels;
+    return plan;
+  }
+  if (kind == "motif") {
+    plan = motifLayer(step);
+  } else if (faceRegions().has(kind)) {
+    plan = faceRegions().find(kind, step.where)(at(step.colours, 0), at(step.colours, 1),
+                                                step.sparkle);
+  } else {
+    throw ContentError(step.where + "region: \"" + kind + "\" is no region (known: " +
+                       eyeRegions().names() + ", " + faceRegions().names() + ", or a motif)");
+  }
+  plan.pixelsPerUnit = kFacePixels;
+  return plan;
 }
 
 LayerPlan planPowderVeil(const PowderDescription& powder) {

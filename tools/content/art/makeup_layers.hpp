@@ -7,6 +7,7 @@
 
 #include "art/picture.hpp"
 #include "art/portrait_geometry.hpp"
+#include "art/style_table.hpp"
 #include "description.hpp"
 
 namespace makeover::content {
@@ -19,10 +20,29 @@ struct LayerPlan {
   double pixelsPerUnit = 300;
 };
 
+// What an eye step paints with, on which eye.
+struct EyePaint {
+  EyeFrame frame;
+  Colour c0, c1;  // the step's colours; c1 is c0 when it names one
+  bool glitter = false;
+};
+using EyeRegionPainter = LayerPlan (*)(const EyePaint& paint);
+// The regions a face step may name besides a motif.
+using FaceRegionPainter = LayerPlan (*)(Colour c0, Colour c1, bool glitter);
+
+// A motif's shapes, each with the colour it is filled with.
+struct MotifShape {
+  Shape shape;
+  Colour colour;
+};
+using MotifPainter = std::vector<MotifShape> (*)(Point centre, double size, Colour c0, Colour c1);
+
+const StyleTable<EyeRegionPainter>& eyeRegions();
+const StyleTable<FaceRegionPainter>& faceRegions();
+const StyleTable<MotifPainter>& motifs();
+
 // The regions of an eye; the rest lie on the face.
 bool isEyeRegion(const Region& region);
-// Every region a step may name, for messages.
-const std::vector<std::string>& regionNames();
 
 // Throws ContentError (naming `step.where`) for an unknown region or motif.
 LayerPlan planLayer(const PaintStep& step, Side side);

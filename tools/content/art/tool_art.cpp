@@ -4,8 +4,6 @@
 #include <cmath>
 #include <functional>
 
-#include "content_error.hpp"
-
 namespace makeover::content {
 
 namespace {
@@ -230,28 +228,30 @@ ToolArt puff(const std::string& name, Colour c, Colour accent) {
 
 }  // namespace
 
-const std::vector<std::string>& toolStyles() {
-  static const std::vector<std::string> styles = {
-      "flatBrush",   "fluffyBrush", "smallBrush", "angledBrush", "fanBrush",
-      "linerPencil", "mascaraWand", "lipstick",   "tattooPen",   "powderPuff"};
-  return styles;
+const StyleTable<ToolPainter>& toolLooks() {
+  static const StyleTable<ToolPainter> table(
+      "tool style",
+      {{"flatBrush",
+        [](const std::string& n, Colour c, Colour) { return brush(n, c, 0.36, 0.11, 0.0, false); }},
+       {"fluffyBrush",
+        [](const std::string& n, Colour c, Colour) { return brush(n, c, 0.46, 0.17, 0.0, false); }},
+       {"smallBrush", [](const std::string& n, Colour c,
+                         Colour) { return brush(n, c, 0.28, 0.075, 0.0, false); }},
+       {"angledBrush",
+        [](const std::string& n, Colour c, Colour) { return brush(n, c, 0.44, 0.15, 0.5, false); }},
+       {"fanBrush",
+        [](const std::string& n, Colour c, Colour) { return brush(n, c, 0.46, 0.24, 0.0, true); }},
+       {"linerPencil", [](const std::string& n, Colour c, Colour) { return pencil(n, c); }},
+       {"mascaraWand", wand},
+       {"lipstick", lipstick},
+       {"tattooPen", [](const std::string& n, Colour c, Colour) { return tattooPen(n, c); }},
+       {"powderPuff", puff}});
+  return table;
 }
 
 ToolArt drawTool(const std::string& name, const std::string& style, Colour colour, Colour accent,
                  const std::string& where) {
-  if (style == "flatBrush") return brush(name, colour, 0.36, 0.11, 0.0, false);
-  if (style == "fluffyBrush") return brush(name, colour, 0.46, 0.17, 0.0, false);
-  if (style == "smallBrush") return brush(name, colour, 0.28, 0.075, 0.0, false);
-  if (style == "angledBrush") return brush(name, colour, 0.44, 0.15, 0.5, false);
-  if (style == "fanBrush") return brush(name, colour, 0.46, 0.24, 0.0, true);
-  if (style == "linerPencil") return pencil(name, colour);
-  if (style == "mascaraWand") return wand(name, colour, accent);
-  if (style == "lipstick") return lipstick(name, colour, accent);
-  if (style == "tattooPen") return tattooPen(name, colour);
-  if (style == "powderPuff") return puff(name, colour, accent);
-  std::string known;
-  for (const std::string& s : toolStyles()) known += (known.empty() ? "" : ", ") + s;
-  throw ContentError(where + "\"" + style + "\" is no tool style (known: " + known + ")");
+  return toolLooks().find(style, where)(name, colour, accent);
 }
 
 }  // namespace makeover::content

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "art/picture.hpp"
+#include "art/style_table.hpp"
 #include "description.hpp"
 
 namespace makeover::content {
@@ -17,8 +18,8 @@ struct ToolArt {
   Point grabSize;    // the pressable box around the picture's centre
 };
 
-// Every tool style there is, for messages.
-const std::vector<std::string>& toolStyles();
+using ToolPainter = ToolArt (*)(const std::string& name, Colour colour, Colour accent);
+const StyleTable<ToolPainter>& toolLooks();
 
 // Throws ContentError (naming `where`) for an unknown style.
 ToolArt drawTool(const std::string& name, const std::string& style, Colour colour, Colour accent,

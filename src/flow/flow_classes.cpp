@@ -3,6 +3,7 @@
 #include "flow/dntdestory.hpp"
 #include "flow/do_tsample.hpp"
 #include "flow/loadingscene.hpp"
+#include "flow/portrait_swap.hpp"
 #include "flow/strech_sprite.hpp"
 #include "flow/uibtns.hpp"
 
@@ -14,6 +15,7 @@ void registerFlowClasses(engine::ClassRegistry& registry) {
   dntdestory::registerClass(registry);
   strechSprite::registerClass(registry);
   doTsample::registerClass(registry);
+  PortraitSwap::registerClass(registry);
 }
 
 }  // namespace makeover

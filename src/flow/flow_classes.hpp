@@ -1,6 +1,7 @@
 #pragma once
 // Registers the flow and shell behaviours: the launch scene's controller, the shared buttons,
-// the persistent object, the sprite fitted to the screen and the scale-tween sample.
+// the persistent object, the sprite fitted to the screen, the scale-tween sample and the
+// portrait dressed as the chosen model.
 
 namespace engine {
 class ClassRegistry;

@@ -1,0 +1,58 @@
+#include "flow/portrait_swap.hpp"
+
+#include <string>
+
+#include "flow/game_manager.hpp"
+#include "platform/class_registry.hpp"
+#include "platform/sprite_renderer.hpp"
+
+namespace makeover {
+
+namespace {
+
+const engine::ImageRef& pictureOf(engine::GameObject& pictures, int model) {
+  engine::GameObject* holder =
+      model >= 0 ? pictures.child(static_cast<std::size_t>(model)) : nullptr;
+  auto* sprite = holder ? holder->get<engine::SpriteRenderer>() : nullptr;
+  if (!sprite) {
+    throw engine::MissingReference("a picture of model " + std::to_string(model) + " under " +
+                                   pictures.name());
+  }
+  return sprite->image;
+}
+
+void dress(engine::GameObject& part, const engine::ImageRef& picture) {
+  if (auto* sprite = part.get<engine::SpriteRenderer>()) sprite->image = picture;
+  for (engine::GameObject* child : part.children()) {
+    if (auto* sprite = child->get<engine::SpriteRenderer>()) sprite->image = picture;
+  }
+}
+
+}  // namespace
+
+void PortraitSwap::onSetup() {
+  wear(GameManager::Instance().tosaveselectedmodle);
+}
+
+void PortraitSwap::wear(int model) {
+  // Every picture is found before any part changes, so a missing one leaves the portrait whole.
+  const engine::ImageRef& skinPicture = pictureOf(*skinPictures, model);
+  const engine::ImageRef& hairPicture = pictureOf(*hairPictures, model);
+  const engine::ImageRef& eyePicture = pictureOf(*eyePictures, model);
+  dress(*skin, skinPicture);
+  dress(*hair, hairPicture);
+  dress(*eyes, eyePicture);
+}
+
+void PortraitSwap::registerClass(engine::ClassRegistry& registry) {
+  registry.add<PortraitSwap>("PortraitSwap")
+      .field("skin", &PortraitSwap::skin)
+      .field("hair", &PortraitSwap::hair)
+      .field("eyes", &PortraitSwap::eyes)
+      .field("skinPictures", &PortraitSwap::skinPictures)
+      .field("hairPictures", &PortraitSwap::hairPictures)
+      .field("eyePictures", &PortraitSwap::eyePictures)
+      .method("wear", &PortraitSwap::wear);
+}
+
+}  // namespace makeover

@@ -1,6 +1,7 @@
 #include "flow/game_classes.hpp"
 
 #include "flow/flow_classes.hpp"
+#include "foundation/foundation_classes.hpp"
 #include "makeup/core/look_classes.hpp"
 #include "makeup/core/makeup_classes.hpp"
 #include "services/service_classes.hpp"
@@ -10,6 +11,7 @@ namespace makeover {
 void registerGameClasses(engine::ClassRegistry& registry) {
   registerServiceClasses(registry);
   registerFlowClasses(registry);
+  registerFoundationClasses(registry);
   registerMakeupClasses(registry);
   registerLookClasses(registry);
 }

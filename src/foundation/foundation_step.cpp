@@ -1,0 +1,249 @@
+#include "foundation/foundation_step.hpp"
+
+#include <string>
+
+#include "flow/game_manager.hpp"
+#include "flow/loading_overlay.hpp"
+#include "flow/scene_plan.hpp"
+#include "flow/uibtns.hpp"
+#include "foundation/foundation_places.hpp"
+#include "foundation/foundation_sounds.hpp"
+#include "makeup/core/children.hpp"
+#include "makeup/core/mone_drag.hpp"
+#include "platform/audio_source.hpp"
+#include "platform/class_registry.hpp"
+#include "platform/collider.hpp"
+#include "platform/runtime.hpp"
+#include "platform/sprite_renderer.hpp"
+
+namespace makeover {
+
+namespace {
+
+using foundation::StepKind;
+
+constexpr double kMoveSeconds = 1.0;
+constexpr double kOverlayFillSeconds = 1.5;
+
+template <class C>
+C& componentOf(engine::GameObject& o, const char* what) {
+  auto* c = o.get<C>();
+  if (!c) throw engine::MissingReference(std::string(what) + " on " + o.name());
+  return *c;
+}
+
+engine::CircleCollider& circleOf(engine::GameObject& o) {
+  return componentOf<engine::CircleCollider>(o, "a circle trigger area");
+}
+
+void startUnlessPlaying(engine::AudioSource& sound) {
+  if (!sound.isPlaying()) sound.play();
+}
+
+}  // namespace
+
+engine::GameObject& FoundationStep::tool() const {
+  engine::GameObject* parent = gameObject().parent();
+  if (!parent) throw engine::MissingReference("the tool holding " + gameObject().name());
+  return *parent;
+}
+
+std::optional<StepKind> FoundationStep::step() const {
+  const engine::GameObject* parent = gameObject().parent();
+  for (const foundation::StepInfo& s : foundation::kSteps) {
+    const engine::GameObject* tagged =
+        s.taggedObject == foundation::TaggedObject::Tool ? parent : &gameObject();
+    if (tagged && tagged->tag() == s.toolTag) return s.kind;
+  }
+  return std::nullopt;
+}
+
+void FoundationStep::onSetup() {
+  sharedButtons = runtime().findBehaviour<Uibtns>();
+  sounds = runtime().findBehaviour<FoundationSounds>();
+  startPosition = gameObject().worldPosition();
+  if (stampHolderTemplate) {
+    stampHolder = engine::ObjectRef(
+        &runtime().instantiate(*stampHolderTemplate, gameObject().worldPosition()));
+  }
+}
+
+void FoundationStep::onContact(engine::Collider& other) {
+  const std::optional<StepKind> kind = step();
+  if (!kind) return;
+  engine::GameObject& touched = other.gameObject();
+  const std::string& tag = touched.tag();
+  if (*kind == StepKind::Bottle) {
+    if (tag == foundation::stepInfo(StepKind::Bottle).touchedTag) dabCream(touched);
+    return;
+  }
+  // The blending brush wipes away a cream spot that the bottle left undabbed.
+  if (*kind == StepKind::BlendingBrush &&
+      tag == foundation::stepInfo(StepKind::Bottle).touchedTag) {
+    touched.setActive(false);
+    return;
+  }
+  if (tag == foundation::stepInfo(*kind).touchedTag) brushTouch(*kind, touched);
+}
+
+void FoundationStep::dabCream(engine::GameObject& spot) {
+  runtime().services().haptics->tap();
+  startUnlessPlaying(*sounds->creamDab);
+  ++touches;
+  componentOf<engine::SpriteRenderer>(spot, "a sprite").drawn = true;
+  circleOf(spot).setEnabled(false);
+  childOf(spot, 0).setActive(false);
+  runtime().log().write(std::to_string(touches));
+  if (touches == foundation::stepInfo(StepKind::Bottle).completion) finishBottle();
+}
+
+void FoundationStep::brushTouch(StepKind kind, engine::GameObject& dot) {
+  runtime().services().haptics->tap();
+  startUnlessPlaying(kind == StepKind::BlendingBrush ? *sounds->blending : *sounds->brushing);
+  stamp(dot);
+  if (touches < foundation::stepInfo(kind).completion) return;
+  switch (kind) {
+    case StepKind::BlendingBrush:
+      return finishBlendingBrush(dot);
+    case StepKind::Contour:
+    case StepKind::Highlighter:
+      return finishContourOrHighlighter(kind);
+    case StepKind::BlushOn:
+      return finishBlushOn();
+    case StepKind::Bottle:
+      return;
+  }
+}
+
+void FoundationStep::stamp(engine::GameObject& dot) {
+  circleOf(dot).setEnabled(false);
+  ++touches;
+  engine::GameObject& copy = runtime().instantiate(*stampTemplate, dot.worldPosition());
+  lastStamp = engine::ObjectRef(&copy);
+  copy.setParent(&*stampHolder, true);
+}
+
+void FoundationStep::showLayerWhole() {
+  runtime().destroy(*stampHolder);
+  componentOf<engine::SpriteRenderer>(*layer, "a sprite").maskMode = engine::MaskMode::None;
+}
+
+void FoundationStep::finishBottle() {
+  sounds->greatVoice->play();
+  sounds->glance();
+  engine::GameObject& bottle = tool();
+  if (auto* drag = bottle.get<MoneDrag>()) runtime().destroy(*drag);
+  runtime()
+      .tweens()
+      .moveLocal(bottle, foundation::kParkPosition, kMoveSeconds)
+      .onComplete(this, [this] {
+        engine::Tweens& tweens = runtime().tweens();
+        tweens.moveLocal(tool(), startPosition, kMoveSeconds);
+        nextTool->setActive(true);
+        nextDots->setActive(true);
+        tweens.moveLocal(*nextTool, foundation::kLowEntryPosition, kMoveSeconds)
+            .onComplete(this, [this] {
+              // The blending brush takes the finger and touches the skin only once it is in place.
+              engine::GameObject& brush = *nextTool;
+              brush.add<MoneDrag>();
+              componentOf<engine::BoxCollider>(brush, "a box collider").trigger = true;
+              for (engine::GameObject* dot : layer->children()) circleOf(*dot).setEnabled(true);
+              tool().setActive(false);
+            });
+      });
+}
+
+void FoundationStep::finishBlendingBrush(engine::GameObject& touchedDot) {
+  sounds->glance();
+  sounds->coolVoice->play();
+  dots->setActive(false);
+  if (engine::GameObject* group = touchedDot.parent()) group->setActive(false);
+  engine::GameObject& brush = gameObject();
+  componentOf<engine::BoxCollider>(brush, "a box trigger area").setEnabled(false);
+  if (auto* drag = brush.get<MoneDrag>()) runtime().destroy(*drag);
+  showLayerWhole();
+  sounds->creamSpots->setActive(false);
+  runtime()
+      .tweens()
+      .moveLocal(brush, foundation::kParkPosition, kMoveSeconds)
+      .onComplete(this, [this] {
+        engine::Tweens& tweens = runtime().tweens();
+        tweens.moveLocal(gameObject(), startPosition, kMoveSeconds);
+        gameObject().setActive(false);
+        nextTool->setActive(true);
+        nextLayer->setActive(true);
+        nextDots->setActive(true);
+        tweens.moveLocal(*nextTool, foundation::kLowEntryPosition, kMoveSeconds);
+      });
+}
+
+void FoundationStep::finishContourOrHighlighter(StepKind kind) {
+  if (kind == StepKind::Contour) {
+    sounds->likeItVoice->play();
+    sounds->glance();
+  } else {
+    sounds->glance();
+    sounds->greatVoice->play();
+  }
+  dots->setActive(false);
+  if (auto* drag = tool().get<MoneDrag>()) runtime().destroy(*drag);
+  afterwork();
+}
+
+void FoundationStep::afterwork() {
+  circleOf(gameObject()).setEnabled(false);
+  showLayerWhole();
+  runtime()
+      .tweens()
+      .moveLocal(tool(), foundation::kParkPosition, kMoveSeconds)
+      .onComplete(this, [this] {
+        engine::Tweens& tweens = runtime().tweens();
+        tweens.moveLocal(tool(), startPosition, kMoveSeconds);
+        nextTool->setActive(true);
+        nextLayer->setActive(true);
+        nextDots->setActive(true);
+        tweens.moveLocal(*nextTool, foundation::kHighEntryPosition, kMoveSeconds)
+            .onComplete(this, [this] { tool().setActive(false); });
+      });
+}
+
+void FoundationStep::finishBlushOn() {
+  sounds->glance();
+  sounds->likeItVoice->play();
+  dots->setActive(false);
+  circleOf(gameObject()).setEnabled(false);
+  showLayerWhole();
+  // The brush keeps its drag behaviour: nothing comes after it in this scene.
+  runtime()
+      .tweens()
+      .moveLocal(tool(), foundation::kParkPosition, kMoveSeconds)
+      .onComplete(this, [this] {
+        runtime().tweens().moveLocal(tool(), startPosition, kMoveSeconds);
+        tool().setActive(false);
+        Uibtns& buttons = *sharedButtons;
+        fillOverlayThenLoad(*this, *buttons.loading, *buttons.loadingFill, kOverlayFillSeconds,
+                            scenes::modelScene(GameManager::Instance().tosaveselectedmodle));
+      });
+}
+
+void FoundationStep::registerClass(engine::ClassRegistry& registry) {
+  using S = FoundationStep;
+  registry.add<S>("Foundationstep")
+      .field("makeupOBJ", &S::layer)
+      .field("nextTool", &S::nextTool)
+      .field("nextmakeupobj", &S::nextLayer)
+      .field("nextcol", &S::nextDots)
+      .field("col", &S::dots)
+      .field("indication", &S::indication)
+      .privateField("ui", &S::sharedButtons)
+      .privateField("storemask", &S::lastStamp)
+      .privateField("parentmask", &S::stampHolder)
+      .field("maskparent", &S::stampHolderTemplate)
+      .field("spritemask", &S::stampTemplate)
+      .privateField("so", &S::sounds)
+      .privateField("pos", &S::startPosition)
+      .privateField("num", &S::touches)
+      .method("afterwork", &S::afterwork);
+}
+
+}  // namespace makeover

@@ -79,11 +79,13 @@ AutoplayResult Autoplayer::play() {
   for (;;) {
     wallSeconds_ = std::chrono::duration<double>(Clock::now() - wallStart).count();
     if (rt_.sceneIndex() != scene_) enterScene();
-    noteButtons();
     noteFinishedTool();
-    const Survey survey = surveyScene(rt_, motion_);
     if (failure_) return result(false, *failure_);
-    if (doneShown(survey)) {
+    // The screen is surveyed only when the player's hands are free: in a stroke or a press
+    // nothing else is looked at.
+    std::optional<Survey> survey;
+    if (!stroke_ && !press_) survey = surveyScene(rt_, motion_);
+    if (survey && doneShown(*survey)) {
       std::string line = "done: " + seconds(rt_.time() - startTime_) + " s simulated in " +
                          seconds(wallSeconds_) + " s";
       if (config_.shotsDirectory) {
@@ -106,6 +108,7 @@ AutoplayResult Autoplayer::play() {
       lastProgress_ = rt_.time();
       lastProgressFrame_ = rt_.frame();
       triedButtons_.clear();
+      noteButtons();  // buttons come and go only with progress
     }
     if (config_.realTime) {
       if (!hooks_.presentFrame(rt_)) {
@@ -129,6 +132,7 @@ void Autoplayer::enterScene() {
   press_.reset();
   work_.reset();
   pending_.reset();
+  noteButtons();
 }
 
 void Autoplayer::noteButtons() {
@@ -183,11 +187,11 @@ bool Autoplayer::judgePending() {
   return true;
 }
 
-void Autoplayer::act(const Survey& survey) {
+void Autoplayer::act(const std::optional<Survey>& survey) {
   if (stroke_) return feedStroke();
   if (press_) return feedPress();
   if (rt_.frame() < settleUntil_ || !judgePending()) return;
-  choose(survey);
+  choose(*survey);
 }
 
 std::vector<engine::Collider*> Autoplayer::untriedTargets(const Reachable& tool,
@@ -306,7 +310,6 @@ bool Autoplayer::doneShown(const Survey& survey) const {
   for (const Reachable& tool : survey.tools) {
     if (!untriedTargets(tool, survey).empty()) return false;
   }
-  if (stroke_ || press_) return false;
   const engine::ClassRegistry& registry = rt_.registry();
   for (const engine::GameObject* o : rt_.objects()) {
     for (const engine::Behaviour* b : o->getAll<engine::Behaviour>()) {

@@ -95,14 +95,14 @@ class Autoplayer {
   void noteFinishedTool();
   // Judges the last action once the game has answered it; false while still waiting.
   bool judgePending();
-  void act(const Survey& survey);
+  void act(const std::optional<Survey>& survey);  // a survey whenever no stroke or press runs
   void choose(const Survey& survey);
   std::vector<engine::Collider*> untriedTargets(const Reachable& tool, const Survey& survey) const;
   void startStroke(const Reachable& tool, const std::vector<engine::Collider*>& targets);
   void feedStroke();
   void endStroke();
   void feedPress();
-  bool doneShown(const Survey& survey) const;
+  bool doneShown(const Survey& survey) const;  // only between strokes and presses
   void finishStep(const std::string& what);
   std::optional<std::string> shot(int number);  // the error, if any
   int hesitationFrames();

@@ -1,6 +1,7 @@
 #include "driver/progress_watch.hpp"
 
-#include "platform/collider.hpp"
+#include <string_view>
+
 #include "platform/runtime.hpp"
 #include "platform/sprite_renderer.hpp"
 #include "platform/ui.hpp"
@@ -9,13 +10,13 @@ namespace makeover::driver {
 
 namespace {
 
-// FNV-1a over the words of the state.
+// A running hash of the words of the state: each word is mixed in with one multiply and
+// shift, which keeps a changed word from cancelling out.
 class Digest {
  public:
   void add(std::uint64_t word) {
-    for (int i = 0; i < 8; ++i) {
-      value_ = (value_ ^ ((word >> (8 * i)) & 0xff)) * 0x100000001b3ULL;
-    }
+    value_ = (value_ ^ word) * 0x9e3779b97f4a7c15ULL;
+    value_ ^= value_ >> 29;
   }
   void add(const void* pointer) { add(reinterpret_cast<std::uintptr_t>(pointer)); }
   std::uint64_t value() const { return value_; }
@@ -24,21 +25,33 @@ class Digest {
   std::uint64_t value_ = 0xcbf29ce484222325ULL;
 };
 
+// The engine component of this class, or nullptr. The type name is looked at first: a failed
+// dynamic_cast compares type names at every level of the class hierarchy, which made this
+// watch most of a headless run's time.
+template <class T>
+const T* engineComponent(const engine::Component& c, std::string_view typeName) {
+  return c.typeName() == typeName ? dynamic_cast<const T*>(&c) : nullptr;
+}
+
+// Hidden objects count only by their identity and their being hidden: what their components
+// do shows once they are shown, and that is a change of its own.
 std::uint64_t stateOf(engine::Runtime& rt) {
   Digest d;
   d.add(static_cast<std::uint64_t>(rt.sceneIndex()));
   for (const engine::GameObject* o : rt.objects(true)) {
     d.add(o->id());
-    d.add(o->activeInHierarchy());
+    const bool shown = o->activeInHierarchy();
+    d.add(shown);
+    if (!shown) continue;
     for (const engine::Component* c : o->components()) {
       d.add(c->enabled());
-      if (const auto* s = dynamic_cast<const engine::SpriteRenderer*>(c)) {
+      if (const auto* s = engineComponent<engine::SpriteRenderer>(*c, "SpriteRenderer")) {
         d.add(s->drawn);
         d.add(static_cast<std::uint64_t>(s->maskMode));
         d.add(s->image.get());
-      } else if (const auto* b = dynamic_cast<const engine::Button*>(c)) {
+      } else if (const auto* b = engineComponent<engine::Button>(*c, "Button")) {
         d.add(b->interactable);
-      } else if (const auto* i = dynamic_cast<const engine::UiImage*>(c)) {
+      } else if (const auto* i = engineComponent<engine::UiImage>(*c, "UiImage")) {
         d.add(i->picture.get());
       }
     }

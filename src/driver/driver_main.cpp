@@ -9,7 +9,7 @@
 #include "driver/headless_game.hpp"
 #include "driver/run_options.hpp"
 #include "flow/game_classes.hpp"
-#include "flow/game_manager.hpp"
+#include "flow/game_state.hpp"
 #include "flow/scene_plan.hpp"
 #include "platform/class_registry.hpp"
 
@@ -53,10 +53,9 @@ int runDriver(int argc, char** argv, const BackendHooks& backend) {
   registerGameClasses(registry);
   try {
     HeadlessGame game(registry, setupFor(options));
-    Driver driver(
-        game, DriverHooks{backend.screenshot, [] {
-                            return std::optional<int>(GameManager::Instance().tosaveselectedmodle);
-                          }});
+    Driver driver(game, DriverHooks{backend.screenshot, [] {
+                                      return std::optional<int>(GameState::instance().chosenModel);
+                                    }});
     serve(driver, std::cin, std::cout);
     return 0;
   } catch (const std::exception& e) {
@@ -74,7 +73,7 @@ int runAutoplay(int argc, char** argv, const BackendHooks& backend) {
     HeadlessGame game(registry, setupFor(options));
     // Play starts at the model's own scene, as if she had been chosen in the selection scene.
     const int model = options.model - 1;
-    GameManager::Instance().tosaveselectedmodle = model;
+    GameState::instance().chosenModel = model;
     const int scene = scenes::modelScene(model);
     std::string error;
     if (!game.runtime().loadSceneNow(scene, &error)) {

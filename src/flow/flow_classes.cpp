@@ -1,20 +1,20 @@
 #include "flow/flow_classes.hpp"
 
-#include "flow/dntdestory.hpp"
-#include "flow/do_tsample.hpp"
-#include "flow/loadingscene.hpp"
+#include "flow/fit_to_screen.hpp"
+#include "flow/keep_across_loads.hpp"
+#include "flow/launch_screen.hpp"
 #include "flow/portrait_swap.hpp"
-#include "flow/strech_sprite.hpp"
-#include "flow/uibtns.hpp"
+#include "flow/scale_tween_sample.hpp"
+#include "flow/scene_buttons.hpp"
 
 namespace makeover {
 
 void registerFlowClasses(engine::ClassRegistry& registry) {
-  loadingscene::registerClass(registry);
-  Uibtns::registerClass(registry);
-  dntdestory::registerClass(registry);
-  strechSprite::registerClass(registry);
-  doTsample::registerClass(registry);
+  LaunchScreen::registerClass(registry);
+  SceneButtons::registerClass(registry);
+  KeepAcrossLoads::registerClass(registry);
+  FitToScreen::registerClass(registry);
+  ScaleTweenSample::registerClass(registry);
   PortraitSwap::registerClass(registry);
 }
 

@@ -1,7 +1,5 @@
 #include "flow/loading_overlay.hpp"
 
-#include <stdexcept>
-
 #include "platform/runtime.hpp"
 #include "platform/ui.hpp"
 
@@ -9,9 +7,8 @@ namespace makeover {
 
 void fillToFull(engine::Behaviour& owner, engine::GameObject& fillObject, double seconds,
                 std::function<void()> onFilled) {
-  auto* image = fillObject.get<engine::UiImage>();
-  if (!image) throw std::runtime_error(fillObject.name() + " has no UiImage to fill");
-  owner.runtime().tweens().fill(*image, 1.0f, seconds).onComplete(&owner, std::move(onFilled));
+  auto& image = fillObject.require<engine::UiImage>("interface image to fill");
+  owner.runtime().tweens().fill(image, 1.0f, seconds).onComplete(&owner, std::move(onFilled));
 }
 
 void fillOverlayThenLoad(engine::Behaviour& owner, engine::GameObject& overlay,

@@ -5,6 +5,10 @@
 
 namespace engine {
 
+void Behaviour::runGuarded(std::string_view hook, const std::function<void()>& f) {
+  runtime().guarded(*this, hook, f);
+}
+
 void Behaviour::activated() {
   Runtime& rt = runtime();
   const Ref<Component> self(this);  // a hook may destroy this behaviour at once

@@ -2,8 +2,10 @@
 // Base of the game's behaviours: the hooks the runtime calls, timed calls of methods by name
 // and sequences with waits.
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/component.hpp"
 #include "platform/sequence.hpp"
@@ -26,6 +28,18 @@ class Behaviour : public Component {
   void invoke(std::string_view method, double delaySeconds);
   // Runs a sequence owned by this behaviour.
   void startSequence(Sequence sequence);
+
+  // `f` made safe for a callback that may come after this behaviour is gone (a service's
+  // answer, a button listener): the wrapper does nothing once the behaviour has been
+  // destroyed, and otherwise runs `f` as the runtime runs every hook, logging what it throws
+  // under `hook`.
+  template <class F>
+  auto whileAlive(std::string_view hook, F f) {
+    return
+        [self = Ref<Behaviour>(this), hook = std::string(hook), f = std::move(f)](auto&&... args) {
+          if (Behaviour* alive = self.get()) alive->runGuarded(hook, [&] { f(args...); });
+        };
+  }
 
   // Behaviours that take pointer presses (drag behaviours) answer true.
   virtual bool handlesPointer() const { return false; }
@@ -51,6 +65,7 @@ class Behaviour : public Component {
   friend class Runtime;
   friend class ClassRegistry;
   friend class ClassInfo;
+  void runGuarded(std::string_view hook, const std::function<void()>& f);
   std::string className_;
   const ClassInfo* classInfo_ = nullptr;
   bool created_ = false;

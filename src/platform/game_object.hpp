@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/component.hpp"
@@ -77,6 +78,13 @@ class GameObject {
       if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) return t;
     }
     return nullptr;
+  }
+  // The component the scene must supply: throws MissingReference, naming this object and what
+  // it lacks (`what`, e.g. "a circle trigger area"), when there is none.
+  template <class T>
+  T& require(std::string_view what) const {
+    if (T* t = get<T>()) return *t;
+    throw MissingReference(name_ + " has no " + std::string(what));
   }
   template <class T>
   std::vector<T*> getAll() const {

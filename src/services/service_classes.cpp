@@ -1,17 +1,17 @@
 #include "services/service_classes.hpp"
 
-#include "services/ad_script.hpp"
-#include "services/in_app_update_m.hpp"
-#include "services/my_push_notify.hpp"
-#include "services/rewarded_video_add.hpp"
+#include "services/advert_facade.hpp"
+#include "services/in_app_update_check.hpp"
+#include "services/reminder_scheduler.hpp"
+#include "services/rewarded_unlock_button.hpp"
 
 namespace makeover {
 
 void registerServiceClasses(engine::ClassRegistry& registry) {
-  ADScript::registerClass(registry);
-  rewardedvideoAdd::registerClass(registry);
-  MyPushNotify::registerClass(registry);
-  inAppUpdateM::registerClass(registry);
+  AdvertFacade::registerClass(registry);
+  RewardedUnlockButton::registerClass(registry);
+  ReminderScheduler::registerClass(registry);
+  InAppUpdateCheck::registerClass(registry);
 }
 
 }  // namespace makeover

@@ -5,7 +5,7 @@
 
 #include "content/child_hand.hpp"
 #include "content/content_run.hpp"
-#include "makeup/core/modleonemanager.hpp"
+#include "makeup/core/model_scene_controller.hpp"
 #include "makeup/core/powder_step.hpp"
 #include "makeup/core/stroke_step.hpp"
 #include "platform/collider.hpp"
@@ -32,8 +32,8 @@ class ModelOnePlaythrough : public ::testing::TestWithParam<AfterRightEye> {
   }
 
   engine::Runtime& rt() { return run.rt(); }
-  makeover::modleonemanager& controller() {
-    return *rt().findBehaviour<makeover::modleonemanager>();
+  makeover::ModelSceneController& controller() {
+    return *rt().findBehaviour<makeover::ModelSceneController>();
   }
   engine::GameObject& found(const char* name) {
     engine::GameObject* o = rt().findObject(name);
@@ -62,16 +62,16 @@ class ModelOnePlaythrough : public ::testing::TestWithParam<AfterRightEye> {
 
   // Paints every step of a tool group's chain, each tool as it comes into the slot.
   void paintChain(std::size_t group) {
-    engine::GameObject& tools = *controller().tools->child(group);
+    engine::GameObject& tools = *controller().toolGroups->child(group);
     for (engine::GameObject* tool : std::vector<engine::GameObject*>(tools.children())) {
       auto* step = tool->child(0) ? tool->child(0)->get<makeover::StrokeStep>() : nullptr;
       if (!step) continue;  // the hint beside the next button
       ASSERT_TRUE(tool->activeInHierarchy()) << tool->name() << " has come in";
-      engine::GameObject& layer = *step->currentObj;
+      engine::GameObject& layer = *step->layer;
       const auto* row = makeover::findRow(step->kind().table, tool->name());
       ASSERT_NE(row, nullptr);
       hand.paint(*tool, openDots(layer));
-      EXPECT_EQ(step->num, row->completion) << tool->name();
+      EXPECT_EQ(step->touches, row->completion) << tool->name();
       EXPECT_TRUE(revealed(layer)) << tool->name();
       hand.waitSeconds(3.2);  // the tool leaves, the next one slides in
       EXPECT_FALSE(tool->activeSelf()) << tool->name();
@@ -87,30 +87,30 @@ TEST_P(ModelOnePlaythrough, FromTheFirstPowderStrokeToTheDoneButton) {
   hand.waitSeconds(1.5);
   engine::GameObject& puff = found("powdertool");
   auto& powder = *puff.child(0)->get<makeover::PowderStep>();
-  hand.paint(puff, openDots(*powder.currentObj));
-  EXPECT_GE(powder.num, makeover::PowderStep::kCompletion);
-  EXPECT_TRUE(revealed(*powder.currentObj));
+  hand.paint(puff, openDots(*powder.layer));
+  EXPECT_GE(powder.touches, makeover::PowderStep::kCompletion);
+  EXPECT_TRUE(revealed(*powder.layer));
 
   // The right eye's first tool comes in as the model zooms onto that eye.
   hand.waitSeconds(4.5);
-  EXPECT_NEAR(controller().modle->localScale().x, 2.091f, 1e-3f);
-  EXPECT_NEAR(controller().modle->localPosition().x, -3.0f, 1e-3f);
+  EXPECT_NEAR(controller().model->localScale().x, 2.091f, 1e-3f);
+  EXPECT_NEAR(controller().model->localPosition().x, -3.0f, 1e-3f);
   paintChain(0);
-  EXPECT_TRUE(controller().nextbtn->activeSelf());
-  EXPECT_TRUE(controller().skipbtn->activeSelf());
-  engine::GameObject& hint = *controller().tools->child(2)->children().back();
+  EXPECT_TRUE(controller().nextButton->activeSelf());
+  EXPECT_TRUE(controller().skipButton->activeSelf());
+  engine::GameObject& hint = *controller().toolGroups->child(2)->children().back();
   EXPECT_NEAR(hint.localPosition().x, 1.0f, 1e-3f) << "the hint waits beside the buttons";
 
   if (GetParam() == AfterRightEye::Next) {
     hand.waitSeconds(2);
-    hand.tap(*controller().nextbtn);
+    hand.tap(*controller().nextButton);
     EXPECT_FALSE(hint.activeSelf());
     hand.waitSeconds(3.5);
     paintChain(1);
   } else {
-    hand.tap(*controller().skipbtn);
+    hand.tap(*controller().skipButton);
     hand.waitSeconds(0.1);
-    for (engine::GameObject* layer : controller().lefteyemakeup->children()) {
+    for (engine::GameObject* layer : controller().leftEyeLayers->children()) {
       EXPECT_TRUE(revealed(*layer)) << "skipping shows the left eye finished";
     }
   }
@@ -118,7 +118,7 @@ TEST_P(ModelOnePlaythrough, FromTheFirstPowderStrokeToTheDoneButton) {
   // The other makeup, then the lens tray.
   hand.waitSeconds(2.5);
   paintChain(2);
-  engine::GameObject& targets = *controller().modle->child(0);
+  engine::GameObject& targets = *controller().model->child(0);
   const auto lens = found("lensnew").get<engine::SpriteRenderer>()->image;
   for (std::size_t eye = 0; eye < 2; ++eye) {
     engine::GameObject& newLens = found("lensnew");
@@ -137,7 +137,8 @@ TEST_P(ModelOnePlaythrough, FromTheFirstPowderStrokeToTheDoneButton) {
   hand.tap(*found("dressbtn").child(0));
   hand.waitSeconds(1.5);
   EXPECT_TRUE(found("dress1").get<engine::SpriteRenderer>()->drawn);
-  EXPECT_EQ(controller().bg->get<engine::SpriteRenderer>()->image, controller().newbg);
+  EXPECT_EQ(controller().background->get<engine::SpriteRenderer>()->image,
+            controller().finishedBackground);
 
   // Done: the celebration, the picture saved, and where it went.
   hand.tap(found("donebtn"));

@@ -44,11 +44,11 @@ void TipCounter::onContact(engine::Collider& other) {
 
 void TestController::onNext() {
   // The button shrinks to nothing but stays until the tray is in.
-  runtime().tweens().scale(*nextbtn, 0, 0.5).onComplete(this, [this] {
+  runtime().tweens().scale(*nextButton, 0, 0.5).onComplete(this, [this] {
     lens->setActive(true);
     socket->setActive(true);
     runtime().tweens().moveLocal(*lens, {0, -3, 0}, 1).onComplete(this, [this] {
-      nextbtn->setActive(false);
+      nextButton->setActive(false);
     });
   });
 }
@@ -100,10 +100,10 @@ void registerTestClasses(engine::ClassRegistry& registry) {
       .field("reveal", &TipCounter::reveal)
       .privateField("num", &TipCounter::num);
   registry.add<TestController>("TestController")
-      .field("nextbtn", &TestController::nextbtn)
+      .field("nextbtn", &TestController::nextButton)
       .field("lens", &TestController::lens)
       .field("socket", &TestController::socket)
-      .field("donebtn", &TestController::donebtn)
+      .field("donebtn", &TestController::doneButton)
       .privateField("backPressed", &TestController::backPressed)
       .method("onNext", &TestController::onNext)
       .method("onBack", &TestController::onBack);

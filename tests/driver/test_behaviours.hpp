@@ -45,10 +45,10 @@ class TipCounter : public engine::Behaviour {
 
 class TestController : public engine::Behaviour {
  public:
-  engine::ObjectRef nextbtn;
+  engine::ObjectRef nextButton;
   engine::ObjectRef lens;
   engine::ObjectRef socket;
-  engine::ObjectRef donebtn;
+  engine::ObjectRef doneButton;
   bool backPressed = false;
 
   void onNext();

@@ -1,4 +1,4 @@
-#include "flow/loadingscene.hpp"
+#include "flow/launch_screen.hpp"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ struct LaunchScene {
 
   void build(engine::Runtime& r) {
     engine::GameObject& controller = r.createObject("launch");
-    auto& launch = controller.add<makeover::loadingscene>();
+    auto& launch = controller.add<makeover::LaunchScreen>();
     loadingPanel = &r.createObject("loading panel");
     bar = &r.createObject("bar", loadingPanel);
     bar->add<engine::UiImage>().fill = 0;
@@ -33,10 +33,10 @@ struct LaunchScene {
         engine::ClickListener{engine::ObjectRef(&controller), "loadingscene", "playbtn", {}});
     click = &play.add<engine::AudioSource>();
     click->sound = std::make_shared<engine::Sound>(engine::Sound{"click", "click.wav", 0.3});
-    launch.bartofill = bar;
-    launch.loadingscreen = loadingPanel;
-    launch.mainmenu = menu;
-    launch.play = click;
+    launch.loadingBar = bar;
+    launch.loadingPanel = loadingPanel;
+    launch.mainMenu = menu;
+    launch.playClick = click;
   }
 };
 

@@ -6,14 +6,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "flow/fit_to_screen.hpp"
 #include "flow/flow_classes.hpp"
-#include "flow/strech_sprite.hpp"
 #include "platform/runtime.hpp"
 #include "platform/ui.hpp"
-#include "services/ad_script.hpp"
-#include "services/in_app_update_m.hpp"
-#include "services/my_push_notify.hpp"
-#include "services/rewarded_video_add.hpp"
+#include "services/advert_facade.hpp"
+#include "services/in_app_update_check.hpp"
+#include "services/reminder_scheduler.hpp"
+#include "services/rewarded_unlock_button.hpp"
 #include "services/service_classes.hpp"
 #include "support/engine_fixture.hpp"
 
@@ -64,8 +64,8 @@ constexpr const char* kLaunchScene = R"({
 class SceneFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    makeover::MyPushNotify::resetRunForTesting();
-    makeover::inAppUpdateM::resetRunForTesting();
+    makeover::ReminderScheduler::resetRunForTesting();
+    makeover::InAppUpdateCheck::resetRunForTesting();
     makeover::registerFlowClasses(engine.registry);
     makeover::registerServiceClasses(engine.registry);
     directory = std::filesystem::path(::testing::TempDir()) / "makeover-launch-scene";
@@ -75,8 +75,8 @@ class SceneFileTest : public ::testing::Test {
   }
   void TearDown() override {
     std::filesystem::remove_all(directory);
-    makeover::MyPushNotify::resetRunForTesting();
-    makeover::inAppUpdateM::resetRunForTesting();
+    makeover::ReminderScheduler::resetRunForTesting();
+    makeover::InAppUpdateCheck::resetRunForTesting();
   }
 
   std::filesystem::path directory;
@@ -90,16 +90,16 @@ TEST_F(SceneFileTest, ALaunchSceneFileSetsEveryFieldAndBindsTheButtons) {
   ASSERT_TRUE(rt.loadSceneNow(0, &error)) << error;
 
   engine::GameObject& services = *rt.findObject("services");
-  const auto* facade = services.get<makeover::ADScript>();
+  const auto* facade = services.get<makeover::AdvertFacade>();
   ASSERT_NE(facade, nullptr);
-  EXPECT_TRUE(facade->isShowBanner && facade->isOnTop);
-  const auto* reminders = services.get<makeover::MyPushNotify>();
+  EXPECT_TRUE(facade->showsBanner && facade->bannerOnTop);
+  const auto* reminders = services.get<makeover::ReminderScheduler>();
   ASSERT_NE(reminders, nullptr);
-  EXPECT_EQ(reminders->MinutsAfterNotify, 5);
-  EXPECT_EQ(reminders->Tital, "Come back");
-  EXPECT_EQ(reminders->mycolor, (engine::Color{1, 0.5f, 0, 1}));
-  EXPECT_EQ(rt.findObject("unlock")->get<makeover::rewardedvideoAdd>()->UniqueId, "dress3");
-  EXPECT_TRUE(rt.findObject("background")->get<makeover::strechSprite>()->KeepAspectRatio);
+  EXPECT_EQ(reminders->minutesUntilFirst, 5);
+  EXPECT_EQ(reminders->title, "Come back");
+  EXPECT_EQ(reminders->iconTint, (engine::Color{1, 0.5f, 0, 1}));
+  EXPECT_EQ(rt.findObject("unlock")->get<makeover::RewardedUnlockButton>()->unlockKey, "dress3");
+  EXPECT_TRUE(rt.findObject("background")->get<makeover::FitToScreen>()->keepAspectRatio);
 
   rt.advanceSeconds(3.1);
   engine::GameObject* play = rt.findObject("play");

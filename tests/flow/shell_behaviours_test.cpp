@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "flow/dntdestory.hpp"
-#include "flow/do_tsample.hpp"
+#include "flow/fit_to_screen.hpp"
 #include "flow/flow_classes.hpp"
-#include "flow/strech_sprite.hpp"
+#include "flow/keep_across_loads.hpp"
+#include "flow/scale_tween_sample.hpp"
 #include "platform/runtime.hpp"
 #include "platform/sprite_renderer.hpp"
 #include "support/engine_fixture.hpp"
@@ -21,7 +21,7 @@ class ShellTest : public ::testing::Test {
   testing_support::Engine engine;
 };
 
-TEST_F(ShellTest, StrechSpriteCoversOrStretchesToAScreenWiderThanTheSprite) {
+TEST_F(ShellTest, FitToScreenCoversOrStretchesToAScreenWiderThanTheSprite) {
   struct Case {
     bool keepAspectRatio;
     float sx, sy;
@@ -37,7 +37,7 @@ TEST_F(ShellTest, StrechSpriteCoversOrStretchesToAScreenWiderThanTheSprite) {
       engine::GameObject& bg = rt.createObject("background");
       bg.add<engine::SpriteRenderer>().image =
           std::make_shared<engine::Image>(engine::Image{"bg", "bg.png", 1080, 1920, 100});
-      bg.add<makeover::strechSprite>().KeepAspectRatio = c.keepAspectRatio;
+      bg.add<makeover::FitToScreen>().keepAspectRatio = c.keepAspectRatio;
     });
     r.step();
     SCOPED_TRACE(c.keepAspectRatio ? "keeping the aspect ratio" : "stretched");
@@ -56,11 +56,11 @@ TEST_F(ShellTest, StrechSpriteCoversOrStretchesToAScreenWiderThanTheSprite) {
   }
 }
 
-TEST_F(ShellTest, StrechSpriteWithoutASpriteToFitLogsAndLeavesTheScale) {
+TEST_F(ShellTest, FitToScreenWithoutASpriteToFitLogsAndLeavesTheScale) {
   engine.load([](engine::Runtime& r) {
     engine::GameObject& empty = r.createObject("empty");
     empty.add<engine::SpriteRenderer>();  // no image
-    empty.add<makeover::strechSprite>();
+    empty.add<makeover::FitToScreen>();
   });
   rt().step();
   EXPECT_EQ(rt().findObject("empty")->localScale(), (engine::Vec3{1, 1, 1}));
@@ -68,11 +68,11 @@ TEST_F(ShellTest, StrechSpriteWithoutASpriteToFitLogsAndLeavesTheScale) {
   EXPECT_NE(engine.log.lines()[0].find("the sprite has no size to fit"), std::string::npos);
 }
 
-TEST_F(ShellTest, DntdestoryKeepsItsTreeThroughLaterLoads) {
+TEST_F(ShellTest, KeepAcrossLoadsKeepsItsTreeThroughLaterLoads) {
   engine.load([](engine::Runtime& r) {
     engine::GameObject& kept = r.createObject("kept");
     r.createObject("kept child", &kept);
-    kept.add<makeover::dntdestory>();
+    kept.add<makeover::KeepAcrossLoads>();
     r.createObject("scene only");
   });
   rt().step();
@@ -84,8 +84,9 @@ TEST_F(ShellTest, DntdestoryKeepsItsTreeThroughLaterLoads) {
   EXPECT_EQ(rt().findObject("next"), nullptr);
 }
 
-TEST_F(ShellTest, DoTsampleScalesOverHalfASecondThenLogsComplete) {
-  engine.load([](engine::Runtime& r) { r.createObject("sample").add<makeover::doTsample>(); });
+TEST_F(ShellTest, ScaleTweenSampleScalesOverHalfASecondThenLogsComplete) {
+  engine.load(
+      [](engine::Runtime& r) { r.createObject("sample").add<makeover::ScaleTweenSample>(); });
   rt().advanceFrames(30);  // the tween started in the first frame
   EXPECT_TRUE(engine.log.lines().empty());
   rt().step();

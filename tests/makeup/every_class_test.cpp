@@ -60,7 +60,7 @@ TEST(EveryStrokeStepClass, EveryRowCountsCompletesAndSoundsAsItSays) {
            {otherCase(std::string(row.tool)), otherBlank(std::string(row.tool))}) {
         s.tool->setName(wrong);
         scene.touchDots(s, 1);
-        EXPECT_EQ(s.step->num, 0) << "\"" << wrong << "\" matched";
+        EXPECT_EQ(s.step->touches, 0) << "\"" << wrong << "\" matched";
       }
       s.tool->setName(std::string(row.tool));
       EXPECT_TRUE(scene.probe.taps.empty());
@@ -69,10 +69,10 @@ TEST(EveryStrokeStepClass, EveryRowCountsCompletesAndSoundsAsItSays) {
       EXPECT_EQ(brush.isPlaying(), row.brushSound);
       EXPECT_EQ(scene.probe.taps.size(), 1u);
       scene.touchDots(s, row.completion - 2);
-      EXPECT_EQ(s.step->num, row.completion - 1);
+      EXPECT_EQ(s.step->touches, row.completion - 1);
       EXPECT_EQ(layer.maskMode, engine::MaskMode::Inside);
       scene.touchDots(s, 1);
-      EXPECT_EQ(s.step->num, row.completion);
+      EXPECT_EQ(s.step->touches, row.completion);
       EXPECT_EQ(layer.maskMode, engine::MaskMode::None);
       EXPECT_EQ(scene.probe.taps.size(), static_cast<std::size_t>(row.completion));
       if (!row.brushSound) {

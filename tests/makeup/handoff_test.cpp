@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "makeup/core/tool_slot.hpp"
+#include "makeup/core/scene_layout.hpp"
 #include "makeup/model_scene.hpp"
 #include "platform/runtime.hpp"
 
@@ -28,11 +28,11 @@ TEST(EyeHandOffs, ZoomHandOffOfModelsTwoAndThree) {
     ModelScene scene{chain(cls, {0}, true), chain(cls, {1}), chain("modelthreeothermakeup", {0})};
     auto& last = scene.chains[0][0];
     scene.finish(last);  // 3 s after the completing touch
-    EXPECT_TRUE(scene.nextbtn->activeSelf());
-    EXPECT_TRUE(scene.skipbtn->activeSelf());
+    EXPECT_TRUE(scene.nextButton->activeSelf());
+    EXPECT_TRUE(scene.skipButton->activeSelf());
     EXPECT_FALSE(last.tool->activeSelf());  // hidden once the spare tool reached the slot
     scene.rt().advanceSeconds(2);
-    expectNear(scene.modle->localPosition(), {3.5f, -1.95f, 0});
+    expectNear(scene.model->localPosition(), {3.5f, -1.95f, 0});
   }
 }
 
@@ -49,12 +49,12 @@ TEST(EyeHandOffs, ResetHandOffShowsTheLeftEyeOneSecondLaterWithoutZoomOrButtons)
     scene.rt().advanceSeconds(1);
     EXPECT_TRUE(scene.chains[1][0].tool->activeSelf());
     EXPECT_TRUE(scene.chains[1][0].layer->activeSelf());
-    EXPECT_FALSE(scene.mg().done);
-    EXPECT_FALSE(scene.nextbtn->activeSelf());
-    expectNear(scene.modle->localScale(), {1, 1, 1});
+    EXPECT_FALSE(scene.sceneController().rightEyeCurrent);
+    EXPECT_FALSE(scene.nextButton->activeSelf());
+    expectNear(scene.model->localScale(), {1, 1, 1});
 
     // The left eye's end zooms out and starts the other makeup from tool group 2.
-    scene.modle->setLocalScale({2, 2, 2});
+    scene.model->setLocalScale({2, 2, 2});
     auto& left = scene.chains[1][0];
     scene.rt().step();
     scene.touchDots(left, left.row->completion);
@@ -62,7 +62,7 @@ TEST(EyeHandOffs, ResetHandOffShowsTheLeftEyeOneSecondLaterWithoutZoomOrButtons)
     EXPECT_FALSE(left.tool->activeSelf());
     EXPECT_TRUE(scene.chains[2][0].layer->activeSelf());
     scene.rt().advanceSeconds(2);
-    expectNear(scene.modle->localScale(), {1, 1, 1});
+    expectNear(scene.model->localScale(), {1, 1, 1});
     expectNear(scene.chains[2][0].tool->localPosition(), makeover::kToolSlot);
   }
 }
@@ -71,28 +71,28 @@ TEST(EyeHandOffs, ModelNineGoesStraightToTheOtherMakeupFromToolGroupOne) {
   ModelScene scene{chain("modlenineEyemakeup", {0}), {}, chain("modelnineothermakeup", {0})};
   auto& last = scene.chains[0][0];
   ASSERT_EQ(scene.chains[2][0].tool->parent(), scene.groups[1]);
-  scene.modle->setLocalScale({2, 2, 2});
+  scene.model->setLocalScale({2, 2, 2});
   scene.touchDots(last, last.row->completion);
   scene.rt().advanceSeconds(2);
   EXPECT_FALSE(last.tool->activeSelf());
   EXPECT_TRUE(scene.chains[2][0].tool->activeSelf());
   EXPECT_TRUE(scene.chains[2][0].layer->activeSelf());
-  EXPECT_FALSE(scene.nextbtn->activeSelf());
-  EXPECT_TRUE(scene.mg().done);  // not read, left as it was
+  EXPECT_FALSE(scene.nextButton->activeSelf());
+  EXPECT_TRUE(scene.sceneController().rightEyeCurrent);  // not read, left as it was
   scene.rt().advanceSeconds(2);
   expectNear(scene.chains[2][0].tool->localPosition(), makeover::kToolSlot);
-  expectNear(scene.modle->localScale(), {1, 1, 1});
+  expectNear(scene.model->localScale(), {1, 1, 1});
 }
 
 TEST(EyeHandOffs, ModelTwoStepWithoutNextGroupEndsItsChain) {
   ModelScene scene{chain("modleTwoeyemakeup", {2, 3}), chain("modleTwoeyemakeup", {4}),
                    chain("othermakeupformodletwo", {0})};
   auto& first = scene.chains[0][0];
-  first.step->nextcol = nullptr;  // nextObj and nexttool stay set
+  first.step->nextDots = nullptr;  // nextObj and nexttool stay set
   scene.touchDots(first, first.row->completion);
   scene.rt().advanceSeconds(2);
-  EXPECT_TRUE(first.step->checkforleft);
-  EXPECT_TRUE(scene.nextbtn->activeSelf());
+  EXPECT_TRUE(first.step->endedChain);
+  EXPECT_TRUE(scene.nextButton->activeSelf());
   EXPECT_FALSE(scene.chains[0][1].layer->activeSelf());
   EXPECT_FALSE(scene.chains[0][1].tool->activeSelf());
 }
@@ -142,7 +142,7 @@ TEST(FaceHandOffs, NoLensTrayWhenTheNecklacesParentIsInactive) {
   scene.rt().advanceSeconds(4);
   EXPECT_FALSE(scene.lens->activeSelf());
   EXPECT_TRUE(last.tool->activeSelf());
-  expectNear(last.tool->localPosition(), {7, last.step->pos.y, 0});
+  expectNear(last.tool->localPosition(), {7, last.step->toolStart.y, 0});
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "makeup/core/eyelens.hpp"
-#include "makeup/core/mone_drag.hpp"
-#include "makeup/core/tool_slot.hpp"
+#include "makeup/core/new_lens.hpp"
+#include "makeup/core/scene_layout.hpp"
+#include "makeup/core/tool_drag.hpp"
 #include "makeup/model_scene.hpp"
 #include "platform/runtime.hpp"
 
@@ -41,11 +41,11 @@ TEST_F(ModelOne, OneAcceptedTouchStampsTheDotAndGivesTapThenBrush) {
   scene.watched = &step;
   engine::GameObject& dot = *step.dots[3];
   scene.touch(step, dot);
-  EXPECT_EQ(step.step->num, 1);
+  EXPECT_EQ(step.step->touches, 1);
   EXPECT_FALSE(dot.get<engine::CircleCollider>()->enabled());
   ASSERT_EQ(scene.stamps(step), 1u);
-  engine::GameObject& stamp = *step.step->parentmask->child(0);
-  EXPECT_EQ(step.step->storemask.get(), &stamp);
+  engine::GameObject& stamp = *step.step->stampHolder->child(0);
+  EXPECT_EQ(step.step->lastStamp.get(), &stamp);
   expectNear(stamp.worldPosition(), dot.worldPosition());
   EXPECT_NE(stamp.get<engine::SpriteMask>(), nullptr);
   // The tap came first, before the sound started and before the stamp.
@@ -56,7 +56,7 @@ TEST_F(ModelOne, OneAcceptedTouchStampsTheDotAndGivesTapThenBrush) {
 
   // A stamped dot does not count again; a playing brush is not restarted.
   scene.touch(step, dot);
-  EXPECT_EQ(step.step->num, 1);
+  EXPECT_EQ(step.step->touches, 1);
   scene.rt().advanceFrames(10);
   const double position = brush().position();
   scene.touch(step, *step.dots[4]);
@@ -75,8 +75,8 @@ TEST_F(ModelOne, ContactsMatchingNoRowAreIgnoredWithoutFeedback) {
   step.step->onContact(*step.dots[0]->get<engine::CircleCollider>());
   step.tool->setName("eyeshade");
   tipStep->onContact(*wrongDot.get<engine::CircleCollider>());
-  EXPECT_EQ(step.step->num, 0);
-  EXPECT_EQ(tipStep->num, 0);
+  EXPECT_EQ(step.step->touches, 0);
+  EXPECT_EQ(tipStep->touches, 0);
   EXPECT_TRUE(scene.probe.taps.empty());
   EXPECT_FALSE(brush().isPlaying());
   EXPECT_TRUE(wrongDot.get<engine::CircleCollider>()->enabled());
@@ -89,17 +89,17 @@ TEST_F(ModelOne, CompletesAtExactlyItsNumberAndHandsOverToTheNextTool) {
   scene.touchDots(step, 8);
   EXPECT_EQ(layerOf(step).maskMode, MaskMode::Inside);
   EXPECT_EQ(scene.stamps(step), 8u);
-  EXPECT_NE(step.tool->get<makeover::MoneDrag>(), nullptr);
+  EXPECT_NE(step.tool->get<makeover::ToolDrag>(), nullptr);
 
   scene.touchDots(step, 1);
-  engine::ObjectRef holder = step.step->parentmask;
+  engine::ObjectRef holder = step.step->stampHolder;
   EXPECT_EQ(layerOf(step).maskMode, MaskMode::None);
   EXPECT_FALSE(step.group->activeSelf());
   EXPECT_FALSE(step.guide->activeSelf());
   EXPECT_FALSE(step.guide->get<engine::AuthoredTween>()->isPlaying());
   scene.rt().step();
   EXPECT_FALSE(holder);  // the stamps went with their holder
-  EXPECT_EQ(step.tool->get<makeover::MoneDrag>(), nullptr);
+  EXPECT_EQ(step.tool->get<makeover::ToolDrag>(), nullptr);
   EXPECT_TRUE(
       step.dots.back()->get<engine::CircleCollider>()->enabled());  // surplus dots untouched
 
@@ -107,7 +107,7 @@ TEST_F(ModelOne, CompletesAtExactlyItsNumberAndHandsOverToTheNextTool) {
   expectNear(step.tool->localPosition(), makeover::kToolSlot);
   EXPECT_FALSE(next.tool->activeSelf());
   scene.rt().advanceFrames(60);  // 2 s: at the exit, the next step appears
-  expectNear(step.tool->localPosition(), {7, step.step->pos.y, 0});
+  expectNear(step.tool->localPosition(), {7, step.step->toolStart.y, 0});
   EXPECT_TRUE(next.tool->activeSelf());
   EXPECT_TRUE(next.layer->activeSelf());
   EXPECT_TRUE(next.group->activeSelf());
@@ -118,47 +118,47 @@ TEST_F(ModelOne, CompletesAtExactlyItsNumberAndHandsOverToTheNextTool) {
 }
 
 TEST_F(ModelOne, RightEyeEndsWithTheZoomOntoTheLeftEyeAndTheButtons) {
-  scene.mg().zoomRight();
+  scene.sceneController().zoomOntoRightEye();
   scene.rt().advanceSeconds(2);
-  expectNear(scene.modle->localScale(), {2.091f, 2.091f, 2.091f});
+  expectNear(scene.model->localScale(), {2.091f, 2.091f, 2.091f});
   scene.finish(right(0));
   auto& last = right(1);
   scene.touchDots(last, last.row->completion);
   scene.rt().advanceSeconds(2);  // at the exit: the hand-off
-  EXPECT_TRUE(scene.nextbtn->activeSelf());
-  EXPECT_TRUE(scene.skipbtn->activeSelf());
-  EXPECT_TRUE(last.step->checkforleft);
+  EXPECT_TRUE(scene.nextButton->activeSelf());
+  EXPECT_TRUE(scene.skipButton->activeSelf());
+  EXPECT_TRUE(last.step->endedChain);
   EXPECT_TRUE(last.tool->activeSelf());  // stays at its exit position
   scene.rt().advanceSeconds(1);          // zoomed out
-  expectNear(scene.modle->localScale(), {1, 1, 1});
-  expectNear(scene.modle->localPosition(), {0, 0, 0});
+  expectNear(scene.model->localScale(), {1, 1, 1});
+  expectNear(scene.model->localPosition(), {0, 0, 0});
   scene.rt().advanceSeconds(2);  // and onto the left eye
-  expectNear(scene.modle->localScale(), {2.091f, 2.091f, 2.091f});
-  expectNear(scene.modle->localPosition(), {3.5f, -1.95f, 0});
-  EXPECT_TRUE(scene.mg().done);
+  expectNear(scene.model->localScale(), {2.091f, 2.091f, 2.091f});
+  expectNear(scene.model->localPosition(), {3.5f, -1.95f, 0});
+  EXPECT_TRUE(scene.sceneController().rightEyeCurrent);
 }
 
 TEST_F(ModelOne, NextStartsTheLeftEyeOneSecondLater) {
-  scene.nextbtn->setActive(true);
-  scene.skipbtn->setActive(true);
+  scene.nextButton->setActive(true);
+  scene.skipButton->setActive(true);
   const int before = scene.ads().interstitials();
-  scene.mg().nextbtnAfterRight();
-  EXPECT_FALSE(scene.nextbtn->activeSelf());
-  EXPECT_FALSE(scene.skipbtn->activeSelf());
+  scene.sceneController().nextAfterRightEye();
+  EXPECT_FALSE(scene.nextButton->activeSelf());
+  EXPECT_FALSE(scene.skipButton->activeSelf());
   EXPECT_FALSE(scene.groupTwoPanel->activeSelf());
   EXPECT_EQ(scene.ads().interstitials(), before + 1);
   auto& left = scene.chains[1][0];
   scene.rt().advanceFrames(59);
   EXPECT_FALSE(left.tool->activeSelf());
-  EXPECT_TRUE(scene.mg().done);
+  EXPECT_TRUE(scene.sceneController().rightEyeCurrent);
   scene.rt().step();
   EXPECT_TRUE(left.tool->activeSelf());
   EXPECT_TRUE(left.layer->activeSelf());
-  EXPECT_FALSE(scene.mg().done);
+  EXPECT_FALSE(scene.sceneController().rightEyeCurrent);
 }
 
 TEST_F(ModelOne, LeftEyeEndsByBringingInTheOtherMakeup) {
-  scene.mg().leftzoom();
+  scene.sceneController().startLeftEye();
   scene.rt().step();
   auto& left = scene.chains[1][0];
   auto& firstOther = scene.chains[2][0];
@@ -167,7 +167,7 @@ TEST_F(ModelOne, LeftEyeEndsByBringingInTheOtherMakeup) {
   EXPECT_FALSE(left.tool->activeSelf());
   EXPECT_TRUE(firstOther.tool->activeSelf());
   EXPECT_TRUE(firstOther.layer->activeSelf());
-  EXPECT_FALSE(scene.nextbtn->activeSelf());
+  EXPECT_FALSE(scene.nextButton->activeSelf());
   scene.rt().advanceSeconds(1);  // the slide starts after 1 s ...
   expectNear(firstOther.tool->localPosition(), {7, -2.16f, 0});
   scene.rt().advanceSeconds(1);  // ... and takes 1 s
@@ -175,14 +175,14 @@ TEST_F(ModelOne, LeftEyeEndsByBringingInTheOtherMakeup) {
 }
 
 TEST_F(ModelOne, SkipWithAWatchedAdvertFinishesTheLeftEye) {
-  scene.nextbtn->setActive(true);
-  scene.skipbtn->setActive(true);
-  scene.mg().skipwithad();
-  EXPECT_TRUE(scene.nextbtn->activeSelf());  // nothing until the advert reports
+  scene.nextButton->setActive(true);
+  scene.skipButton->setActive(true);
+  scene.sceneController().skipWithRewardedAdvert();
+  EXPECT_TRUE(scene.nextButton->activeSelf());  // nothing until the advert reports
   scene.rt().step();
-  EXPECT_FALSE(scene.nextbtn->activeSelf());
-  EXPECT_FALSE(scene.skipbtn->activeSelf());
-  for (engine::GameObject* layer : scene.lefteyemakeup->children()) {
+  EXPECT_FALSE(scene.nextButton->activeSelf());
+  EXPECT_FALSE(scene.skipButton->activeSelf());
+  for (engine::GameObject* layer : scene.leftEyeLayers->children()) {
     EXPECT_TRUE(layer->activeSelf());
     EXPECT_EQ(layer->get<engine::SpriteRenderer>()->maskMode, MaskMode::None);
     EXPECT_FALSE(layer->child(0)->activeSelf());
@@ -190,28 +190,28 @@ TEST_F(ModelOne, SkipWithAWatchedAdvertFinishesTheLeftEye) {
   }
   EXPECT_FALSE(scene.chains[1][0].tool->activeSelf());
   EXPECT_FALSE(scene.groupTwoPanel->activeSelf());
-  EXPECT_TRUE(scene.mg().done);
+  EXPECT_TRUE(scene.sceneController().rightEyeCurrent);
   auto& firstOther = scene.chains[2][0];
   scene.rt().advanceSeconds(2);
   expectNear(firstOther.tool->localPosition(), makeover::kToolSlot);
   EXPECT_TRUE(firstOther.layer->activeSelf());
-  expectNear(scene.modle->localScale(), {1, 1, 1});
+  expectNear(scene.model->localScale(), {1, 1, 1});
 }
 
 TEST_F(ModelOne, SkipWithAnAdvertClosedEarlyChangesNothing) {
-  scene.nextbtn->setActive(true);
-  scene.skipbtn->setActive(true);
+  scene.nextButton->setActive(true);
+  scene.skipButton->setActive(true);
   scene.ads().rewardedOutcome = false;
-  scene.mg().skipwithad();
+  scene.sceneController().skipWithRewardedAdvert();
   scene.rt().advanceSeconds(3);
-  EXPECT_TRUE(scene.nextbtn->activeSelf());
-  EXPECT_TRUE(scene.skipbtn->activeSelf());
+  EXPECT_TRUE(scene.nextButton->activeSelf());
+  EXPECT_TRUE(scene.skipButton->activeSelf());
   EXPECT_FALSE(scene.chains[2][0].tool->activeSelf());
   EXPECT_EQ(scene.chains[1][0].layer->get<engine::SpriteRenderer>()->maskMode, MaskMode::Inside);
 }
 
 TEST_F(ModelOne, OtherMakeupTapsAfterCountingAndEndsWithTheLensTray) {
-  scene.mg().startOtherMakeup(2);
+  scene.sceneController().startOtherMakeup(makeover::ToolGroup::OtherMakeup);
   scene.rt().advanceSeconds(2);
   auto& lipstick = scene.chains[2][0];
   scene.watched = &lipstick;
@@ -242,46 +242,46 @@ TEST_F(ModelOne, LensStageHairAndDress) {
   for (auto* target : scene.lensTargets) target->get<engine::CircleCollider>()->setEnabled(true);
   scene.rt().step();
   auto contact = [&](engine::GameObject* lens, engine::GameObject* target) {
-    lens->get<makeover::eyelens>()->onContact(*target->get<engine::CircleCollider>());
+    lens->get<makeover::NewLens>()->onContact(*target->get<engine::CircleCollider>());
     scene.rt().step();
   };
   engine::ObjectRef first(scene.lenses[0]);
   contact(scene.lenses[0], scene.lensTargets[0]);
-  EXPECT_EQ(scene.mg().number, 1);
+  EXPECT_EQ(scene.sceneController().lensesPlaced, 1);
   EXPECT_FALSE(first);  // the lens is used up
   EXPECT_EQ(scene.lensTargets[0]->get<engine::SpriteRenderer>()->image, scene.newLens);
   EXPECT_TRUE(scene.lens->activeSelf());
   EXPECT_FALSE(scene.lensTargets[0]->get<engine::CircleCollider>()->live());
 
   contact(scene.lenses[1], scene.lenses[1]);  // not a lens target: ignored
-  EXPECT_EQ(scene.mg().number, 1);
+  EXPECT_EQ(scene.sceneController().lensesPlaced, 1);
   contact(scene.lenses[1], scene.lensTargets[1]);
-  EXPECT_EQ(scene.mg().number, 2);
+  EXPECT_EQ(scene.sceneController().lensesPlaced, 2);
   EXPECT_FALSE(scene.lens->activeSelf());
-  EXPECT_TRUE(scene.hairbtn->activeSelf());
+  EXPECT_TRUE(scene.hairButton->activeSelf());
   scene.rt().advanceSeconds(0.7);
-  expectNear(scene.hairbtn->localScale(), {1, 1, 1});
+  expectNear(scene.hairButton->localScale(), {1, 1, 1});
 
   const int ads = scene.ads().interstitials();
-  scene.mg().hairbtnfunc(scene.hair);
+  scene.sceneController().chooseHair(scene.hair);
   EXPECT_EQ(scene.ads().interstitials(), ads + 1);
   EXPECT_TRUE(scene.hair->get<engine::SpriteRenderer>()->drawn);
   EXPECT_FALSE(scene.hair->child(0)->activeSelf());
   scene.rt().advanceFrames(59);
-  EXPECT_FALSE(scene.dressbtn->activeSelf());
+  EXPECT_FALSE(scene.dressButton->activeSelf());
   scene.rt().step();  // the hair button has shrunk to nothing
-  EXPECT_TRUE(scene.dressbtn->activeSelf());
+  EXPECT_TRUE(scene.dressButton->activeSelf());
   scene.rt().advanceSeconds(0.7);
-  EXPECT_FALSE(scene.hairbtn->activeSelf());
-  expectNear(scene.dressbtn->localScale(), {1, 1, 1});
+  EXPECT_FALSE(scene.hairButton->activeSelf());
+  expectNear(scene.dressButton->localScale(), {1, 1, 1});
 
-  scene.mg().dressbtnfunc(scene.dress);
+  scene.sceneController().chooseDress(scene.dress);
   EXPECT_EQ(scene.engine.log.lines().back(), "dressbtn");
   EXPECT_TRUE(scene.dress->get<engine::SpriteRenderer>()->drawn);
   scene.rt().advanceSeconds(1);
-  expectNear(scene.dressbtn->localScale(), {0.1f, 0.1f, 0.1f});
-  EXPECT_FALSE(scene.dressbtn->activeSelf());
-  EXPECT_TRUE(scene.donebtn->activeSelf());
+  expectNear(scene.dressButton->localScale(), {0.1f, 0.1f, 0.1f});
+  EXPECT_FALSE(scene.dressButton->activeSelf());
+  EXPECT_TRUE(scene.doneButton->activeSelf());
   EXPECT_EQ(scene.bg->get<engine::SpriteRenderer>()->image, scene.festiveBackground);
 }
 

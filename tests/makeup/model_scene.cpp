@@ -1,7 +1,7 @@
 #include "makeup/model_scene.hpp"
 
-#include "makeup/core/mone_drag.hpp"
-#include "makeup/core/tool_slot.hpp"
+#include "makeup/core/scene_layout.hpp"
+#include "makeup/core/tool_drag.hpp"
 #include "platform/runtime.hpp"
 
 namespace testing_support {
@@ -35,7 +35,7 @@ ModelScene::ModelScene(ChainSpec right, ChainSpec left, ChainSpec other) {
   probe.look = [this] {
     TapProbe::Moment m{};
     if (watched) {
-      m.num = watched->step->num;
+      m.num = watched->step->touches;
       m.stamps = stamps(*watched);
     }
     m.brushPlaying = brush->get<engine::AudioSource>()->isPlaying();
@@ -52,21 +52,21 @@ void ModelScene::build(Runtime& r, ChainSpec specs[3]) {
   sound->lengthSeconds = 0.5;
 
   controller = &make(r, "controller", nullptr);
-  auto& m = controller->add<makeover::modleonemanager>();
+  auto& m = controller->add<makeover::ModelSceneController>();
 
-  modle = &make(r, "modle", nullptr);
-  GameObject& eyes = make(r, "eyes", modle);
+  model = &make(r, "modle", nullptr);
+  GameObject& eyes = make(r, "eyes", model);
   for (int i = 0; i < 2; ++i) {
     lensTargets[i] = &make(r, "oldlens", &eyes);
-    lensTargets[i]->setLocalPosition({i == 0 ? 1.43f : -1.67f, 0.93f, 0});
+    lensTargets[i]->setLocalPosition(i == 0 ? makeover::kRightEyeCentre : makeover::kLeftEyeCentre);
     auto& area = lensTargets[i]->add<engine::CircleCollider>();
     area.radius = 0.2f;
     area.setEnabled(false);
     lensTargets[i]->add<engine::SpriteRenderer>().image = image("oldlens");
   }
-  GameObject& righteye = make(r, "righteyemakeup", modle);
-  lefteyemakeup = &make(r, "lefteyemakeup", modle);
-  othermakeup = &make(r, "othermakeup", modle);
+  GameObject& righteye = make(r, "righteyemakeup", model);
+  leftEyeLayers = &make(r, "lefteyemakeup", model);
+  otherMakeupLayers = &make(r, "othermakeup", model);
 
   tools = &make(r, "tools", nullptr);
   for (auto& g : groups) g = &make(r, "group", tools);
@@ -79,8 +79,8 @@ void ModelScene::build(Runtime& r, ChainSpec specs[3]) {
 
   const bool direct = specs[0].kind && specs[0].kind->handOff == makeover::HandOff::Direct;
   chains[0] = buildChain(r, specs[0], *groups[0], righteye, true, 0.9f);
-  chains[1] = buildChain(r, specs[1], *groups[1], *lefteyemakeup, false, 0.9f);
-  chains[2] = buildChain(r, specs[2], *groups[direct ? 1 : 2], *othermakeup, false, -1.0f);
+  chains[1] = buildChain(r, specs[1], *groups[1], *leftEyeLayers, false, 0.9f);
+  chains[2] = buildChain(r, specs[2], *groups[direct ? 1 : 2], *otherMakeupLayers, false, -1.0f);
   groupTwoPanel = &make(r, "panel", groups[2]);
 
   lens = &make(r, "lens", nullptr, false);
@@ -89,7 +89,7 @@ void ModelScene::build(Runtime& r, ChainSpec specs[3]) {
     lenses[i] = &make(r, "lensnew", lens);
     lenses[i]->add<engine::SpriteRenderer>().image = newLens;
     lenses[i]->add<engine::CircleCollider>().radius = 0.2f;
-    lenses[i]->add<makeover::MoneDrag>();
+    lenses[i]->add<makeover::ToolDrag>();
     lenses[i]->attach(r.registry().create("eyelens"));
   }
   auto button = [&](const std::string& name) {
@@ -97,13 +97,13 @@ void ModelScene::build(Runtime& r, ChainSpec specs[3]) {
     b.add<engine::Button>();
     return &b;
   };
-  hairbtn = button("hairbtn");
-  hairbtn->setLocalScale({0, 0, 0});
-  dressbtn = button("dressbtn");
-  dressbtn->setLocalScale({0, 0, 0});
-  donebtn = button("donebtn");
-  nextbtn = button("nextbtn");
-  skipbtn = button("skipbtn");
+  hairButton = button("hairbtn");
+  hairButton->setLocalScale({0, 0, 0});
+  dressButton = button("dressbtn");
+  dressButton->setLocalScale({0, 0, 0});
+  doneButton = button("donebtn");
+  nextButton = button("nextbtn");
+  skipButton = button("skipbtn");
   bg = &make(r, "bg", nullptr);
   bg->add<engine::SpriteRenderer>().image = image("room");
   necklaceHolder = &make(r, "necklace holder", nullptr);
@@ -117,21 +117,21 @@ void ModelScene::build(Runtime& r, ChainSpec specs[3]) {
   dress->add<engine::SpriteRenderer>().drawn = false;
   make(r, "dress hint", dress);
 
-  m.modle = engine::ObjectRef(modle);
-  m.righteyemakeup = engine::ObjectRef(&righteye);
-  m.lefteyemakeup = engine::ObjectRef(lefteyemakeup);
-  m.othermakeup = engine::ObjectRef(othermakeup);
-  m.tools = engine::ObjectRef(tools);
-  m.lens = engine::ObjectRef(lens);
-  m.hairbtn = engine::ObjectRef(hairbtn);
-  m.dressbtn = engine::ObjectRef(dressbtn);
-  m.donebtn = engine::ObjectRef(donebtn);
-  m.bg = engine::ObjectRef(bg);
-  m.newbg = festiveBackground;
-  m.bursh = engine::Ref<engine::AudioSource>(brush->get<engine::AudioSource>());
+  m.model = engine::ObjectRef(model);
+  m.rightEyeLayers = engine::ObjectRef(&righteye);
+  m.leftEyeLayers = engine::ObjectRef(leftEyeLayers);
+  m.otherMakeupLayers = engine::ObjectRef(otherMakeupLayers);
+  m.toolGroups = engine::ObjectRef(tools);
+  m.lensTray = engine::ObjectRef(lens);
+  m.hairButton = engine::ObjectRef(hairButton);
+  m.dressButton = engine::ObjectRef(dressButton);
+  m.doneButton = engine::ObjectRef(doneButton);
+  m.background = engine::ObjectRef(bg);
+  m.finishedBackground = festiveBackground;
+  m.brushSound = engine::Ref<engine::AudioSource>(brush->get<engine::AudioSource>());
   m.necklace = engine::ObjectRef(necklace);
-  m.nextbtn = engine::ObjectRef(nextbtn);
-  m.skipbtn = engine::ObjectRef(skipbtn);
+  m.nextButton = engine::ObjectRef(nextButton);
+  m.skipButton = engine::ObjectRef(skipButton);
 }
 
 std::vector<Step> ModelScene::buildChain(Runtime& r, const ChainSpec& spec, GameObject& group,
@@ -148,7 +148,7 @@ std::vector<Step> ModelScene::buildChain(Runtime& r, const ChainSpec& spec, Game
     s.tool->setLocalPosition(first && startsActive ? makeover::kToolSlot
                                                    : engine::Vec3{7, -2.16f, 0});
     s.tool->add<engine::BoxCollider>().trigger = false;
-    s.tool->add<makeover::MoneDrag>();
+    s.tool->add<makeover::ToolDrag>();
     s.tool->add<engine::AuthoredTween>().steps = {
         {engine::AuthoredStep::Kind::Wait, {}, 1, 1, engine::Ease::Linear}};
     s.tip = &make(r, "tip", s.tool);
@@ -164,7 +164,7 @@ std::vector<Step> ModelScene::buildChain(Runtime& r, const ChainSpec& spec, Game
         {engine::AuthoredStep::Kind::Scale, {1.1f, 1.1f, 1}, 1, 0.5, engine::Ease::InOutQuad}};
     pulse.loop = engine::LoopMode::Yoyo;
     pulse.playOnEnable = true;
-    s.group = &make(r, "dots", fields ? modle : s.layer, first);
+    s.group = &make(r, "dots", fields ? model : s.layer, first);
     const int count = row.completion + spec.extraDots;
     for (int d = 0; d < count; ++d) {
       GameObject& dot = make(r, std::string(row.dot), s.group);
@@ -172,21 +172,21 @@ std::vector<Step> ModelScene::buildChain(Runtime& r, const ChainSpec& spec, Game
       dot.add<engine::CircleCollider>().radius = 0.02f;
       s.dots.push_back(&dot);
     }
-    s.step->currentObj = engine::ObjectRef(s.layer);
-    s.step->spritemask = engine::ObjectRef(stampTemplate);
-    s.step->maskparent = engine::ObjectRef(holderTemplate);
-    if (fields) s.step->currentcol = engine::ObjectRef(s.group);
+    s.step->layer = engine::ObjectRef(s.layer);
+    s.step->stampTemplate = engine::ObjectRef(stampTemplate);
+    s.step->holderTemplate = engine::ObjectRef(holderTemplate);
+    if (fields) s.step->dots = engine::ObjectRef(s.group);
     steps.push_back(s);
   }
   for (std::size_t i = 0; i + 1 < steps.size(); ++i) {
-    steps[i].step->nextObj = engine::ObjectRef(steps[i + 1].layer);
-    steps[i].step->nexttool = engine::ObjectRef(steps[i + 1].tool);
-    if (fields) steps[i].step->nextcol = engine::ObjectRef(steps[i + 1].group);
+    steps[i].step->nextLayer = engine::ObjectRef(steps[i + 1].layer);
+    steps[i].step->nextTool = engine::ObjectRef(steps[i + 1].tool);
+    if (fields) steps[i].step->nextDots = engine::ObjectRef(steps[i + 1].group);
   }
   if (spec.lastNamesNextTool) {
     GameObject& spare = make(r, "spare tool", &group, false);
     spare.setLocalPosition({7, -2.16f, 0});
-    steps.back().step->nexttool = engine::ObjectRef(&spare);
+    steps.back().step->nextTool = engine::ObjectRef(&spare);
   }
   return steps;
 }
@@ -206,12 +206,12 @@ void ModelScene::touchDots(Step& s, int n) {
 }
 
 void ModelScene::finish(Step& s) {
-  touchDots(s, s.row->completion - s.step->num);
+  touchDots(s, s.row->completion - s.step->touches);
   rt().advanceSeconds(3.0);
 }
 
 std::size_t ModelScene::stamps(const Step& s) const {
-  engine::GameObject* holder = s.step->parentmask.get();
+  engine::GameObject* holder = s.step->stampHolder.get();
   return holder ? holder->childCount() : 0;
 }
 

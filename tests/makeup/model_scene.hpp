@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "makeup/core/makeup_classes.hpp"
-#include "makeup/core/modleonemanager.hpp"
+#include "makeup/core/model_scene_controller.hpp"
 #include "makeup/core/stroke_step.hpp"
 #include "platform/audio_source.hpp"
 #include "platform/authored_tween.hpp"
@@ -54,7 +54,9 @@ class ModelScene {
   ModelScene(ChainSpec right, ChainSpec left, ChainSpec other);
 
   engine::Runtime& rt() { return *engine.runtime; }
-  makeover::modleonemanager& mg() { return *controller->get<makeover::modleonemanager>(); }
+  makeover::ModelSceneController& sceneController() {
+    return *controller->get<makeover::ModelSceneController>();
+  }
   engine::ScriptedAdvertising& ads() { return engine.services.ads(); }
 
   // A contact of the step's tip with an object's trigger area, as the engine reports it.
@@ -69,21 +71,21 @@ class ModelScene {
   TapProbe probe;
   Step* watched = nullptr;  // the step whose state the probe reads at each tap
   engine::GameObject* controller = nullptr;
-  engine::GameObject* modle = nullptr;
+  engine::GameObject* model = nullptr;
   engine::GameObject* lensTargets[2] = {};
-  engine::GameObject* lefteyemakeup = nullptr;
-  engine::GameObject* othermakeup = nullptr;
+  engine::GameObject* leftEyeLayers = nullptr;
+  engine::GameObject* otherMakeupLayers = nullptr;
   engine::GameObject* tools = nullptr;
   engine::GameObject* groups[3] = {};
   engine::GameObject* groupTwoPanel = nullptr;  // the last child of tool group 2
   engine::GameObject* lens = nullptr;
   engine::GameObject* lenses[2] = {};
-  engine::GameObject* hairbtn = nullptr;
-  engine::GameObject* dressbtn = nullptr;
-  engine::GameObject* donebtn = nullptr;
+  engine::GameObject* hairButton = nullptr;
+  engine::GameObject* dressButton = nullptr;
+  engine::GameObject* doneButton = nullptr;
   engine::GameObject* bg = nullptr;
-  engine::GameObject* nextbtn = nullptr;
-  engine::GameObject* skipbtn = nullptr;
+  engine::GameObject* nextButton = nullptr;
+  engine::GameObject* skipButton = nullptr;
   engine::GameObject* necklaceHolder = nullptr;
   engine::GameObject* necklace = nullptr;
   engine::GameObject* brush = nullptr;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "makeup/core/makeup_classes.hpp"
-#include "makeup/core/mone_drag.hpp"
 #include "makeup/core/powder_step.hpp"
+#include "makeup/core/tool_drag.hpp"
 #include "platform/authored_tween.hpp"
 #include "platform/collider.hpp"
 #include "platform/runtime.hpp"
@@ -25,7 +25,7 @@ class Powder : public ::testing::TestWithParam<const char*> {
       };
       tool = &r.createObject("powdertool");
       tool->setLocalPosition({0, 4, 0});  // away from the dots: tests touch them directly
-      tool->add<makeover::MoneDrag>();
+      tool->add<makeover::ToolDrag>();
       pulse(*tool);
       GameObject& tip = r.createObject("tip", tool);
       tip.add<engine::CircleCollider>();
@@ -48,12 +48,12 @@ class Powder : public ::testing::TestWithParam<const char*> {
       GameObject& stamp = r.createObject("stamp");
       stamp.add<engine::SpriteMask>();
       GameObject& holder = r.createObject("holder");
-      step->tool = engine::ObjectRef(tool);
-      step->currentObj = engine::ObjectRef(layer);
-      step->nextObj = engine::ObjectRef(&next);
-      step->spritemask = engine::ObjectRef(&stamp);
-      step->maskparent = engine::ObjectRef(&holder);
-      step->nexttool = engine::ObjectRef(nextTool);
+      step->introObject = engine::ObjectRef(tool);
+      step->layer = engine::ObjectRef(layer);
+      step->nextLayer = engine::ObjectRef(&next);
+      step->stampTemplate = engine::ObjectRef(&stamp);
+      step->holderTemplate = engine::ObjectRef(&holder);
+      step->nextTool = engine::ObjectRef(nextTool);
     });
     engine.runtime->step();
   }
@@ -77,15 +77,15 @@ TEST_P(Powder, SeventyTouchesCompleteAndTheToolGoesAfterThreePointTwoSeconds) {
   EXPECT_TRUE(tool->get<engine::AuthoredTween>()->isPlaying());
   touch(69);
   EXPECT_EQ(layer->get<engine::SpriteRenderer>()->maskMode, engine::MaskMode::Inside);
-  EXPECT_EQ(step->parentmask->childCount(), 69u);
+  EXPECT_EQ(step->stampHolder->childCount(), 69u);
   touch(1);
   EXPECT_EQ(layer->get<engine::SpriteRenderer>()->maskMode, engine::MaskMode::None);
   EXPECT_FALSE(layer->child(0)->activeSelf());
   EXPECT_FALSE(layer->child(1)->activeSelf());  // the dots stop reporting
   Runtime& rt = *engine.runtime;
   rt.step();
-  EXPECT_EQ(tool->get<makeover::MoneDrag>(), nullptr);
-  EXPECT_FALSE(step->parentmask);
+  EXPECT_EQ(tool->get<makeover::ToolDrag>(), nullptr);
+  EXPECT_FALSE(step->stampHolder);
   rt.advanceFrames(119);  // 2 s after the touch: at the second stop
   EXPECT_NEAR(tool->localPosition().x, 4.687787f, 1e-4);
   EXPECT_TRUE(nextTool->activeSelf());
@@ -99,12 +99,12 @@ TEST_P(Powder, SeventyTouchesCompleteAndTheToolGoesAfterThreePointTwoSeconds) {
 TEST_P(Powder, OtherNamesChangeNothing) {
   tool->setName("Powdertool");
   touch(5);
-  EXPECT_EQ(step->num, 0);
+  EXPECT_EQ(step->touches, 0);
   tool->setName("powdertool");
   GameObject& other = engine.runtime->createObject("powder ");
   other.add<engine::CircleCollider>();
   step->onContact(*other.get<engine::CircleCollider>());
-  EXPECT_EQ(step->num, 0);
+  EXPECT_EQ(step->touches, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothNames, Powder, ::testing::Values("forFirsttTools", "forFirstTool"));

@@ -42,8 +42,8 @@ BuiltScene buildLaunchScene(const LaunchDescription& l, const SoundBank& sounds)
   Json bar = uiImage(fill, false);
   bar["fillMethod"] = "Horizontal";
   bar["fill"] = 0;
-  SceneObject& bartofill = doc.object("bartofill", loading);
-  bartofill.at(0, -520).with("image", bar);
+  SceneObject& loadingBar = doc.object("bartofill", loading);
+  loadingBar.at(0, -520).with("image", bar);
 
   // The main menu, hidden until the bar is full.
   SceneObject& menu = doc.object("mainmenu", canvas);
@@ -60,7 +60,7 @@ BuiltScene buildLaunchScene(const LaunchDescription& l, const SoundBank& sounds)
       .with("tween", pulseTween(1.08, 0.6));
 
   Json& f = controller.behaviour("loadingscene");
-  f["bartofill"] = bartofill.id();
+  f["bartofill"] = loadingBar.id();
   f["mainmenu"] = menu.id();
   f["loadingscreen"] = loading.id();
   f["play"] = clicks.id();

@@ -14,7 +14,7 @@
 #include "contact_checks.hpp"
 #include "content_error.hpp"
 #include "dot_layout.hpp"
-#include "makeup/core/tool_slot.hpp"
+#include "makeup/core/scene_layout.hpp"
 #include "scene_parts.hpp"
 
 namespace makeover::content {
@@ -89,9 +89,9 @@ class ModelSceneBuilder {
     makeRoots();
     portrait();
     powderLayer();
-    chain(0, Side::Right, m_.eyes, kEyeLayers);
-    chain(1, Side::Left, m_.eyes, kEyeLayers);
-    chain(2, Side::Right, m_.other, kOtherLayers);
+    chain(ToolGroup::RightEye, Side::Right, m_.eyes, kEyeLayers);
+    chain(ToolGroup::LeftEye, Side::Left, m_.eyes, kEyeLayers);
+    chain(ToolGroup::OtherMakeup, Side::Right, m_.other, kOtherLayers);
     choiceHint();
     lensTray();
     looks();
@@ -204,7 +204,8 @@ class ModelSceneBuilder {
     l.object = &doc_.object(pictureName, parent);
     l.object->at(pic.centre()).with("sprite", sprite(pic.name, order, "Inside"));
     if (!active) l.object->inactive();
-    // Child 0: the guide; child 1: the dot collider group.
+    // The guide, then the dot collider group.
+    static_assert(kGuideChild == 0 && kDotGroupChild == 1);
     doc_.object("guide", *l.object)
         .at(guide.centre() - pic.centre())
         .with("sprite", sprite(guide.name, kGuides))
@@ -275,15 +276,18 @@ class ModelSceneBuilder {
     powderTool_.object->with("tween", slideTween(kToolSlot, 1.2));
   }
 
-  void chain(std::size_t group, Side side, const Chain& c, int firstOrder) {
+  void chain(ToolGroup toolGroup, Side side, const Chain& c, int firstOrder) {
+    const std::size_t group = toolGroupIndex(toolGroup);
     ChainParts& parts = chains_[group];
     parts.kind = &strokeStepKindOf(c);
     static const char* kGroups[] = {"righteyetools", "lefteyetools", "othertools"};
     static const char* kLayers[] = {"righteyemakeup", "lefteyemakeup", "othermakeup"};
     SceneObject& tools = *(toolGroups_[group] = &doc_.object(kGroups[group], *tools_));
     SceneObject& layers = *(layerGroups_[group] = &doc_.object(kLayers[group], *modle_));
-    const bool eyes = group < 2;
-    const std::string sideName = group == 0 ? "right" : group == 1 ? "left" : "face";
+    const bool eyes = toolGroup != ToolGroup::OtherMakeup;
+    const std::string sideName = toolGroup == ToolGroup::RightEye  ? "right"
+                                 : toolGroup == ToolGroup::LeftEye ? "left"
+                                                                   : "face";
     for (std::size_t k = 0; k < c.steps.size(); ++k) {
       const PaintStep& step = c.steps[k];
       const ContactRow& row = contactRowOf(*parts.kind, step);
@@ -296,7 +300,7 @@ class ModelSceneBuilder {
       const std::string label =
           place(step.where) + " (" + step.tool + ")" + (eyes ? ", " + sideName + " eye" : "");
       // The first step of a chain the scene starts: without a powder step, the right eye's.
-      const bool startsActive = group == 0 && k == 0 && !m_.powder;
+      const bool startsActive = toolGroup == ToolGroup::RightEye && k == 0 && !m_.powder;
       Layer l = layer(layers, name(sideName + "-" + step.tool), planLayer(step, side),
                       firstOrder + static_cast<int>(k), std::string(row.dot), count, step.stamp,
                       eyes ? kEyeZoom : 1.0, label, startsActive);
@@ -317,7 +321,7 @@ class ModelSceneBuilder {
   // The right eye's last step slides it in as its next tool; the controller hides it.
   void choiceHint() {
     const Picture& pic = get(art_.add(drawChoiceHint("choice-hint")));
-    hint_ = &doc_.object("choicehint", *toolGroups_[2]);
+    hint_ = &doc_.object("choicehint", *toolGroups_[toolGroupIndex(ToolGroup::OtherMakeup)]);
     hint_->at(kToolRest)
         .with("sprite", sprite(pic.name, kTools))
         .with("tween", pulseTween(1.1, 0.5));
@@ -442,9 +446,9 @@ class ModelSceneBuilder {
   void controller() {
     Json& f = controller_->behaviour("modleonemanager");
     f["modle"] = modle_->id();
-    f["righteyemakeup"] = layerGroups_[0]->id();
-    f["lefteyemakeup"] = layerGroups_[1]->id();
-    f["othermakeup"] = layerGroups_[2]->id();
+    f["righteyemakeup"] = layerGroups_[toolGroupIndex(ToolGroup::RightEye)]->id();
+    f["lefteyemakeup"] = layerGroups_[toolGroupIndex(ToolGroup::LeftEye)]->id();
+    f["othermakeup"] = layerGroups_[toolGroupIndex(ToolGroup::OtherMakeup)]->id();
     f["tools"] = tools_->id();
     f["lens"] = lens_->id();
     f["hairbtn"] = hairbtn_->id();
@@ -482,7 +486,8 @@ class ModelSceneBuilder {
       }
     }
     // The right eye's first layer starts the zoom onto its eye as soon as it shows.
-    Json& cue = chains_[0].layers[0].object->behaviour("CueOnShow");
+    Json& cue =
+        chains_[toolGroupIndex(ToolGroup::RightEye)].layers[0].object->behaviour("CueOnShow");
     cue["target"] = controller_->id();
     cue["component"] = "modleonemanager";
     cue["method"] = "zoomRight";
@@ -490,10 +495,10 @@ class ModelSceneBuilder {
       Json& f = powderTool_.tip->behaviour(m_.powder->className);
       f["tool"] = powderTool_.object->id();
       f["currentObj"] = powder_.object->id();
-      f["nextObj"] = chains_[0].layers[0].object->id();
+      f["nextObj"] = chains_[toolGroupIndex(ToolGroup::RightEye)].layers[0].object->id();
       f["spritemask"] = powder_.stamp->id();
       f["maskparent"] = holder_->id();
-      f["nexttool"] = chains_[0].tools[0].object->id();
+      f["nexttool"] = chains_[toolGroupIndex(ToolGroup::RightEye)].tools[0].object->id();
     }
   }
 

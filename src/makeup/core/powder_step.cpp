@@ -1,8 +1,8 @@
 #include "makeup/core/powder_step.hpp"
 
 #include "makeup/core/children.hpp"
-#include "makeup/core/mone_drag.hpp"
-#include "makeup/core/tool_slot.hpp"
+#include "makeup/core/scene_layout.hpp"
+#include "makeup/core/tool_drag.hpp"
 #include "platform/authored_tween.hpp"
 #include "platform/class_registry.hpp"
 #include "platform/collider.hpp"
@@ -13,66 +13,69 @@ namespace makeover {
 
 namespace {
 constexpr engine::Vec3 kPowderExit{4.687787f, -3.236747f, 0};
-}
+// Called by name after a delay, so registered under this name too.
+constexpr const char* kHideToolMethod = "objfalse";
+}  // namespace
 
-engine::GameObject& PowderStep::holder() const {
+engine::GameObject& PowderStep::carryingTool() const {
   engine::GameObject* parent = gameObject().parent();
   if (!parent) throw engine::MissingReference("the tool holding " + gameObject().name());
   return *parent;
 }
 
 void PowderStep::onSetup() {
-  parentmask = engine::ObjectRef(&runtime().instantiate(*maskparent, gameObject().worldPosition()));
-  if (auto* t = tool->get<engine::AuthoredTween>()) t->play();
+  stampHolder =
+      engine::ObjectRef(&runtime().instantiate(*holderTemplate, gameObject().worldPosition()));
+  if (auto* t = introObject->get<engine::AuthoredTween>()) t->play();
 }
 
 void PowderStep::onContact(engine::Collider& other) {
   engine::GameObject& touched = other.gameObject();
-  if (holder().name() != kToolName || touched.name() != kDotName) return;
-  ++num;
+  if (carryingTool().name() != kToolName || touched.name() != kDotName) return;
+  ++touches;
   if (auto* area = touched.get<engine::CircleCollider>()) area->setEnabled(false);
-  engine::GameObject& copy = runtime().instantiate(*spritemask, touched.worldPosition());
-  storemask = engine::ObjectRef(&copy);
-  copy.setParent(&*parentmask, true);
-  if (num >= kCompletion) complete();
+  engine::GameObject& copy = runtime().instantiate(*stampTemplate, touched.worldPosition());
+  lastStamp = engine::ObjectRef(&copy);
+  copy.setParent(&*stampHolder, true);
+  if (touches >= kCompletion) complete();
 }
 
 void PowderStep::complete() {
-  engine::GameObject& t = holder();
-  if (auto* drag = t.get<MoneDrag>()) runtime().destroy(*drag);
-  runtime().destroy(*parentmask);
-  childOf(*currentObj, 1).setActive(false);
-  childOf(*currentObj, 0).setActive(false);
-  if (auto* layer = currentObj->get<engine::SpriteRenderer>())
-    layer->maskMode = engine::MaskMode::None;
+  engine::GameObject& t = carryingTool();
+  if (auto* drag = t.get<ToolDrag>()) runtime().destroy(*drag);
+  runtime().destroy(*stampHolder);
+  childOf(*layer, 1).setActive(false);
+  childOf(*layer, 0).setActive(false);
+  if (auto* sprite = layer->get<engine::SpriteRenderer>())
+    sprite->maskMode = engine::MaskMode::None;
   runtime().tweens().moveLocal(t, kToolSlot, 1.0).onComplete(this, [this] {
-    runtime().tweens().moveLocal(holder(), kPowderExit, 1.0).onComplete(this, [this] {
-      nextObj->setActive(true);
-      nexttool->setActive(true);
-      if (auto* tween = nexttool->get<engine::AuthoredTween>()) tween->play();
-      invoke("objfalse", 1.2);
+    runtime().tweens().moveLocal(carryingTool(), kPowderExit, 1.0).onComplete(this, [this] {
+      nextLayer->setActive(true);
+      nextTool->setActive(true);
+      if (auto* tween = nextTool->get<engine::AuthoredTween>()) tween->play();
+      invoke(kHideToolMethod, 1.2);
     });
   });
 }
 
-void PowderStep::objfalse() {
-  holder().setActive(false);
+void PowderStep::hideTool() {
+  carryingTool().setActive(false);
 }
 
 void PowderStep::registerClasses(engine::ClassRegistry& registry) {
   using P = PowderStep;
   for (const char* name : {"forFirsttTools", "forFirstTool"}) {
     registry.add<P>(name)
-        .field("tool", &P::tool)
-        .field("currentObj", &P::currentObj)
-        .field("nextObj", &P::nextObj)
-        .field("spritemask", &P::spritemask)
-        .field("maskparent", &P::maskparent)
-        .field("nexttool", &P::nexttool)
-        .privateField("parentmask", &P::parentmask)
-        .privateField("storemask", &P::storemask)
-        .privateField("num", &P::num)
-        .method("objfalse", &P::objfalse);
+        .field("tool", &P::introObject)
+        .field("currentObj", &P::layer)
+        .field("nextObj", &P::nextLayer)
+        .field("spritemask", &P::stampTemplate)
+        .field("maskparent", &P::holderTemplate)
+        .field("nexttool", &P::nextTool)
+        .privateField("parentmask", &P::stampHolder)
+        .privateField("storemask", &P::lastStamp)
+        .privateField("num", &P::touches)
+        .method(kHideToolMethod, &P::hideTool);
   }
 }
 

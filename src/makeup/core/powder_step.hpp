@@ -18,25 +18,25 @@ class PowderStep : public engine::Behaviour {
   static constexpr const char* kToolName = "powdertool";  // the tool tip's parent
   static constexpr const char* kDotName = "powder";
 
-  engine::ObjectRef tool;        // plays its authored tween when the step first runs
-  engine::ObjectRef currentObj;  // the powder layer, drawn Inside until the step completes
-  engine::ObjectRef nextObj;
-  engine::ObjectRef spritemask;
-  engine::ObjectRef maskparent;
-  engine::ObjectRef nexttool;
+  engine::ObjectRef introObject;  // plays its authored tween when the step first runs
+  engine::ObjectRef layer;        // the powder layer, drawn Inside until the step completes
+  engine::ObjectRef nextLayer;
+  engine::ObjectRef stampTemplate;
+  engine::ObjectRef holderTemplate;
+  engine::ObjectRef nextTool;
 
-  engine::ObjectRef parentmask;
-  engine::ObjectRef storemask;
-  int num = 0;
+  engine::ObjectRef stampHolder;
+  engine::ObjectRef lastStamp;
+  int touches = 0;
 
   void onSetup() override;
   void onContact(engine::Collider& other) override;
-  void objfalse();
+  void hideTool();
 
   static void registerClasses(engine::ClassRegistry& registry);
 
  private:
-  engine::GameObject& holder() const;  // the tool that carries this tip
+  engine::GameObject& carryingTool() const;  // the tool that carries this tip
   void complete();
 };
 

@@ -1,9 +1,9 @@
 #include "makeup/core/stroke_step.hpp"
 
 #include "makeup/core/children.hpp"
-#include "makeup/core/modleonemanager.hpp"
-#include "makeup/core/mone_drag.hpp"
-#include "makeup/core/tool_slot.hpp"
+#include "makeup/core/model_scene_controller.hpp"
+#include "makeup/core/scene_layout.hpp"
+#include "makeup/core/tool_drag.hpp"
 #include "platform/authored_tween.hpp"
 #include "platform/class_registry.hpp"
 #include "platform/collider.hpp"
@@ -13,12 +13,12 @@
 namespace makeover {
 
 namespace {
-constexpr engine::Vec3 kLeftEyeZoomPosition{3.5f, -1.95f, 0};
+
+// Called by name after a delay, so registered under this name too.
+constexpr const char* kShowLensTrayMethod = "lenson";
 
 engine::CircleCollider& circleOf(engine::GameObject& o) {
-  auto* c = o.get<engine::CircleCollider>();
-  if (!c) throw engine::MissingReference("a circle trigger area on " + o.name());
-  return *c;
+  return o.require<engine::CircleCollider>("circle trigger area");
 }
 }  // namespace
 
@@ -29,13 +29,14 @@ engine::GameObject& StrokeStep::tool() const {
 }
 
 engine::GameObject& StrokeStep::dotGroup() const {
-  return kind_.groups == DotGroups::Fields ? *currentcol : childOf(*currentObj, 1);
+  return kind_.groups == DotGroups::Fields ? *dots : childOf(*layer, kDotGroupChild);
 }
 
 void StrokeStep::onSetup() {
-  pos = tool().worldPosition();
-  mg = runtime().findBehaviour<modleonemanager>();
-  parentmask = engine::ObjectRef(&runtime().instantiate(*maskparent, gameObject().worldPosition()));
+  toolStart = tool().worldPosition();
+  controller = runtime().findBehaviour<ModelSceneController>();
+  stampHolder =
+      engine::ObjectRef(&runtime().instantiate(*holderTemplate, gameObject().worldPosition()));
 }
 
 void StrokeStep::onContact(engine::Collider& other) {
@@ -54,38 +55,38 @@ void StrokeStep::giveTap() {
 }
 
 void StrokeStep::playBrush() {
-  engine::AudioSource& sound = *mg->bursh;
+  engine::AudioSource& sound = *controller->brushSound;
   if (!sound.isPlaying()) sound.play();
 }
 
 void StrokeStep::stamp(engine::GameObject& dot) {
   circleOf(dot).setEnabled(false);
-  engine::GameObject& copy = runtime().instantiate(*spritemask, dot.worldPosition());
-  storemask = engine::ObjectRef(&copy);
-  copy.setParent(&*parentmask, true);
+  engine::GameObject& copy = runtime().instantiate(*stampTemplate, dot.worldPosition());
+  lastStamp = engine::ObjectRef(&copy);
+  copy.setParent(&*stampHolder, true);
 }
 
 void StrokeStep::count(int completionNumber) {
   if (kind_.tap == TapOrder::BeforeCount) giveTap();
-  ++num;
+  ++touches;
   if (kind_.tap == TapOrder::AfterCount) giveTap();
-  if (num == completionNumber) complete();
+  if (touches == completionNumber) complete();
 }
 
 void StrokeStep::complete() {
-  runtime().destroy(*parentmask);
+  runtime().destroy(*stampHolder);
   dotGroup().setActive(false);
-  engine::GameObject& guide = childOf(*currentObj, 0);
+  engine::GameObject& guide = childOf(*layer, kGuideChild);
   if (auto* pulse = guide.get<engine::AuthoredTween>()) pulse->pause();
   guide.setActive(false);
-  if (auto* layer = currentObj->get<engine::SpriteRenderer>())
-    layer->maskMode = engine::MaskMode::None;
-  if (auto* drag = tool().get<MoneDrag>()) runtime().destroy(*drag);
+  if (auto* sprite = layer->get<engine::SpriteRenderer>())
+    sprite->maskMode = engine::MaskMode::None;
+  if (auto* drag = tool().get<ToolDrag>()) runtime().destroy(*drag);
   runtime().tweens().moveLocal(tool(), kToolSlot, 1.0).onComplete(this, [this] { afterSlot(); });
 }
 
 void StrokeStep::afterSlot() {
-  runtime().tweens().moveLocal(tool(), {kToolExitX, pos.y, 0}, 1.0).onComplete(this, [this] {
+  runtime().tweens().moveLocal(tool(), {kToolExitX, toolStart.y, 0}, 1.0).onComplete(this, [this] {
     afterExit();
   });
 }
@@ -93,39 +94,39 @@ void StrokeStep::afterSlot() {
 bool StrokeStep::nextStepExists() const {
   switch (kind_.next) {
     case NextStepTest::GroupAndLayer:
-      return nextcol && nextObj;
+      return nextDots && nextLayer;
     case NextStepTest::GroupLayerAndTool:
-      return nextcol && nextObj && nexttool;
+      return nextDots && nextLayer && nextTool;
     case NextStepTest::LayerAndTool:
-      return nextObj && nexttool;
+      return nextLayer && nextTool;
   }
   return false;
 }
 
 void StrokeStep::afterExit() {
-  if (nextStepExists() && !checkforleft) {
+  if (nextStepExists() && !endedChain) {
     startNextStep();
     return;
   }
-  checkforleft = true;
+  endedChain = true;
   handOff();
   slideNextToolThenHide();
 }
 
 void StrokeStep::startNextStep() {
-  nexttool->setActive(true);
-  nextObj->setActive(true);
+  nextTool->setActive(true);
+  nextLayer->setActive(true);
   if (kind_.groups == DotGroups::Fields) {
-    nextcol->setActive(true);
+    nextDots->setActive(true);
   } else {
-    childOf(*nextObj, 1).setActive(true);
+    childOf(*nextLayer, kDotGroupChild).setActive(true);
   }
   slideNextToolThenHide();
 }
 
 void StrokeStep::slideNextToolThenHide() {
-  if (!nexttool) return;
-  runtime().tweens().moveLocal(*nexttool, kToolSlot, 1.0).onComplete(this, [this] { hideTool(); });
+  if (!nextTool) return;
+  runtime().tweens().moveLocal(*nextTool, kToolSlot, 1.0).onComplete(this, [this] { hideTool(); });
 }
 
 void StrokeStep::hideTool() {
@@ -133,59 +134,59 @@ void StrokeStep::hideTool() {
 }
 
 void StrokeStep::handOff() {
-  modleonemanager& controller = *mg;
-  auto enableLensTargets = [&controller] {
-    engine::GameObject& targets = childOf(*controller.modle, 0);
+  ModelSceneController& scene = *controller;
+  auto enableLensTargets = [&scene] {
+    engine::GameObject& targets = childOf(*scene.model, kLensTargetsChild);
     circleOf(childOf(targets, 0)).setEnabled(true);
     circleOf(childOf(targets, 1)).setEnabled(true);
   };
   switch (kind_.handOff) {
     case HandOff::Zoom:
-      controller.zoomOut();
-      if (controller.done) {
+      scene.zoomOut();
+      if (scene.rightEyeCurrent) {
         auto& tweens = runtime().tweens();
-        tweens.scale(*controller.modle, engine::Vec3{kEyeZoom, kEyeZoom, kEyeZoom}, 2.0).delay(1.0);
-        tweens.moveLocal(*controller.modle, kLeftEyeZoomPosition, 2.0).delay(1.0);
-        controller.nextbtn->setActive(true);
-        controller.skipbtn->setActive(true);
+        tweens.scale(*scene.model, engine::Vec3{kEyeZoom, kEyeZoom, kEyeZoom}, 2.0).delay(1.0);
+        tweens.moveLocal(*scene.model, kLeftEyeZoomPosition, 2.0).delay(1.0);
+        scene.nextButton->setActive(true);
+        scene.skipButton->setActive(true);
       } else {
-        controller.startOtherMakeup(2);
+        scene.startOtherMakeup(ToolGroup::OtherMakeup);
         hideTool();
       }
       break;
     case HandOff::Reset:
-      if (controller.done) {
-        controller.Resetzoom();
+      if (scene.rightEyeCurrent) {
+        scene.startLeftEyeSoon();
       } else {
-        controller.zoomOut();
-        controller.startOtherMakeup(2);
+        scene.zoomOut();
+        scene.startOtherMakeup(ToolGroup::OtherMakeup);
       }
       hideTool();
       break;
     case HandOff::Direct:
-      controller.zoomOut();
-      controller.startOtherMakeup(1);
+      scene.zoomOut();
+      scene.startOtherMakeup(ToolGroup::LeftEye);
       hideTool();
       break;
     case HandOff::Lens:
       enableLensTargets();
-      controller.lens->setActive(true);
-      runtime().tweens().moveLocal(*controller.lens, kLensTrayPosition, 1.0);
+      scene.lensTray->setActive(true);
+      runtime().tweens().moveLocal(*scene.lensTray, kLensTrayPosition, 1.0);
       hideTool();
       break;
     case HandOff::Necklace:
       enableLensTargets();
-      controller.necklace->setActive(true);
-      invoke("lenson", 1.0);
+      scene.necklace->setActive(true);
+      invoke(kShowLensTrayMethod, 1.0);
       break;
   }
 }
 
-void StrokeStep::lenson() {
-  modleonemanager& controller = *mg;
-  if (!controller.necklace->activeInHierarchy()) return;
-  controller.lens->setActive(true);
-  runtime().tweens().moveLocal(*controller.lens, kLensTrayPosition, 1.0);
+void StrokeStep::showLensTray() {
+  ModelSceneController& scene = *controller;
+  if (!scene.necklace->activeInHierarchy()) return;
+  scene.lensTray->setActive(true);
+  runtime().tweens().moveLocal(*scene.lensTray, kLensTrayPosition, 1.0);
   hideTool();
 }
 
@@ -194,19 +195,19 @@ void StrokeStep::registerClasses(engine::ClassRegistry& registry) {
   for (const StrokeStepKind& kind : strokeStepKinds()) {
     const StrokeStepKind* k = &kind;
     auto c = registry.add<S>(std::string(kind.className), [k] { return std::make_unique<S>(*k); });
-    c.field("currentObj", &S::currentObj).field("nextObj", &S::nextObj);
+    c.field("currentObj", &S::layer).field("nextObj", &S::nextLayer);
     if (kind.groups == DotGroups::Fields)
-      c.field("currentcol", &S::currentcol).field("nextcol", &S::nextcol);
-    c.field("spritemask", &S::spritemask)
-        .field("maskparent", &S::maskparent)
-        .field("nexttool", &S::nexttool)
-        .privateField("parentmask", &S::parentmask)
-        .privateField("storemask", &S::storemask)
-        .privateField("num", &S::num)
-        .privateField("mg", &S::mg)
-        .privateField("pos", &S::pos)
-        .privateField("checkforleft", &S::checkforleft);
-    if (kind.handOff == HandOff::Necklace) c.method("lenson", &S::lenson);
+      c.field("currentcol", &S::dots).field("nextcol", &S::nextDots);
+    c.field("spritemask", &S::stampTemplate)
+        .field("maskparent", &S::holderTemplate)
+        .field("nexttool", &S::nextTool)
+        .privateField("parentmask", &S::stampHolder)
+        .privateField("storemask", &S::lastStamp)
+        .privateField("num", &S::touches)
+        .privateField("mg", &S::controller)
+        .privateField("pos", &S::toolStart)
+        .privateField("checkforleft", &S::endedChain);
+    if (kind.handOff == HandOff::Necklace) c.method(kShowLensTrayMethod, &S::showLensTray);
   }
 }
 

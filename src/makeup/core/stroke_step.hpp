@@ -17,34 +17,34 @@ class ClassRegistry;
 
 namespace makeover {
 
-class modleonemanager;
+class ModelSceneController;
 
 class StrokeStep : public engine::Behaviour {
  public:
   explicit StrokeStep(const StrokeStepKind& kind) : kind_(kind) {}
 
   // Set in the scene.
-  engine::ObjectRef currentObj;  // this step's makeup layer; child 0 is its guide
-  engine::ObjectRef nextObj;     // the next step's layer; empty on a chain's last step
-  engine::ObjectRef currentcol;  // dot collider groups, for classes that keep them in fields
-  engine::ObjectRef nextcol;
-  engine::ObjectRef spritemask;  // template of a reveal stamp
-  engine::ObjectRef maskparent;  // template of the stamp holder
-  engine::ObjectRef nexttool;    // the tool that slides in after this step
+  engine::ObjectRef layer;      // this step's makeup layer; child 0 is its guide
+  engine::ObjectRef nextLayer;  // the next step's layer; empty on a chain's last step
+  engine::ObjectRef dots;       // dot collider groups, for classes that keep them in fields
+  engine::ObjectRef nextDots;
+  engine::ObjectRef stampTemplate;   // template of a reveal stamp
+  engine::ObjectRef holderTemplate;  // template of the stamp holder
+  engine::ObjectRef nextTool;        // the tool that slides in after this step
 
   // State.
-  engine::ObjectRef parentmask;  // this step's live stamp holder
-  engine::ObjectRef storemask;   // the stamp placed last
-  int num = 0;                   // accepted touches so far
-  engine::Ref<modleonemanager> mg;
-  engine::Vec3 pos;           // the tool's world position at set-up
-  bool checkforleft = false;  // the step found no next step after it
+  engine::ObjectRef stampHolder;  // this step's live stamp holder
+  engine::ObjectRef lastStamp;    // the stamp placed last
+  int touches = 0;                // accepted touches so far
+  engine::Ref<ModelSceneController> controller;
+  engine::Vec3 toolStart;   // the tool's world position at set-up
+  bool endedChain = false;  // the step found no next step after it
 
   const StrokeStepKind& kind() const { return kind_; }
 
   void onSetup() override;
   void onContact(engine::Collider& other) override;
-  void lenson();
+  void showLensTray();
 
   // Registers every stroke-step class under its own name.
   static void registerClasses(engine::ClassRegistry& registry);

@@ -5,12 +5,13 @@
 // eye, the left one mirrored.
 
 #include "geometry.hpp"
+#include "makeup/core/scene_layout.hpp"
 
 namespace makeover::content {
 
 // The eye centres the game's zoom positions frame.
-inline constexpr Point kRightEyeCentre{1.43, 0.93};
-inline constexpr Point kLeftEyeCentre{-1.67, 0.93};
+inline constexpr Point kRightEyeCentre{makeover::kRightEyeCentre.x, makeover::kRightEyeCentre.y};
+inline constexpr Point kLeftEyeCentre{makeover::kLeftEyeCentre.x, makeover::kLeftEyeCentre.y};
 // The face is centred between the eyes.
 inline constexpr double kFaceCentreX = (kRightEyeCentre.x + kLeftEyeCentre.x) / 2;
 // The gentle outline of the face, hair and clothes.

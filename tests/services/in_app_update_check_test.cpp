@@ -1,0 +1,100 @@
+#include "services/in_app_update_check.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/runtime.hpp"
+#include "services/service_classes.hpp"
+#include "support/engine_fixture.hpp"
+
+namespace {
+
+using makeover::InAppUpdateCheck;
+
+class InAppUpdateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InAppUpdateCheck::resetRunForTesting();
+    makeover::registerServiceClasses(engine.registry);
+  }
+  void TearDown() override { InAppUpdateCheck::resetRunForTesting(); }
+
+  engine::Runtime& rt() { return *engine.runtime; }
+  engine::ScriptedUpdate& store() { return engine.services.update(); }
+  void loadUpdater(int index = 0) {
+    engine.load([](engine::Runtime& r) { r.createObject("update").add<InAppUpdateCheck>(); },
+                index);
+  }
+  void pressButton() {
+    rt().callMethod(*rt().findObject("update"), "inAppUpdateM", "CheckForUpdatebutonFunc", {});
+  }
+
+  testing_support::Engine engine;
+};
+
+TEST_F(InAppUpdateTest, StartsTheImmediateUpdateWhetherOrNotOneIsAvailable) {
+  for (bool available : {false, true}) {
+    InAppUpdateCheck::resetRunForTesting();
+    testing_support::Engine fresh;
+    makeover::registerServiceClasses(fresh.registry);
+    fresh.services.update().available = available;
+    fresh.services.update().versionCode = 42;
+    fresh.load([](engine::Runtime& r) { r.createObject("update").add<InAppUpdateCheck>(); });
+    fresh.runtime->step();
+    EXPECT_EQ(fresh.services.update().infoRequests(), 1);
+    EXPECT_TRUE(fresh.services.update().updatesStarted().empty()) << "waits for the answer";
+    fresh.runtime->advanceFrames(3);
+    const auto& started = fresh.services.update().updatesStarted();
+    ASSERT_EQ(started.size(), 1u) << "available " << available;
+    EXPECT_EQ(started[0].info, (engine::UpdateInfo{available, 42}));
+    EXPECT_FALSE(started[0].allowAssetPackDeletion);
+    EXPECT_TRUE(fresh.log.lines().empty()) << "the game says nothing of its own";
+  }
+}
+
+TEST_F(InAppUpdateTest, AFailedRequestEndsTheCheck) {
+  store().infoFails = true;
+  loadUpdater();
+  rt().advanceFrames(3);
+  EXPECT_EQ(store().infoRequests(), 1);
+  EXPECT_TRUE(store().updatesStarted().empty());
+}
+
+TEST_F(InAppUpdateTest, ChecksOnItsOwnOncePerRunAndAtEveryButtonPress) {
+  loadUpdater();
+  rt().advanceFrames(3);
+  loadUpdater(1);
+  rt().advanceFrames(3);
+  EXPECT_EQ(store().infoRequests(), 1) << "a later scene's updater does not check by itself";
+
+  pressButton();
+  pressButton();
+  rt().advanceFrames(3);
+  EXPECT_EQ(store().infoRequests(), 3);
+  EXPECT_EQ(store().updatesStarted().size(), 3u);
+}
+
+TEST_F(InAppUpdateTest, DoesNothingWhereThePlatformHasNoUpdateService) {
+  engine::Services services = engine.services.view();
+  services.update = nullptr;
+  engine.runtime =
+      std::make_unique<engine::Runtime>(engine.registry, services, engine.settings, engine.log);
+  engine.runtime->setFramePump([this] { engine.services.pump(); });
+  loadUpdater();
+  rt().step();
+  pressButton();
+  rt().advanceFrames(3);
+  EXPECT_EQ(store().infoRequests(), 0);
+  EXPECT_TRUE(engine.log.lines().empty());
+}
+
+TEST_F(InAppUpdateTest, AnUpdaterGoneBeforeTheAnswerStartsNoUpdate) {
+  loadUpdater();
+  rt().step();
+  rt().destroyImmediate(*rt().findObject("update"));
+  rt().advanceFrames(3);
+  EXPECT_TRUE(store().updatesStarted().empty());
+}
+
+}  // namespace

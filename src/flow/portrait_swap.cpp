@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "flow/game_manager.hpp"
+#include "flow/game_state.hpp"
 #include "platform/class_registry.hpp"
 #include "platform/sprite_renderer.hpp"
 
@@ -31,7 +31,7 @@ void dress(engine::GameObject& part, const engine::ImageRef& picture) {
 }  // namespace
 
 void PortraitSwap::onSetup() {
-  wear(GameManager::Instance().tosaveselectedmodle);
+  wear(GameState::instance().chosenModel);
 }
 
 void PortraitSwap::wear(int model) {

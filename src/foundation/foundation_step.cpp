@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "flow/game_manager.hpp"
+#include "flow/game_state.hpp"
 #include "flow/loading_overlay.hpp"
+#include "flow/scene_buttons.hpp"
 #include "flow/scene_plan.hpp"
-#include "flow/uibtns.hpp"
 #include "foundation/foundation_places.hpp"
 #include "foundation/foundation_sounds.hpp"
 #include "makeup/core/children.hpp"
-#include "makeup/core/mone_drag.hpp"
+#include "makeup/core/tool_drag.hpp"
 #include "platform/audio_source.hpp"
 #include "platform/class_registry.hpp"
 #include "platform/collider.hpp"
@@ -59,7 +59,7 @@ std::optional<StepKind> FoundationStep::step() const {
 }
 
 void FoundationStep::onSetup() {
-  sharedButtons = runtime().findBehaviour<Uibtns>();
+  sharedButtons = runtime().findBehaviour<SceneButtons>();
   sounds = runtime().findBehaviour<FoundationSounds>();
   startPosition = gameObject().worldPosition();
   if (stampHolderTemplate) {
@@ -132,7 +132,7 @@ void FoundationStep::finishBottle() {
   sounds->greatVoice->play();
   sounds->glance();
   engine::GameObject& bottle = tool();
-  if (auto* drag = bottle.get<MoneDrag>()) runtime().destroy(*drag);
+  if (auto* drag = bottle.get<ToolDrag>()) runtime().destroy(*drag);
   runtime()
       .tweens()
       .moveLocal(bottle, foundation::kParkPosition, kMoveSeconds)
@@ -145,7 +145,7 @@ void FoundationStep::finishBottle() {
             .onComplete(this, [this] {
               // The blending brush takes the finger and touches the skin only once it is in place.
               engine::GameObject& brush = *nextTool;
-              brush.add<MoneDrag>();
+              brush.add<ToolDrag>();
               componentOf<engine::BoxCollider>(brush, "a box collider").trigger = true;
               for (engine::GameObject* dot : layer->children()) circleOf(*dot).setEnabled(true);
               tool().setActive(false);
@@ -160,7 +160,7 @@ void FoundationStep::finishBlendingBrush(engine::GameObject& touchedDot) {
   if (engine::GameObject* group = touchedDot.parent()) group->setActive(false);
   engine::GameObject& brush = gameObject();
   componentOf<engine::BoxCollider>(brush, "a box trigger area").setEnabled(false);
-  if (auto* drag = brush.get<MoneDrag>()) runtime().destroy(*drag);
+  if (auto* drag = brush.get<ToolDrag>()) runtime().destroy(*drag);
   showLayerWhole();
   sounds->creamSpots->setActive(false);
   runtime()
@@ -186,7 +186,7 @@ void FoundationStep::finishContourOrHighlighter(StepKind kind) {
     sounds->greatVoice->play();
   }
   dots->setActive(false);
-  if (auto* drag = tool().get<MoneDrag>()) runtime().destroy(*drag);
+  if (auto* drag = tool().get<ToolDrag>()) runtime().destroy(*drag);
   afterwork();
 }
 
@@ -220,9 +220,9 @@ void FoundationStep::finishBlushOn() {
       .onComplete(this, [this] {
         runtime().tweens().moveLocal(tool(), startPosition, kMoveSeconds);
         tool().setActive(false);
-        Uibtns& buttons = *sharedButtons;
-        fillOverlayThenLoad(*this, *buttons.loading, *buttons.loadingFill, kOverlayFillSeconds,
-                            scenes::modelScene(GameManager::Instance().tosaveselectedmodle));
+        SceneButtons& buttons = *sharedButtons;
+        fillOverlayThenLoad(*this, *buttons.overlay, *buttons.overlayFill, kOverlayFillSeconds,
+                            scenes::modelScene(GameState::instance().chosenModel));
       });
 }
 

@@ -20,7 +20,7 @@ class ClassRegistry;
 namespace makeover {
 
 class FoundationSounds;
-class Uibtns;
+class SceneButtons;
 
 class FoundationStep : public engine::Behaviour {
  public:
@@ -35,7 +35,7 @@ class FoundationStep : public engine::Behaviour {
   engine::ObjectRef stampTemplate;
 
   // State.
-  engine::Ref<Uibtns> sharedButtons;  // their loading overlay comes before the model's scene
+  engine::Ref<SceneButtons> sharedButtons;  // their loading overlay comes before the model's scene
   engine::ObjectRef lastStamp;
   engine::ObjectRef stampHolder;
   engine::Ref<FoundationSounds> sounds;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "flow/flow_classes.hpp"
-#include "flow/game_manager.hpp"
+#include "flow/game_state.hpp"
 #include "flow/portrait_swap.hpp"
 #include "platform/runtime.hpp"
 #include "platform/sprite_renderer.hpp"
@@ -29,9 +29,9 @@ class PortraitSwapTest : public ::testing::Test {
 
   void SetUp() override {
     makeover::registerFlowClasses(engine.registry);
-    keptModel = makeover::GameManager::Instance().tosaveselectedmodle;
+    keptModel = makeover::GameState::instance().chosenModel;
   }
-  void TearDown() override { makeover::GameManager::Instance().tosaveselectedmodle = keptModel; }
+  void TearDown() override { makeover::GameState::instance().chosenModel = keptModel; }
 
   // A portrait in model 0's pictures, with three models' pictures waiting under holders.
   void load() {
@@ -82,7 +82,7 @@ class PortraitSwapTest : public ::testing::Test {
 };
 
 TEST_F(PortraitSwapTest, WearsTheChosenModelWhenTheSceneStartsAndAtEveryPick) {
-  makeover::GameManager::Instance().tosaveselectedmodle = 2;
+  makeover::GameState::instance().chosenModel = 2;
   load();
   EXPECT_EQ(shown(*skin), "start") << "nothing changes before the scene's first frame";
   engine.runtime->step();
@@ -93,7 +93,7 @@ TEST_F(PortraitSwapTest, WearsTheChosenModelWhenTheSceneStartsAndAtEveryPick) {
 }
 
 TEST_F(PortraitSwapTest, AModelWithoutPicturesIsLoggedAndLeavesThePortraitWhole) {
-  makeover::GameManager::Instance().tosaveselectedmodle = 0;
+  makeover::GameState::instance().chosenModel = 0;
   load();
   engine.runtime->step();
   // A pick bound in the scene, as the selection buttons call it.

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "flow/flow_classes.hpp"
-#include "flow/game_manager.hpp"
-#include "flow/uibtns.hpp"
+#include "flow/game_state.hpp"
+#include "flow/scene_buttons.hpp"
 #include "foundation/foundation_classes.hpp"
 #include "foundation/foundation_sounds.hpp"
 #include "makeup/core/makeup_classes.hpp"
-#include "makeup/core/mone_drag.hpp"
+#include "makeup/core/tool_drag.hpp"
 #include "platform/audio_source.hpp"
 #include "platform/collider.hpp"
 #include "platform/runtime.hpp"
@@ -53,7 +53,7 @@ class Foundation : public ::testing::Test {
     engine.load([this](Runtime& r) { build(r); }, kFoundationScene);
     engine.runtime->step();
   }
-  void TearDown() override { makeover::GameManager::Instance().tosaveselectedmodle = 0; }
+  void TearDown() override { makeover::GameState::instance().chosenModel = 0; }
 
   Runtime& rt() { return *engine.runtime; }
 
@@ -89,7 +89,7 @@ class Foundation : public ::testing::Test {
     b.tool = &rt().createObject(tag);
     b.tool->setTag(tag);
     b.tool->setLocalPosition({7, 0, 0});
-    b.tool->add<makeover::MoneDrag>();
+    b.tool->add<makeover::ToolDrag>();
     b.tool->setActive(false);
     b.tip = &rt().createObject("tip", b.tool);
     b.tip->setLocalPosition({-0.5f, 0.5f, 0});
@@ -121,9 +121,9 @@ class Foundation : public ::testing::Test {
     overlay->setActive(false);
     overlayFill = &r.createObject("fill", overlay);
     overlayFill->add<engine::UiImage>().fill = 0;
-    auto& ui = r.createObject("uibtns").add<makeover::Uibtns>();
-    ui.loading = engine::ObjectRef(overlay);
-    ui.loadingFill = engine::ObjectRef(overlayFill);
+    auto& ui = r.createObject("uibtns").add<makeover::SceneButtons>();
+    ui.overlay = engine::ObjectRef(overlay);
+    ui.overlayFill = engine::ObjectRef(overlayFill);
 
     GameObject& soundObject = r.createObject("sounds");
     sounds = &soundObject.add<makeover::FoundationSounds>();
@@ -159,7 +159,7 @@ class Foundation : public ::testing::Test {
     bottle.tool = &r.createObject("bottle");
     bottle.tool->setTag("foundationBottle");
     bottle.tool->setLocalPosition({1, -3, 0});
-    bottle.tool->add<makeover::MoneDrag>();
+    bottle.tool->add<makeover::ToolDrag>();
     bottle.tip = &r.createObject("nozzle", bottle.tool);
     bottle.tip->setLocalPosition({-0.4f, 0.4f, 0});
     bottle.tip->add<engine::CircleCollider>();
@@ -250,7 +250,7 @@ bool spotShown(const GameObject& spot) {
 TEST_F(Foundation, TheFifthCreamSpotCompletesTheBottleAndASixthIsShownButCompletesNothing) {
   dab(4);
   EXPECT_EQ(bottle.step->touches, 4);
-  EXPECT_NE(bottle.tool->get<makeover::MoneDrag>(), nullptr);
+  EXPECT_NE(bottle.tool->get<makeover::ToolDrag>(), nullptr);
   EXPECT_TRUE(spotShown(*spots[3]));
   EXPECT_FALSE(spots[3]->child(0)->activeSelf());
   EXPECT_FALSE(spots[3]->get<engine::CircleCollider>()->enabled());
@@ -260,7 +260,7 @@ TEST_F(Foundation, TheFifthCreamSpotCompletesTheBottleAndASixthIsShownButComplet
 
   dab(1);
   rt().step();
-  EXPECT_EQ(bottle.tool->get<makeover::MoneDrag>(), nullptr);
+  EXPECT_EQ(bottle.tool->get<makeover::ToolDrag>(), nullptr);
   EXPECT_TRUE(sounds->greatVoice->isPlaying());
   seconds(0.5);
   dab(1);  // the parking bottle passes over a sixth spot
@@ -269,7 +269,7 @@ TEST_F(Foundation, TheFifthCreamSpotCompletesTheBottleAndASixthIsShownButComplet
   EXPECT_FALSE(spotShown(*spots[6]));
   seconds(3);
   EXPECT_FALSE(bottle.tool->activeSelf());
-  EXPECT_EQ(blending.tool->getAll<makeover::MoneDrag>().size(), 1u);  // it arrived once
+  EXPECT_EQ(blending.tool->getAll<makeover::ToolDrag>().size(), 1u);  // it arrived once
   std::vector<std::string> counts;
   for (const std::string& line : engine.log.lines()) counts.push_back(line);
   EXPECT_EQ(counts, (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
@@ -283,13 +283,13 @@ TEST_F(Foundation, TheBlendingBrushEntersLowAndCanBeDraggedOnlyOnceItHasArrived)
   EXPECT_TRUE(blending.dots->activeInHierarchy());
   seconds(0.5);
   // On its way in: no drag, no trigger, and no dot can be touched yet.
-  EXPECT_EQ(blending.tool->get<makeover::MoneDrag>(), nullptr);
+  EXPECT_EQ(blending.tool->get<makeover::ToolDrag>(), nullptr);
   EXPECT_FALSE(blending.tool->get<engine::BoxCollider>()->trigger);
   EXPECT_FALSE(blending.dots->child(0)->get<engine::CircleCollider>()->enabled());
   EXPECT_TRUE(bottle.tool->activeSelf());
   seconds(0.6);
   expectAt(*blending.tool, kLowEntry);
-  EXPECT_NE(blending.tool->get<makeover::MoneDrag>(), nullptr);
+  EXPECT_NE(blending.tool->get<makeover::ToolDrag>(), nullptr);
   EXPECT_TRUE(blending.tool->get<engine::BoxCollider>()->trigger);
   for (GameObject* d : blending.dots->children())
     EXPECT_TRUE(d->get<engine::CircleCollider>()->enabled());
@@ -325,7 +325,7 @@ TEST_F(Foundation, The162ndFoundationDotCompletesTheLayerAndHidesTheSpotsLeft) {
 
   seconds(1.0);
   expectAt(*blending.tool, kPark);
-  EXPECT_EQ(blending.tool->get<makeover::MoneDrag>(), nullptr);
+  EXPECT_EQ(blending.tool->get<makeover::ToolDrag>(), nullptr);
   EXPECT_FALSE(blending.step->stampHolder);
   rt().step();
   EXPECT_FALSE(blending.tool->activeSelf());
@@ -354,7 +354,7 @@ TEST_F(Foundation, BrushesCountOnlyTheirOwnDots) {
   EXPECT_EQ(contour.step->touches, 0);
   touch(*contour.step, *contour.dots, 66);
   EXPECT_EQ(contour.step->touches, 66);
-  EXPECT_NE(contour.tool->get<makeover::MoneDrag>(), nullptr);
+  EXPECT_NE(contour.tool->get<makeover::ToolDrag>(), nullptr);
   EXPECT_EQ(contour.layer->get<engine::SpriteRenderer>()->maskMode, engine::MaskMode::Inside);
 }
 
@@ -374,7 +374,7 @@ TEST_P(ContourOrHighlighter, At67TheLayerShowsAndTheNextBrushEntersHigh) {
   EXPECT_TRUE(sounds->brushing->isPlaying());
   seconds(1.0);
   expectAt(*b.tool, kPark);
-  EXPECT_EQ(b.tool->get<makeover::MoneDrag>(), nullptr);
+  EXPECT_EQ(b.tool->get<makeover::ToolDrag>(), nullptr);
   EXPECT_FALSE(b.step->stampHolder);
   EXPECT_TRUE(next.tool->activeInHierarchy() && next.layer->activeSelf() &&
               next.dots->activeSelf());
@@ -389,14 +389,14 @@ INSTANTIATE_TEST_SUITE_P(Steps, ContourOrHighlighter, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Contour" : "Highlighter"; });
 
 TEST_F(Foundation, BlushOnWithModelFourChosenLoadsSceneSevenOnceTheOverlayHasFilled) {
-  makeover::GameManager::Instance().tosaveselectedmodle = 4;
+  makeover::GameState::instance().chosenModel = 4;
   playUpTo(blushOn);
   touch(*blushOn.step, *blushOn.dots, 39);
   EXPECT_EQ(blushOn.layer->get<engine::SpriteRenderer>()->maskMode, engine::MaskMode::Inside);
   touch(*blushOn.step, *blushOn.dots, 1);
   EXPECT_EQ(blushOn.layer->get<engine::SpriteRenderer>()->maskMode, engine::MaskMode::None);
   EXPECT_TRUE(sounds->likeItVoice->isPlaying());
-  EXPECT_NE(blushOn.tool->get<makeover::MoneDrag>(), nullptr);  // it keeps its drag
+  EXPECT_NE(blushOn.tool->get<makeover::ToolDrag>(), nullptr);  // it keeps its drag
   seconds(1.0);
   expectAt(*blushOn.tool, kPark);
   rt().step();

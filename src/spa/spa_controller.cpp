@@ -1,0 +1,227 @@
+#include "spa/spa_controller.hpp"
+
+#include "flow/game_manager.hpp"
+#include "flow/loading_overlay.hpp"
+#include "flow/scene_plan.hpp"
+#include "makeup/core/children.hpp"
+#include "platform/authored_tween.hpp"
+#include "platform/class_registry.hpp"
+#include "platform/collider.hpp"
+#include "platform/runtime.hpp"
+#include "platform/sprite_renderer.hpp"
+#include "platform/ui.hpp"
+#include "services/ad_script.hpp"
+#include "spa/spa_tool_drag.hpp"
+
+namespace makeover {
+
+namespace {
+
+constexpr engine::Color kDimmed{1, 1, 1, 0.7f};
+constexpr engine::Color kReady{1, 1, 1, 1};
+constexpr float kEyebrowZoom = 1.15f;
+constexpr engine::Vec3 kPimpleToolSlot{0.7f, -309, 0};  // under the pimple tools' scaled parent
+constexpr float kTrimmerSlotX = 0.7f;
+constexpr engine::Vec3 kLipBottleSlot{1.28f, -3.07f, 0};
+constexpr engine::Vec3 kMaskToolSlot{1.28f, -3.33f, 0};
+constexpr double kLeaveSeconds = 2.0;
+
+template <class C>
+C& componentOf(engine::GameObject& o, const char* what) {
+  C* c = o.get<C>();
+  if (!c) throw engine::MissingReference(std::string(what) + " on " + o.name());
+  return *c;
+}
+
+void setButton(engine::GameObject& button, engine::Color colour, bool interactable) {
+  componentOf<engine::UiImage>(button, "an interface image").color = colour;
+  componentOf<engine::Button>(button, "a button").interactable = interactable;
+}
+
+void playAuthoredTween(engine::GameObject& o) {
+  componentOf<engine::AuthoredTween>(o, "an authored tween").play();
+}
+
+}  // namespace
+
+engine::ParticleEffect& SpaController::effectOn(engine::GameObject& o) {
+  return componentOf<engine::ParticleEffect>(o, "a particle effect");
+}
+
+void SpaController::dim(engine::GameObject& button) {
+  setButton(button, kDimmed, false);
+}
+
+void SpaController::restore(engine::GameObject& button) {
+  setButton(button, kReady, true);
+}
+
+void SpaController::pressStepButton(engine::GameObject& panel, std::size_t index) {
+  click->play();
+  dim(childOf(panel, index));
+}
+
+void SpaController::makeDraggable(engine::GameObject& tool) {
+  tool.add<SpaToolDrag>();
+}
+
+void SpaController::pickModel(int model) {
+  click->play();
+  GameManager::Instance().tosaveselectedmodle = model;
+  for (engine::GameObject* mark : figureMarks->children()) mark->setActive(false);
+  childOf(*figureMarks, static_cast<std::size_t>(model)).setActive(true);
+  playButton->setActive(true);
+}
+
+void SpaController::play() {
+  click->play();
+  selectionScreen->setActive(false);
+  ADScript::Instance(runtime()).ShowIntestitial();
+}
+
+void SpaController::startCracks() {
+  pressStepButton(*firstPanel, 0);
+  crackTool->setActive(true);
+  makeMyFaceCleanVoice->play();
+}
+
+void SpaController::startPimples() {
+  pressStepButton(*firstPanel, 1);
+  firstPimpleTool->setActive(true);
+  runtime().tweens().moveLocal(*firstPimpleTool, kPimpleToolSlot, 1.0);
+  for (engine::GameObject* pimple : bigPimples->children()) {
+    componentOf<engine::CircleCollider>(*pimple, "a circle trigger").setEnabled(true);
+    for (std::size_t part = 0; part < 3; ++part) childOf(*pimple, part).setActive(true);
+  }
+}
+
+void SpaController::startEyebrows() {
+  pressStepButton(*firstPanel, 2);
+  runtime().tweens().scale(*spaModel, kEyebrowZoom, 2.0).onComplete(this, [this] {
+    trimmer->setActive(true);
+    runtime().tweens().moveLocalX(*trimmer, kTrimmerSlotX, 1.0).onComplete(this, [this] {
+      makeDraggable(*trimmer);
+    });
+  });
+  // The hairs are armed at once, while the model zooms and the trimmer slides in.
+  for (engine::GameObject* hair : strayBrowHairs->children()) {
+    componentOf<engine::BoxCollider>(*hair, "a box trigger").setEnabled(true);
+  }
+}
+
+void SpaController::showSecondPanel() {
+  firstPanel->setActive(false);
+  secondPanel->setActive(true);
+  playAuthoredTween(*secondPanel);
+}
+
+void SpaController::startUpperLip() {
+  click->play();
+  trimmer->setActive(true);
+  runtime().tweens().moveLocalX(*trimmer, kTrimmerSlotX, 1.0).onComplete(this, [this] {
+    makeDraggable(*trimmer);
+  });
+  for (engine::GameObject* dot : upperLipDots->children()) {
+    componentOf<engine::CircleCollider>(*dot, "a circle trigger").setEnabled(true);
+  }
+  // The hair shows except under stamps, so every stamp trims it away.
+  componentOf<engine::SpriteRenderer>(*upperLipHair, "a sprite").maskMode =
+      engine::MaskMode::Outside;
+  dim(childOf(*secondPanel, 0));
+}
+
+void SpaController::startLips() {
+  pressStepButton(*secondPanel, 1);
+  lipBottle->setActive(true);
+  lipDots->setActive(true);
+  runtime().tweens().moveLocal(*lipBottle, kLipBottleSlot, 1.0);
+  makeDraggable(*lipBottle);
+  neatLips->setActive(true);
+  // The neat lips appear only where stamps lie.
+  for (engine::GameObject* part : neatLips->children()) {
+    componentOf<engine::SpriteRenderer>(*part, "a sprite").maskMode = engine::MaskMode::Inside;
+  }
+}
+
+void SpaController::startFaceMask() {
+  pressStepButton(*secondPanel, 2);
+  maskTool->setActive(true);
+  runtime().tweens().moveLocal(*maskTool, kMaskToolSlot, 1.0);
+  makeDraggable(*maskTool);
+  maskDots->setActive(true);
+  blackMask->setActive(true);
+  ADScript::Instance(runtime()).ShowIntestitial();
+}
+
+void SpaController::glance() {
+  auto& tweens = runtime().tweens();
+  tweens.moveLocal(*eyes, {-0.14f, 0, 0}, 1.0).onComplete(this, [this] {
+    runtime().tweens().moveLocal(*eyes, {0.08f, 0, 0}, 1.0).onComplete(this, [this] {
+      runtime().tweens().moveLocal(*eyes, {0, 0, 0}, 1.0);
+    });
+  });
+}
+
+void SpaController::leaveForFoundation() {
+  fillOverlayThenLoad(*this, *loading, *loadingFill, kLeaveSeconds, scenes::kFoundation);
+}
+
+void SpaController::registerClass(engine::ClassRegistry& registry) {
+  using C = SpaController;
+  registry.add<C>("manager")
+      .field("SPAmodle", &C::spaModel)
+      .field("Panel1", &C::firstPanel)
+      .field("Panel2", &C::secondPanel)
+      .field("cracktool", &C::crackTool)
+      .field("pimpletool", &C::firstPimpleTool)
+      .field("pimpletool2", &C::secondPimpleTool)
+      .field("eyebrowtrimmer", &C::trimmer)
+      .field("fullliptool", &C::lipBottle)
+      .field("liptool", &C::lipApplicator)
+      .field("masktool", &C::maskTool)
+      .field("openlipbottle", &C::openBottlePicture)
+      .field("cracksobj", &C::crackedSkin)
+      .field("bigpimplesmain", &C::bigPimples)
+      .field("eyebrowParent", &C::strayBrowHairs)
+      .field("uperlip", &C::upperLipHair)
+      .field("cracklips", &C::crackedLips)
+      .field("neatlips", &C::neatLips)
+      .field("blackmask", &C::blackMask)
+      .field("blackmaskINcanvas", &C::maskFinish)
+      .field("spots", &C::spots)
+      .field("pinkdust", &C::pinkDust)
+      .field("smallpimples", &C::smallPimples)
+      .field("colparents", &C::crackDots)
+      .field("uperlipcol", &C::upperLipDots)
+      .field("lispcol", &C::lipDots)
+      .field("facecol", &C::maskDots)
+      .field("electricspark", &C::sparks)
+      .field("hair", &C::trimmedHair)
+      .field("clickbtn", &C::click)
+      .field("crackssound", &C::crackSound)
+      .field("pimplepop", &C::popSound)
+      .field("trimmersound", &C::trimmerSound)
+      .field("makemyfaceclean", &C::makeMyFaceCleanVoice)
+      .field("pimplesgone", &C::pimplesGoneVoice)
+      .field("naturalfacemask", &C::naturalFaceMaskVoice)
+      .field("ireallyneedthat", &C::iReallyNeedThatVoice)
+      .field("allmodels", &C::figureMarks)
+      .field("playobj", &C::playButton)
+      .field("selectionscreen", &C::selectionScreen)
+      .field("eyeballs", &C::eyes)
+      .field("loading", &C::loading)
+      .field("loadingFill", &C::loadingFill)
+      .method("selection", &C::pickModel)
+      .method("playbtn", &C::play)
+      .method("FirstBtn", &C::startCracks)
+      .method("SecBTN", &C::startPimples)
+      .method("thirdBTN", &C::startEyebrows)
+      .method("newpanel", &C::showSecondPanel)
+      .method("panel2BTN1", &C::startUpperLip)
+      .method("panel2BTN2", &C::startLips)
+      .method("panel2BTN3", &C::startFaceMask)
+      .method("gotofoundationscene", &C::leaveForFoundation)
+      .method("moveeyeballs", &C::glance);
+}
+
+}  // namespace makeover

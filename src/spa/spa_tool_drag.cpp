@@ -1,0 +1,86 @@
+#include "spa/spa_tool_drag.hpp"
+
+#include "makeup/core/children.hpp"
+#include "platform/class_registry.hpp"
+#include "platform/collider.hpp"
+#include "platform/runtime.hpp"
+#include "platform/sprite_renderer.hpp"
+#include "spa/spa_controller.hpp"
+#include "spa/spa_tags.hpp"
+
+namespace makeover {
+
+namespace {
+constexpr double kStraightenSeconds = 0.3;
+constexpr engine::Vec3 kMaskToolRest{0.56f, -3.73f, 0};
+}  // namespace
+
+void SpaToolDrag::onSetup() {
+  controller = runtime().findBehaviour<SpaController>();
+  homePosition = gameObject().worldPosition();
+  canDrag = true;
+}
+
+engine::Vec3 SpaToolDrag::pointerWorld(const engine::PointerEvent& e) const {
+  return runtime().camera().screenToWorld({e.screen.x, e.screen.y, screenPoint.z});
+}
+
+void SpaToolDrag::onPointerDown(const engine::PointerEvent& e) {
+  engine::GameObject& tool = gameObject();
+  grabOffset = tool.worldPosition() - pointerWorld(e);
+  if (tool.tag() == spa_tags::kCrackTool) {
+    controller->crackSound->play();
+    // Straightened, the tool's tip starts to work; every press straightens it again.
+    runtime().tweens().rotate(tool, {0, 0, 0}, kStraightenSeconds).onComplete(this, [this] {
+      engine::GameObject& tip = childOf(gameObject(), 0);
+      auto* area = tip.get<engine::CircleCollider>();
+      if (!area) throw engine::MissingReference("a circle trigger on " + tip.name());
+      area->setEnabled(true);
+    });
+  }
+  if (tool.tag() == spa_tags::kLipBottle) openLipBottle();
+}
+
+void SpaToolDrag::openLipBottle() {
+  engine::GameObject& bottle = gameObject();
+  auto* sprite = bottle.get<engine::SpriteRenderer>();
+  if (!sprite) throw engine::MissingReference("a sprite on " + bottle.name());
+  sprite->image = controller->openBottlePicture;
+  engine::GameObject& applicator = childOf(bottle, 0);
+  applicator.setActive(true);
+  applicator.add<SpaToolDrag>();
+  // From now on the applicator is what the player moves.
+  setEnabled(false);
+}
+
+void SpaToolDrag::onPointerDrag(const engine::PointerEvent& e) {
+  if (!canDrag || gameObject().tag() == spa_tags::kLipBottle) return;
+  gameObject().setWorldPosition(pointerWorld(e) + grabOffset);
+}
+
+void SpaToolDrag::onPointerUp(const engine::PointerEvent&) {
+  engine::GameObject& tool = gameObject();
+  const std::string& tag = tool.tag();
+  if (tag == spa_tags::kCrackTool) {
+    runtime().tweens().moveLocal(tool, homePosition, 1.0);
+  } else if (tag == spa_tags::kFirstPimpleTool || tag == spa_tags::kSecondPimpleTool ||
+             tag == spa_tags::kLipBottle || tag == spa_tags::kLipApplicator) {
+    // Stays where it was let go.
+  } else if (tag == spa_tags::kMaskTool) {
+    runtime().tweens().moveLocal(tool, kMaskToolRest, 1.0);
+  } else {
+    runtime().tweens().moveLocal(tool, homePosition, 1.0);
+  }
+}
+
+void SpaToolDrag::registerClass(engine::ClassRegistry& registry) {
+  using D = SpaToolDrag;
+  registry.add<D>("drag")
+      .field("screenpoint", &D::screenPoint)
+      .privateField("offset", &D::grabOffset)
+      .privateField("storePosition", &D::homePosition)
+      .privateField("mg", &D::controller)
+      .field("checker", &D::canDrag);
+}
+
+}  // namespace makeover

@@ -1,0 +1,230 @@
+#include "spa/spa_tool_tip.hpp"
+
+#include "makeup/core/children.hpp"
+#include "platform/authored_tween.hpp"
+#include "platform/class_registry.hpp"
+#include "platform/collider.hpp"
+#include "platform/physics_body.hpp"
+#include "platform/runtime.hpp"
+#include "platform/sprite_renderer.hpp"
+#include "spa/spa_controller.hpp"
+#include "spa/spa_tags.hpp"
+#include "spa/spa_tool_drag.hpp"
+
+namespace makeover {
+
+namespace {
+
+constexpr int kCrackDots = 135;
+constexpr int kStrayBrowHairs = 28;
+constexpr int kUpperLipDots = 17;
+constexpr int kLipDots = 20;
+constexpr int kMaskDots = 70;
+constexpr float kSqueezeVibrationIntensity = 0.1f;
+constexpr float kSqueezeVibrationSharpness = 0.5f;
+constexpr double kSqueezeSeconds = 3.0;
+
+template <class C>
+C& componentOf(engine::GameObject& o, const char* what) {
+  C* c = o.get<C>();
+  if (!c) throw engine::MissingReference(std::string(what) + " on " + o.name());
+  return *c;
+}
+
+void disableCircle(engine::GameObject& o) {
+  componentOf<engine::CircleCollider>(o, "a circle trigger").setEnabled(false);
+}
+
+}  // namespace
+
+engine::GameObject& SpaToolTip::tool() const {
+  engine::GameObject* parent = gameObject().parent();
+  if (!parent) throw engine::MissingReference("the tool holding " + gameObject().name());
+  return *parent;
+}
+
+void SpaToolTip::destroyToolDrag() {
+  if (auto* drag = tool().get<SpaToolDrag>()) runtime().destroy(*drag);
+}
+
+void SpaToolTip::onSetup() {
+  controller = runtime().findBehaviour<SpaController>();
+  toolHome = tool().worldPosition();
+  if (holderTemplate) makeStampHolder();
+}
+
+void SpaToolTip::makeStampHolder() {
+  stampHolder =
+      engine::ObjectRef(&runtime().instantiate(*holderTemplate, gameObject().worldPosition()));
+}
+
+void SpaToolTip::stamp(engine::GameObject& dot) {
+  ++count;
+  engine::GameObject& copy = runtime().instantiate(*stampTemplate, dot.worldPosition());
+  lastStamp = engine::ObjectRef(&copy);
+  copy.setParent(&*stampHolder, true);
+}
+
+void SpaToolTip::onContact(engine::Collider& other) {
+  using namespace spa_tags;
+  const std::string& toolTag = tool().tag();
+  engine::GameObject& touched = other.gameObject();
+  const std::string& touchedTag = touched.tag();
+  if (toolTag == kCrackTool) {
+    if (touchedTag == kCrackDot) cleanCrack(touched);
+  } else if (toolTag == kFirstPimpleTool || toolTag == kSecondPimpleTool) {
+    pimpleTool = toolTag == kFirstPimpleTool ? 1 : 2;
+    if (touchedTag == kBigPimple) squeezePimple(touched);
+  } else if (toolTag == kTrimmer) {
+    if (touchedTag == kStrayBrowHair) cutBrowHair(touched);
+    if (touchedTag == kUpperLipDot) trimUpperLip(touched);
+  } else if (toolTag == kLipApplicator) {
+    if (touchedTag == kLipDot) stampLips(touched);
+  } else if (toolTag == kMaskTool) {
+    if (touchedTag == kMaskDot) stampFaceMask(touched);
+  }
+}
+
+void SpaToolTip::cleanCrack(engine::GameObject& dot) {
+  SpaController& spa = *controller;
+  runtime().services().haptics->tap();
+  SpaController::effectOn(*spa.sparks).play();
+  disableCircle(dot);
+  stamp(dot);
+  if (count < kCrackDots) return;
+  spa.glance();
+  spa.crackedSkin->setActive(false);
+  SpaController::effectOn(*spa.sparks).pause();
+  spa.sparks->setActive(false);
+  spa.crackDots->setActive(false);
+  runtime().destroy(*stampHolder);
+  spa.crackSound->pause();
+  destroyToolDrag();
+  runtime().tweens().moveLocal(tool(), toolHome, 1.0).onComplete(this, [this] {
+    tool().setActive(false);
+    SpaController::restore(childOf(*controller->firstPanel, 1));
+  });
+}
+
+void SpaToolTip::squeezePimple(engine::GameObject& pimple) {
+  // One squeeze at a time: while one runs the tool is frozen, and a second pimple touched at
+  // that moment (the tip crossing two in one stroke) is left as it is, to be squeezed later.
+  if (squeezing) return;
+  SpaController& spa = *controller;
+  spa.popSound->play();
+  runtime().services().haptics->vibrate(kSqueezeVibrationIntensity, kSqueezeVibrationSharpness,
+                                        kSqueezeSeconds);
+  auto* drag = runtime().findBehaviour<SpaToolDrag>();
+  if (!drag) throw engine::MissingReference("a tool's drag to hold still");
+  drag->canDrag = false;
+  childOf(pimple, 2).setActive(false);
+  if (pimpleTool == 1) {
+    startSqueeze();
+    ++count;
+    disableCircle(pimple);
+    componentOf<engine::AuthoredTween>(childOf(pimple, 0), "an authored tween").play();
+    return;
+  }
+  childOf(pimple, 0).add<engine::PhysicsBody>();
+  disableCircle(pimple);
+  startSqueeze();
+  ++count;
+  engine::ObjectRef squeezed(&pimple);
+  runtime().tweens().scale(pimple, 0.0f, kSqueezeSeconds).onComplete(this, [squeezed] {
+    if (squeezed) squeezed->setActive(false);
+  });
+}
+
+void SpaToolTip::cutBrowHair(engine::GameObject& hair) {
+  SpaController& spa = *controller;
+  runtime().services().haptics->tap();
+  if (!spa.trimmerSound->isPlaying()) spa.trimmerSound->play();
+  componentOf<engine::BoxCollider>(hair, "a box trigger").setEnabled(false);
+  hair.add<engine::PhysicsBody>();
+  ++count;
+  if (count < kStrayBrowHairs) return;
+  spa.glance();
+  spa.iReallyNeedThatVoice->play();
+  spa.strayBrowHairs->setActive(false);
+  destroyToolDrag();
+  runtime().tweens().moveLocal(tool(), toolHome, 1.0).onComplete(this, [this] {
+    SpaController& done = *controller;
+    tool().setActive(false);
+    componentOf<engine::AuthoredTween>(*done.firstPanel, "an authored tween").play();
+    runtime().tweens().scale(*done.spaModel, 1.0f, 2.0);
+    // The upper lip, trimmed with the same tool, counts from 0.
+    count = 0;
+  });
+}
+
+void SpaToolTip::trimUpperLip(engine::GameObject& dot) {
+  SpaController& spa = *controller;
+  spa.trimmerSound->play();
+  runtime().services().haptics->tap();
+  disableCircle(dot);
+  if (!stampHolder) makeStampHolder();
+  stamp(dot);
+  spa.trimmedHair->setActive(true);
+  SpaController::effectOn(*spa.trimmedHair).play();
+  if (count < kUpperLipDots) return;
+  spa.glance();
+  startSequence(endUpperLip());
+}
+
+void SpaToolTip::stampLips(engine::GameObject& dot) {
+  SpaController& spa = *controller;
+  runtime().services().haptics->tap();
+  disableCircle(dot);
+  stamp(dot);
+  if (count < kLipDots) return;
+  spa.glance();
+  spa.lipDots->setActive(false);
+  runtime().destroy(*stampHolder);
+  for (engine::GameObject* part : spa.neatLips->children()) {
+    componentOf<engine::SpriteRenderer>(*part, "a sprite").maskMode = engine::MaskMode::None;
+  }
+  // The applicator goes back into the bottle and keeps its drag; then the bottle leaves.
+  runtime().tweens().moveLocal(*spa.lipApplicator, {-1.09f, 0.1f, 0}, 1.0).onComplete(this, [this] {
+    runtime().tweens().moveLocalX(*controller->lipBottle, 5.5f, 1.0).onComplete(this, [this] {
+      controller->iReallyNeedThatVoice->play();
+      startSequence(fadeGloss());
+    });
+  });
+}
+
+void SpaToolTip::stampFaceMask(engine::GameObject& dot) {
+  SpaController& spa = *controller;
+  runtime().services().haptics->tap();
+  disableCircle(dot);
+  stamp(dot);
+  if (count < kMaskDots) return;
+  spa.glance();
+  runtime().destroy(*stampHolder);
+  for (engine::GameObject* done :
+       {&*spa.maskDots, &*spa.blackMask, &*spa.spots, &*spa.pinkDust, &*spa.smallPimples}) {
+    done->setActive(false);
+  }
+  spa.maskFinish->setActive(true);
+  destroyToolDrag();
+  spa.naturalFaceMaskVoice->play();
+  runtime().tweens().moveLocal(tool(), toolHome, 1.0).onComplete(this, [this] {
+    tool().setActive(false);
+  });
+}
+
+void SpaToolTip::registerClass(engine::ClassRegistry& registry) {
+  using T = SpaToolTip;
+  registry.add<T>("TOOLSWORK")
+      .field("maskparent", &T::holderTemplate)
+      .field("mask", &T::stampTemplate)
+      .privateField("storemask", &T::lastStamp)
+      .privateField("parentmask", &T::stampHolder)
+      .privateField("mg", &T::controller)
+      .privateField("pos", &T::toolHome)
+      .privateField("num", &T::count)
+      .privateField("cirnum", &T::pimpleTool)
+      .privateField("acolor", &T::lipAlpha)
+      .privateField("squeezing", &T::squeezing);
+}
+
+}  // namespace makeover

@@ -1,6 +1,6 @@
 #include "spa/spa_controller.hpp"
 
-#include "flow/game_manager.hpp"
+#include "flow/game_state.hpp"
 #include "flow/loading_overlay.hpp"
 #include "flow/scene_plan.hpp"
 #include "makeup/core/children.hpp"
@@ -10,7 +10,7 @@
 #include "platform/runtime.hpp"
 #include "platform/sprite_renderer.hpp"
 #include "platform/ui.hpp"
-#include "services/ad_script.hpp"
+#include "services/advert_facade.hpp"
 #include "spa/spa_tool_drag.hpp"
 
 namespace makeover {
@@ -26,26 +26,19 @@ constexpr engine::Vec3 kLipBottleSlot{1.28f, -3.07f, 0};
 constexpr engine::Vec3 kMaskToolSlot{1.28f, -3.33f, 0};
 constexpr double kLeaveSeconds = 2.0;
 
-template <class C>
-C& componentOf(engine::GameObject& o, const char* what) {
-  C* c = o.get<C>();
-  if (!c) throw engine::MissingReference(std::string(what) + " on " + o.name());
-  return *c;
-}
-
 void setButton(engine::GameObject& button, engine::Color colour, bool interactable) {
-  componentOf<engine::UiImage>(button, "an interface image").color = colour;
-  componentOf<engine::Button>(button, "a button").interactable = interactable;
+  button.require<engine::UiImage>("interface image").color = colour;
+  button.require<engine::Button>("button").interactable = interactable;
 }
 
 void playAuthoredTween(engine::GameObject& o) {
-  componentOf<engine::AuthoredTween>(o, "an authored tween").play();
+  o.require<engine::AuthoredTween>("authored tween").play();
 }
 
 }  // namespace
 
 engine::ParticleEffect& SpaController::effectOn(engine::GameObject& o) {
-  return componentOf<engine::ParticleEffect>(o, "a particle effect");
+  return o.require<engine::ParticleEffect>("particle effect");
 }
 
 void SpaController::dim(engine::GameObject& button) {
@@ -67,7 +60,7 @@ void SpaController::makeDraggable(engine::GameObject& tool) {
 
 void SpaController::pickModel(int model) {
   click->play();
-  GameManager::Instance().tosaveselectedmodle = model;
+  GameState::instance().chosenModel = model;
   for (engine::GameObject* mark : figureMarks->children()) mark->setActive(false);
   childOf(*figureMarks, static_cast<std::size_t>(model)).setActive(true);
   playButton->setActive(true);
@@ -76,7 +69,7 @@ void SpaController::pickModel(int model) {
 void SpaController::play() {
   click->play();
   selectionScreen->setActive(false);
-  ADScript::Instance(runtime()).ShowIntestitial();
+  AdvertFacade::instance(runtime()).showInterstitial();
 }
 
 void SpaController::startCracks() {
@@ -90,7 +83,7 @@ void SpaController::startPimples() {
   firstPimpleTool->setActive(true);
   runtime().tweens().moveLocal(*firstPimpleTool, kPimpleToolSlot, 1.0);
   for (engine::GameObject* pimple : bigPimples->children()) {
-    componentOf<engine::CircleCollider>(*pimple, "a circle trigger").setEnabled(true);
+    pimple->require<engine::CircleCollider>("circle trigger area").setEnabled(true);
     for (std::size_t part = 0; part < 3; ++part) childOf(*pimple, part).setActive(true);
   }
 }
@@ -105,7 +98,7 @@ void SpaController::startEyebrows() {
   });
   // The hairs are armed at once, while the model zooms and the trimmer slides in.
   for (engine::GameObject* hair : strayBrowHairs->children()) {
-    componentOf<engine::BoxCollider>(*hair, "a box trigger").setEnabled(true);
+    hair->require<engine::BoxCollider>("box trigger area").setEnabled(true);
   }
 }
 
@@ -122,11 +115,10 @@ void SpaController::startUpperLip() {
     makeDraggable(*trimmer);
   });
   for (engine::GameObject* dot : upperLipDots->children()) {
-    componentOf<engine::CircleCollider>(*dot, "a circle trigger").setEnabled(true);
+    dot->require<engine::CircleCollider>("circle trigger area").setEnabled(true);
   }
   // The hair shows except under stamps, so every stamp trims it away.
-  componentOf<engine::SpriteRenderer>(*upperLipHair, "a sprite").maskMode =
-      engine::MaskMode::Outside;
+  upperLipHair->require<engine::SpriteRenderer>("sprite").maskMode = engine::MaskMode::Outside;
   dim(childOf(*secondPanel, 0));
 }
 
@@ -139,7 +131,7 @@ void SpaController::startLips() {
   neatLips->setActive(true);
   // The neat lips appear only where stamps lie.
   for (engine::GameObject* part : neatLips->children()) {
-    componentOf<engine::SpriteRenderer>(*part, "a sprite").maskMode = engine::MaskMode::Inside;
+    part->require<engine::SpriteRenderer>("sprite").maskMode = engine::MaskMode::Inside;
   }
 }
 
@@ -150,7 +142,7 @@ void SpaController::startFaceMask() {
   makeDraggable(*maskTool);
   maskDots->setActive(true);
   blackMask->setActive(true);
-  ADScript::Instance(runtime()).ShowIntestitial();
+  AdvertFacade::instance(runtime()).showInterstitial();
 }
 
 void SpaController::glance() {

@@ -25,16 +25,11 @@ constexpr float kGlossStep = 0.1f;
 constexpr double kGlossStepSeconds = 0.5;
 
 engine::UiImage& ringOf(engine::GameObject& pimpleTool) {
-  engine::GameObject& ring = childOf(childOf(pimpleTool, 1), 0);
-  auto* image = ring.get<engine::UiImage>();
-  if (!image) throw engine::MissingReference("an interface image on " + ring.name());
-  return *image;
+  return childOf(childOf(pimpleTool, 1), 0).require<engine::UiImage>("interface image");
 }
 
 engine::SpriteRenderer& spriteOf(engine::GameObject& o) {
-  auto* sprite = o.get<engine::SpriteRenderer>();
-  if (!sprite) throw engine::MissingReference("a sprite on " + o.name());
-  return *sprite;
+  return o.require<engine::SpriteRenderer>("sprite");
 }
 
 }  // namespace
@@ -74,9 +69,7 @@ engine::Sequence SpaToolTip::endFirstPimpleStep() {
     runtime().tweens().moveLocal(*spa.secondPimpleTool, kPimpleToolSlot, 1.0);
     // The second tool squeezes the same pimples again.
     for (engine::GameObject* pimple : spa.bigPimples->children()) {
-      auto* area = pimple->get<engine::CircleCollider>();
-      if (!area) throw engine::MissingReference("a circle trigger on " + pimple->name());
-      area->setEnabled(true);
+      pimple->require<engine::CircleCollider>("circle trigger area").setEnabled(true);
       childOf(*pimple, 2).setActive(true);
     }
   });

@@ -33,9 +33,7 @@ void SpaToolDrag::onPointerDown(const engine::PointerEvent& e) {
     // Straightened, the tool's tip starts to work; every press straightens it again.
     runtime().tweens().rotate(tool, {0, 0, 0}, kStraightenSeconds).onComplete(this, [this] {
       engine::GameObject& tip = childOf(gameObject(), 0);
-      auto* area = tip.get<engine::CircleCollider>();
-      if (!area) throw engine::MissingReference("a circle trigger on " + tip.name());
-      area->setEnabled(true);
+      tip.require<engine::CircleCollider>("circle trigger area").setEnabled(true);
     });
   }
   if (tool.tag() == spa_tags::kLipBottle) openLipBottle();
@@ -43,9 +41,7 @@ void SpaToolDrag::onPointerDown(const engine::PointerEvent& e) {
 
 void SpaToolDrag::openLipBottle() {
   engine::GameObject& bottle = gameObject();
-  auto* sprite = bottle.get<engine::SpriteRenderer>();
-  if (!sprite) throw engine::MissingReference("a sprite on " + bottle.name());
-  sprite->image = controller->openBottlePicture;
+  bottle.require<engine::SpriteRenderer>("sprite").image = controller->openBottlePicture;
   engine::GameObject& applicator = childOf(bottle, 0);
   applicator.setActive(true);
   applicator.add<SpaToolDrag>();

@@ -24,15 +24,8 @@ constexpr float kSqueezeVibrationIntensity = 0.1f;
 constexpr float kSqueezeVibrationSharpness = 0.5f;
 constexpr double kSqueezeSeconds = 3.0;
 
-template <class C>
-C& componentOf(engine::GameObject& o, const char* what) {
-  C* c = o.get<C>();
-  if (!c) throw engine::MissingReference(std::string(what) + " on " + o.name());
-  return *c;
-}
-
 void disableCircle(engine::GameObject& o) {
-  componentOf<engine::CircleCollider>(o, "a circle trigger").setEnabled(false);
+  o.require<engine::CircleCollider>("circle trigger area").setEnabled(false);
 }
 
 }  // namespace
@@ -122,7 +115,7 @@ void SpaToolTip::squeezePimple(engine::GameObject& pimple) {
     startSqueeze();
     ++count;
     disableCircle(pimple);
-    componentOf<engine::AuthoredTween>(childOf(pimple, 0), "an authored tween").play();
+    childOf(pimple, 0).require<engine::AuthoredTween>("authored tween").play();
     return;
   }
   childOf(pimple, 0).add<engine::PhysicsBody>();
@@ -139,7 +132,7 @@ void SpaToolTip::cutBrowHair(engine::GameObject& hair) {
   SpaController& spa = *controller;
   runtime().services().haptics->tap();
   if (!spa.trimmerSound->isPlaying()) spa.trimmerSound->play();
-  componentOf<engine::BoxCollider>(hair, "a box trigger").setEnabled(false);
+  hair.require<engine::BoxCollider>("box trigger area").setEnabled(false);
   hair.add<engine::PhysicsBody>();
   ++count;
   if (count < kStrayBrowHairs) return;
@@ -150,7 +143,7 @@ void SpaToolTip::cutBrowHair(engine::GameObject& hair) {
   runtime().tweens().moveLocal(tool(), toolHome, 1.0).onComplete(this, [this] {
     SpaController& done = *controller;
     tool().setActive(false);
-    componentOf<engine::AuthoredTween>(*done.firstPanel, "an authored tween").play();
+    done.firstPanel->require<engine::AuthoredTween>("authored tween").play();
     runtime().tweens().scale(*done.spaModel, 1.0f, 2.0);
     // The upper lip, trimmed with the same tool, counts from 0.
     count = 0;
@@ -181,7 +174,7 @@ void SpaToolTip::stampLips(engine::GameObject& dot) {
   spa.lipDots->setActive(false);
   runtime().destroy(*stampHolder);
   for (engine::GameObject* part : spa.neatLips->children()) {
-    componentOf<engine::SpriteRenderer>(*part, "a sprite").maskMode = engine::MaskMode::None;
+    part->require<engine::SpriteRenderer>("sprite").maskMode = engine::MaskMode::None;
   }
   // The applicator goes back into the bottle and keeps its drag; then the bottle leaves.
   runtime().tweens().moveLocal(*spa.lipApplicator, {-1.09f, 0.1f, 0}, 1.0).onComplete(this, [this] {

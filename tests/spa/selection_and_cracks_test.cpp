@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "flow/game_manager.hpp"
+#include "flow/game_state.hpp"
 #include "platform/particle_effect.hpp"
 #include "platform/runtime.hpp"
 #include "platform/sprite_renderer.hpp"
@@ -14,8 +14,8 @@ using testing_support::SpaScene;
 
 class SpaTest : public ::testing::Test {
  protected:
-  void SetUp() override { keptModel = makeover::GameManager::Instance().tosaveselectedmodle; }
-  void TearDown() override { makeover::GameManager::Instance().tosaveselectedmodle = keptModel; }
+  void SetUp() override { keptModel = makeover::GameState::instance().chosenModel; }
+  void TearDown() override { makeover::GameState::instance().chosenModel = keptModel; }
 
   bool ready(engine::GameObject& button) {
     const bool interactable = button.get<engine::Button>()->interactable;
@@ -30,7 +30,7 @@ class SpaTest : public ::testing::Test {
 TEST_F(SpaTest, PickingThreeThenSevenMarksOnlySevenAndKeepsSeven) {
   scene.spa().pickModel(3);
   scene.spa().pickModel(7);
-  EXPECT_EQ(makeover::GameManager::Instance().tosaveselectedmodle, 7);
+  EXPECT_EQ(makeover::GameState::instance().chosenModel, 7);
   for (std::size_t i = 0; i < 10; ++i) {
     EXPECT_EQ(scene.marks->child(i)->activeSelf(), i == 7) << "mark " << i;
   }

@@ -48,7 +48,7 @@ TEST(ContentDeterminism, ARebuildLeavesUnchangedFilesAlone) {
   TemporaryFolder out("makeover-content-c");
   const auto content = makeover::content::buildContent(MAKEOVER_CONTENT_DIR);
   makeover::content::writeContent(content, MAKEOVER_CONTENT_DIR, out.path());
-  const fs::path face = out.path() / "art" / "model-one-face.svg";
+  const fs::path face = out.path() / "art" / "model0-face.svg";
   const auto before = fs::last_write_time(face);
   fs::last_write_time(face, before - std::chrono::hours(1));
   makeover::content::writeContent(content, MAKEOVER_CONTENT_DIR, out.path());

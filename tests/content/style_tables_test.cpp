@@ -50,7 +50,13 @@ void expectEveryRowDrawsItsOwn(const StyleTable<Painter>& table, Draw draw) {
 
 TEST(StyleTables, EveryLookRowDraws) {
   const Look look{"", kPink, kTeal};
-  for (const StyleTable<LookPainter>* table : {&hairstyles(), &dresses(), &backgrounds()}) {
+  expectEveryRowDrawsItsOwn(hairstyles(), [&](const HairStyle& style) {
+    Svg svg(hairBounds(), 20);
+    if (style.back) style.back(Pen(svg), look);
+    style.front(Pen(svg), look);
+    return svg.text();
+  });
+  for (const StyleTable<LookPainter>* table : {&dresses(), &backgrounds()}) {
     expectEveryRowDrawsItsOwn(*table, [&](LookPainter paint) {
       Svg svg(Bounds{-5, -6, 5, 6, false}, 20);
       paint(Pen(svg), look);

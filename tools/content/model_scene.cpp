@@ -15,6 +15,7 @@
 #include "content_error.hpp"
 #include "dot_layout.hpp"
 #include "makeup/core/scene_layout.hpp"
+#include "portrait_parts.hpp"
 #include "scene_parts.hpp"
 
 namespace makeover::content {
@@ -39,6 +40,7 @@ enum Order : int {
   kBody = 3,
   kDress = 6,
   kFace = 10,
+  kBrows = 11,
   kIris = 12,
   kPowder = 13,
   kEyeLayers = 14,
@@ -147,23 +149,25 @@ class ModelSceneBuilder {
 
     // Child 0 of the model holds the two lens targets, the irises she wears.
     SceneObject& eyes = doc_.object("eyes", *modle_);
-    const std::string iris = art_.add(drawIris(name("iris"), p.iris));
+    const std::string iris = art_.add(drawPortraitPart(m_.model, model(), PortraitPart::Iris));
     for (Side side : {Side::Right, Side::Left}) {
       doc_.object("oldlens", eyes)
           .at(eyeFrame(side).centre)
           .with("sprite", sprite(iris, kIris))
           .with("circle", {{"radius", eye::kIrisRadius}, {"enabled", false}});
     }
-    const Picture& body = get(art_.add(drawBody(name("body"), p)));
+    const Picture& body = get(art_.add(drawPortraitPart(m_.model, model(), PortraitPart::Body)));
     doc_.object("body", *modle_).at(body.centre()).with("sprite", sprite(body.name, kBody));
     dresses_ = nested(
         "dresses",
         [&](const Look& l, const std::string& n, const std::string& where) {
           return drawDress(n, l, where);
         },
-        p.dress, m_.model.dresses, "dress", "dresses", kDress);
-    const Picture& face = get(art_.add(drawFace(name("face"), p)));
+        p.dress, PortraitPart::Dress, m_.model.dresses, "dress", "dresses", kDress);
+    const Picture& face = get(art_.add(drawPortraitPart(m_.model, model(), PortraitPart::Face)));
     doc_.object("face", *modle_).at(face.centre()).with("sprite", sprite(face.name, kFace));
+    const Picture& brows = get(art_.add(drawPortraitPart(m_.model, model(), PortraitPart::Brows)));
+    doc_.object("brows", *modle_).at(brows.centre()).with("sprite", sprite(brows.name, kBrows));
   }
 
   // The looks to choose from, nested so that whichever is chosen hides what was worn: the
@@ -172,8 +176,8 @@ class ModelSceneBuilder {
   std::vector<SceneObject*> nested(
       const std::string& holder,
       const std::function<Picture(const Look&, const std::string&, const std::string&)>& draw,
-      const Look& worn, const std::vector<Look>& choices, const std::string& kind,
-      const std::string& listKey, int order) {
+      const Look& worn, PortraitPart wornPart, const std::vector<Look>& choices,
+      const std::string& kind, const std::string& listKey, int order) {
     SceneObject* parent = &doc_.object(holder, *modle_);
     std::vector<SceneObject*> out;
     Point parentAt{0, 0};
@@ -187,12 +191,14 @@ class ModelSceneBuilder {
       parent = &o;
       parentAt = pic.centre();
     }
-    const Picture& w = get(art_.add(draw(worn, name(kind), m_.model.where(kind))));
+    const Picture& w =
+        get(art_.add(draw(worn, portraitPartName(model(), wornPart), m_.model.where(kind))));
     doc_.object(kind, *parent).at(w.centre() - parentAt).with("sprite", sprite(w.name, order));
     return out;
   }
 
   const Picture& get(const std::string& n) const { return art_.get(n); }
+  std::size_t model() const { return static_cast<std::size_t>(m_.modelIndex); }
 
   Layer layer(SceneObject& parent, const std::string& pictureName, const LayerPlan& plan, int order,
               const std::string& dotName, int dotCount, double stampFactor, double zoom,
@@ -347,7 +353,7 @@ class ModelSceneBuilder {
         [&](const Look& l, const std::string& n, const std::string& where) {
           return drawHair(n, l, where);
         },
-        m_.model.portrait.hair, m_.model.hairs, "hair", "hairs", kHair);
+        m_.model.portrait.hair, PortraitPart::Hair, m_.model.hairs, "hair", "hairs", kHair);
   }
 
   void sounds() {
@@ -408,7 +414,8 @@ class ModelSceneBuilder {
 
     const Picture& done =
         get(art_.add(drawRoundButton("button-done", Icon::Done, kDoneGreen, 250)));
-    donebtn_ = &button(*canvas_, "donebtn", done, {0, -700},
+    // Low at the right, over the shoulder: the finished face stays in full view.
+    donebtn_ = &button(*canvas_, "donebtn", done, {330, -790},
                        listener(*finished_, "FinishedLook", "celebrate"));
     donebtn_->inactive().with("tween", pulseTween(1.08, 0.55));
 

@@ -1,6 +1,7 @@
 #include "art/hair_art.hpp"
 
 #include <cmath>
+#include <iterator>
 
 #include "art/portrait_geometry.hpp"
 
@@ -11,6 +12,10 @@ namespace {
 constexpr double cx = kFaceCentreX;
 constexpr double kLine = kPortraitLine;
 constexpr auto at = fromFaceCentre;
+
+Bounds hairBoundsHere() {
+  return Bounds{cx - 3.85, -4.85, cx + 3.85, 5.45, false};
+}
 
 std::vector<Point> mirrored(std::vector<Point> rightHalf) {
   // Right half from the top down; the left half follows back up.
@@ -30,6 +35,37 @@ std::string hairPaint(const Pen& pen, Colour c, double top, double bottom) {
 void shine(const Pen& pen, Colour c, Point centre, double rx, double ry, double from, double to) {
   pen.stroke(arc(centre, rx, ry, from, to, 20), lighter(c, 0.45), 0.07, 0.55);
   pen.stroke(arc(centre, rx * 0.9, ry * 0.9, from + 8, to - 10, 16), lighter(c, 0.6), 0.035, 0.5);
+}
+
+// Draws what `paint` draws only where it is not covered by her: outside her face, ears, neck
+// and shoulders, so hair behind her head can share one picture with the hair in front.
+template <typename Paint>
+void behindHer(const Pen& pen, Paint paint) {
+  const Bounds b = hairBoundsHere().grown(1);
+  const Ring all{{b.minX, b.minY}, {b.maxX, b.minY}, {b.maxX, b.maxY}, {b.minX, b.maxY}};
+  const Ring covers[] = {face::outline(), face::ear(Side::Right), face::ear(Side::Left),
+                         face::neckAndShoulders()};
+  for (const Ring& c : covers) pen.beginClipped(Shape{{all, c}});
+  paint();
+  for (std::size_t i = 0; i < std::size(covers); ++i) pen.endGroup();
+}
+
+// Strands of hair inside `hair`, flowing from between the `from` curves' ends to the `to`
+// curves': lines of a little darker and lighter colour, so the hair reads as hair.
+void strands(const Pen& pen, const Shape& hair, const Polyline& from, const Polyline& to, int count,
+             Colour c) {
+  const Polyline a = evenly(from, 24), b = evenly(to, 24);
+  pen.beginClipped(hair);
+  for (int i = 0; i < count; ++i) {
+    const double t = (i + 0.5) / count;
+    Polyline strand;
+    for (std::size_t k = 0; k < a.size() && k < b.size(); ++k)
+      strand.push_back(lerp(a[k], b[k], t));
+    const bool light = i % 3 == 1;
+    pen.stroke(strand, light ? lighter(c, 0.3) : darker(c, 0.25), light ? 0.03 : 0.024,
+               light ? 0.45 : 0.5);
+  }
+  pen.endGroup();
 }
 
 // The top of the head: from one temple over the crown to the other, its lower edge the
@@ -107,6 +143,19 @@ void longWaves(const Pen& pen, const Look& l) {
   pen.fill(shapeOf(ellipse(at(1.7, 3.22), 0.06, 0.05, 10)), kWhite, 0.7);
 }
 
+// The long hair behind her shoulders.
+void longWavesBack(const Pen& pen, const Look& l) {
+  const Ring mass =
+      closedSpline(mirrored({at(0, 4.6), at(2.4, 4.1), at(3.35, 2.4), at(3.5, 0.2), at(3.45, -2.2),
+                             at(3.6, -3.6), at(3.3, -4.75), at(0, -4.75)}),
+                   10);
+  pen.fill(shapeOf(mass), hairPaint(pen, darker(l.colour, 0.12), 4.9, -4.5));
+  for (double m : {-1.0, 1.0}) {
+    strands(pen, shapeOf(mass), {at(m * 2.2, 3.6), at(m * 3.05, 1.2), at(m * 3.1, -3.8)},
+            {at(m * 2.7, 3.8), at(m * 3.5, 1.2), at(m * 3.55, -3.9)}, 6, darker(l.colour, 0.12));
+  }
+}
+
 void pigtails(const Pen& pen, const Look& l) {
   const Colour line = darker(l.colour, 0.4);
   const std::string paint = hairPaint(pen, l.colour, 5.2, 1.5);
@@ -174,20 +223,22 @@ void curlyPuff(const Pen& pen, const Look& l) {
 
 }  // namespace
 
-const StyleTable<LookPainter>& hairstyles() {
-  static const StyleTable<LookPainter> table("hairstyle", {{"headband", headband},
-                                                           {"longWaves", longWaves},
-                                                           {"pigtails", pigtails},
-                                                           {"curlyPuff", curlyPuff}});
+const StyleTable<HairStyle>& hairstyles() {
+  static const StyleTable<HairStyle> table("hairstyle", {{"headband", {headband}},
+                                                         {"longWaves", {longWaves, longWavesBack}},
+                                                         {"pigtails", {pigtails}},
+                                                         {"curlyPuff", {curlyPuff}}});
   return table;
 }
 
 Bounds hairBounds() {
-  return Bounds{cx - 3.85, -4.85, cx + 3.85, 5.45, false};
+  return hairBoundsHere();
 }
 
 void paintHair(const Pen& pen, const Look& look, const std::string& where) {
-  hairstyles().find(look.style, where + "style: ")(pen, look);
+  const HairStyle& style = hairstyles().find(look.style, where + "style: ");
+  if (style.back) behindHer(pen, [&] { style.back(pen, look); });
+  style.front(pen, look);
 }
 
 Picture drawHair(const std::string& name, const Look& look, const std::string& where) {

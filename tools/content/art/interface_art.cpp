@@ -122,11 +122,6 @@ Picture thumbnail(const std::string& name, double diameter, Colour rim, Point fo
   return p;
 }
 
-void portraitWithIrises(const Pen& pen, const Portrait& portrait) {
-  paintFace(pen, portrait);
-  for (Side s : {Side::Right, Side::Left}) paintIris(pen, eyeFrame(s).centre, portrait.iris);
-}
-
 // Bubble letters: strokes round a skeleton, each letter its own colour.
 struct Letter {
   std::vector<Polyline> strokes;
@@ -174,20 +169,14 @@ Picture drawPanel(const std::string& name, double width, double height, Colour r
 Picture drawHairThumbnail(const std::string& name, const Portrait& portrait, const Look& hair,
                           double diameter, const std::string& where) {
   return thumbnail(name, diameter, hair.accent, {kFaceCentreX, 1.9}, 9.4, [&](const Pen& pen) {
-    paintBody(pen, portrait);
-    paintDress(pen, portrait.dress, where);
-    portraitWithIrises(pen, portrait);
-    paintHair(pen, hair, where);
+    paintPortrait(pen, portrait, &hair, portrait.dress, where);
   });
 }
 
 Picture drawDressThumbnail(const std::string& name, const Portrait& portrait, const Look& dress,
                            double diameter, const std::string& where) {
-  return thumbnail(name, diameter, dress.colour, {kFaceCentreX, -3.2}, 6.6, [&](const Pen& pen) {
-    paintBody(pen, portrait);
-    paintDress(pen, dress, where);
-    portraitWithIrises(pen, portrait);
-  });
+  return thumbnail(name, diameter, dress.colour, {kFaceCentreX, -3.2}, 6.6,
+                   [&](const Pen& pen) { paintPortrait(pen, portrait, nullptr, dress, where); });
 }
 
 Picture drawLoadingTrack(const std::string& name, double width, double height) {
@@ -274,10 +263,7 @@ Picture drawMirrorPortrait(const std::string& name, const Portrait& portrait, do
   frame.beginClipped(glass);
   const double scale = r * 1.72 / 9.2;
   const Pen model(p.svg, scale, Point{0, 0} - Point{kFaceCentreX, 0.3} * scale);
-  paintBody(model, portrait);
-  paintDress(model, portrait.dress, where);
-  portraitWithIrises(model, portrait);
-  paintHair(model, portrait.hair, where);
+  paintPortrait(model, portrait, &portrait.hair, portrait.dress, where);
   frame.endGroup();
   frame.outline(glass, Colour{0.85, 0.55, 0.25}, r * 0.03);
   for (int i = 0; i < 12; ++i) {

@@ -1,5 +1,7 @@
 #include "art/portrait_art.hpp"
 
+#include "art/dress_art.hpp"
+#include "art/hair_art.hpp"
 #include "art/portrait_geometry.hpp"
 
 namespace makeover::content {
@@ -20,7 +22,6 @@ void paintEye(const Pen& pen, const Portrait& p, Side side) {
   pen.stroke(f.toModel(portion(eye::lowerLid(), 0.1, 0.95)), p.outline, 0.022, 0.55);
   pen.stroke(f.toModel(portion(offsetLine(eye::upperLid(), [](double) { return 0.16; }), 0.2, 0.8)),
              p.skinShadow, 0.03, 0.9);
-  pen.fill(f.toModel(shapeOf(eye::brow())), p.brows);
 }
 
 void paintLips(const Pen& pen, const Portrait& p) {
@@ -39,30 +40,26 @@ void paintLips(const Pen& pen, const Portrait& p) {
 
 void paintNose(const Pen& pen, const Portrait& p) {
   const Point tip = face::noseTip();
-  pen.fill(shapeOf(ribbon(face::noseSide(Side::Left), [](double f) { return 0.02 + 0.05 * f; })),
-           hex(p.skinShadow), 0.55, pen.blur(0.05));
-  pen.stroke(cubic(tip + Point{-0.25, 0.1}, tip + Point{-0.2, -0.1}, tip + Point{0.2, -0.1},
-                   tip + Point{0.25, 0.1}, 16),
-             p.outline, 0.042, 0.8);
+  // Soft shade down both sides of the bridge, stronger on the side away from the light.
+  const std::string soft = pen.blur(0.05);
+  pen.fill(shapeOf(ribbon(face::noseSide(Side::Left), [](double f) { return 0.02 + 0.06 * f; })),
+           hex(p.skinShadow), 0.7, soft);
+  pen.fill(shapeOf(ribbon(face::noseSide(Side::Right), [](double f) { return 0.01 + 0.04 * f; })),
+           hex(p.skinShadow), 0.45, soft);
+  // The rounded tip and the wings of the nose, drawn as one gentle line with small nostrils.
+  pen.fill(shapeOf(ellipse(tip + Point{0, -0.02}, 0.3, 0.16, 32)), hex(p.skinShadow), 0.55,
+           pen.blur(0.06));
+  pen.stroke(cubic(tip + Point{-0.3, 0.1}, tip + Point{-0.26, -0.12}, tip + Point{0.26, -0.12},
+                   tip + Point{0.3, 0.1}, 16),
+             p.outline, 0.045, 0.85);
   for (double m : {-1.0, 1.0}) {
-    pen.fill(shapeOf(ellipse(tip + Point{m * 0.12, 0.01}, 0.045, 0.028, 16)), p.outline, 0.45);
+    pen.stroke(spline({tip + Point{m * 0.3, 0.1}, tip + Point{m * 0.36, 0.02},
+                       tip + Point{m * 0.31, -0.06}},
+                      6),
+               p.outline, 0.03, 0.6);
+    pen.fill(shapeOf(ellipse(tip + Point{m * 0.13, -0.03}, 0.055, 0.032, 16)), p.outline, 0.55);
   }
-  pen.fill(shapeOf(ellipse(tip + Point{0.04, 0.1}, 0.07, 0.045, 16)), kWhite, 0.4);
-}
-
-Ring bodyOutline() {
-  const double cx = kFaceCentreX;
-  return closedSpline({{cx - 0.9, -1.6},
-                       {cx - 0.98, -3.3},
-                       {cx - 1.7, -3.95},
-                       {cx - 3.3, -4.35},
-                       {cx - 3.7, -5.6},
-                       {cx + 3.7, -5.6},
-                       {cx + 3.3, -4.35},
-                       {cx + 1.7, -3.95},
-                       {cx + 0.98, -3.3},
-                       {cx + 0.9, -1.6}},
-                      10);
+  pen.fill(shapeOf(ellipse(tip + Point{0.05, 0.1}, 0.08, 0.05, 16)), kWhite, 0.5);
 }
 
 }  // namespace
@@ -74,7 +71,7 @@ Bounds faceBounds() {
 }
 
 Bounds bodyBounds() {
-  return boundsOf(bodyOutline()).grown(0.05);
+  return boundsOf(face::neckAndShoulders()).grown(0.05);
 }
 
 void paintFace(const Pen& pen, const Portrait& p) {
@@ -97,10 +94,38 @@ void paintFace(const Pen& pen, const Portrait& p) {
 }
 
 void paintBody(const Pen& pen, const Portrait& p) {
-  pen.fillOutlined(shapeOf(bodyOutline()), p.skin, p.outline, kLine);
+  pen.fillOutlined(shapeOf(face::neckAndShoulders()), p.skin, p.outline, kLine);
   // The chin's shadow on the neck.
-  pen.fill(shapeOf(ellipse({kFaceCentreX, -2.72}, 0.95, 0.42, 32)), hex(p.skinShadow), 0.8,
+  pen.fill(shapeOf(ellipse({kFaceCentreX, -2.85}, 0.72, 0.36, 32)), hex(p.skinShadow), 0.85,
            pen.blur(0.1));
+}
+
+void paintBrows(const Pen& pen, const Portrait& p) {
+  for (Side s : {Side::Right, Side::Left}) {
+    const EyeFrame f = eyeFrame(s);
+    const Shape brow = f.toModel(shapeOf(eye::brow()));
+    pen.fill(brow, p.brows);
+    // Fine hairs along the brow, lighter and darker than it.
+    const Polyline line = eye::browLine();
+    const double total = length(line);
+    for (int i = 0; i < 9; ++i) {
+      const double t = 0.06 + 0.1 * i;
+      const Point root = pointAt(line, total * t) + Point{0, -0.03};
+      const Point d = rotated(Point{1, 0}, 35 - 40 * t) * 0.13;
+      pen.stroke(f.toModel(Polyline{root, root + d}),
+                 i % 2 ? lighter(p.brows, 0.25) : darker(p.brows, 0.2), 0.022, 0.7);
+    }
+  }
+}
+
+void paintPortrait(const Pen& pen, const Portrait& p, const Look* hair, const Look& dress,
+                   const std::string& where) {
+  paintBody(pen, p);
+  paintDress(pen, dress, where);
+  paintFace(pen, p);
+  paintBrows(pen, p);
+  for (Side s : {Side::Right, Side::Left}) paintIris(pen, eyeFrame(s).centre, p.iris);
+  if (hair) paintHair(pen, *hair, where);
 }
 
 void paintIris(const Pen& pen, Point c, Colour iris) {
@@ -127,6 +152,18 @@ Picture drawFace(const std::string& name, const Portrait& p) {
 Picture drawBody(const std::string& name, const Portrait& p) {
   Picture picture{name, Svg(bodyBounds(), 160)};
   paintBody(Pen(picture.svg), p);
+  return picture;
+}
+
+Bounds browsBounds() {
+  Bounds b = boundsOf(eyeFrame(Side::Right).toModel(shapeOf(eye::brow())));
+  b.include(boundsOf(eyeFrame(Side::Left).toModel(shapeOf(eye::brow()))));
+  return b.grown(0.1);
+}
+
+Picture drawBrows(const std::string& name, const Portrait& portrait) {
+  Picture picture{name, Svg(browsBounds(), kFacePixels)};
+  paintBrows(Pen(picture.svg), portrait);
   return picture;
 }
 

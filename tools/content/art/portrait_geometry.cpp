@@ -69,17 +69,19 @@ double mirror(Side side) {
 }  // namespace
 
 Ring outline() {
-  const Point right[] = {{1.30, 3.42},  {2.22, 2.78},  {2.62, 1.70},  {2.72, 0.55},
-                         {2.58, -0.62}, {2.20, -1.66}, {1.50, -2.52}, {0.62, -2.98}};
+  // Widest at the temples, where the eyes and their lashes need the room, then tapering past
+  // the cheeks to a soft, rounded chin.
+  const Point right[] = {{1.30, 3.46},  {2.28, 2.90},  {2.80, 1.95},  {2.92, 0.95}, {2.76, -0.15},
+                         {2.36, -1.05}, {1.78, -1.86}, {1.10, -2.55}, {0.50, -2.96}};
   std::vector<Point> knots = {at(0, 3.62)};
   for (Point p : right) knots.push_back(at(p.x, p.y));
   knots.push_back(at(0, -3.06));
-  for (int i = 7; i >= 0; --i) knots.push_back(at(-right[i].x, right[i].y));
+  for (int i = 8; i >= 0; --i) knots.push_back(at(-right[i].x, right[i].y));
   return closedSpline(knots, 10);
 }
 
 Ring ear(Side side) {
-  return ellipse(at(mirror(side) * 2.66, 0.30), 0.36, 0.64, 40);
+  return ellipse(at(mirror(side) * 2.86, 0.22), 0.34, 0.6, 40);
 }
 
 Polyline upperLipEdge() {
@@ -115,6 +117,14 @@ Polyline noseSide(Side side) {
 Polyline noseRidge() {
   return spline({at(0, 0.66), at(0.01, 0.20), at(0, -0.22)}, 12);
 }
+Ring neckAndShoulders() {
+  // A slim neck that flares softly into the shoulders.
+  return closedSpline(
+      {at(-0.7, -1.6), at(-0.72, -3.25), at(-1.2, -3.9), at(-3.1, -4.3), at(-3.7, -5.6),
+       at(3.7, -5.6), at(3.1, -4.3), at(1.2, -3.9), at(0.72, -3.25), at(0.7, -1.6)},
+      10);
+}
+
 Point cheek(Side side) {
   return at(mirror(side) * 1.78, -0.62);
 }

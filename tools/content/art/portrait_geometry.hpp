@@ -63,6 +63,7 @@ Point noseTip();
 Polyline noseSide(Side side);  // along the side of the nose, top to bottom
 Polyline noseRidge();          // top to the tip
 Point cheek(Side side);
+Ring neckAndShoulders();
 }  // namespace face
 
 }  // namespace makeover::content

@@ -58,6 +58,13 @@ TEST(PortraitParts, PlacedPortraitShowsTheChosenModelBackToFront) {
   std::string text = file.dump();
   EXPECT_NE(text.find("\"model4-face\""), std::string::npos);
   EXPECT_EQ(text.find("\"model3-face\"", text.find("\"objects\"")), std::string::npos);
+
+  // A holder of one part's pictures, child n model n's.
+  const SceneObject& hairs =
+      placePictureHolder(document, root, art, models.size(), PortraitPart::Hair, "hairs");
+  ASSERT_EQ(hairs.children().size(), models.size());
+  EXPECT_EQ(hairs.children()[7]->name(), "model7");
+  EXPECT_NE(document.json().dump().find("\"model7-hair\""), std::string::npos);
 }
 
 }  // namespace

@@ -106,4 +106,15 @@ std::vector<SceneObject*> placePortrait(SceneDocument& document, SceneObject& pa
   return out;
 }
 
+SceneObject& placePictureHolder(SceneDocument& document, SceneObject& parent, const SceneArt& art,
+                                std::size_t models, PortraitPart part, const std::string& name) {
+  SceneObject& holder = document.object(name, parent);
+  for (std::size_t m = 0; m < models; ++m) {
+    const Picture& picture = art.get(portraitPartName(m, part));
+    document.object("model" + std::to_string(m), holder)
+        .with("sprite", sprite(picture.name, 0, "None", false));
+  }
+  return holder;
+}
+
 }  // namespace makeover::content

@@ -50,4 +50,10 @@ std::vector<SceneObject*> placePortrait(SceneDocument& document, SceneObject& pa
                                         const SceneArt& art, std::size_t shown,
                                         const PortraitOrders& orders = {});
 
+// A holder of one part's pictures for swapping at run time (`PortraitSwap`'s `...Pictures`):
+// child n, named "model<n>", carries model n's picture of the part on a sprite that is not
+// drawn. Needs every model's parts added first (addAllPortraitParts).
+SceneObject& placePictureHolder(SceneDocument& document, SceneObject& parent, const SceneArt& art,
+                                std::size_t models, PortraitPart part, const std::string& name);
+
 }  // namespace makeover::content

@@ -102,7 +102,12 @@ AutoplayResult Autoplayer::play() {
                                " s of play, at " + stepLabel());
     }
     act(survey);
+    paint_.before(rt_);
     rt_.step();
+    if (const auto target = paint_.after(rt_)) {
+      return result(false, "a tool painted by itself at " + stepLabel() + ": a " +
+                               inQuotes(*target) + " target was stamped with no finger down");
+    }
     motion_.observe(rt_);
     if (watch_.observe(rt_)) {
       lastProgress_ = rt_.time();

@@ -3,7 +3,8 @@
 // up each tool that is at rest and strokes it along the targets on screen in one smooth
 // movement, presses the newest button when no tool has work left, and waits where the game
 // makes it wait. It knows no object's name. Play ends well once the scene's done button is
-// shown, and badly when nothing moves on for a while.
+// shown, and badly when nothing moves on for a while, or when a target is stamped while no
+// finger is down (a tool that paints by itself).
 //
 // The done button is the object that a behaviour's object field named `doneField` refers to
 // (the model scene controller's `donebtn`); it counts once it is shown and at rest, and no tool
@@ -24,6 +25,7 @@
 #include "driver/motion_tracker.hpp"
 #include "driver/progress_watch.hpp"
 #include "driver/scene_survey.hpp"
+#include "driver/unprompted_paint_watch.hpp"
 #include "platform/collider.hpp"
 #include "platform/services/random.hpp"
 
@@ -117,6 +119,7 @@ class Autoplayer {
   engine::Random hesitation_;
   MotionTracker motion_;
   ProgressWatch watch_;
+  UnpromptedPaintWatch paint_;
 
   int scene_ = -1;
   std::uint64_t sceneStartFrame_ = 0;

@@ -29,13 +29,6 @@ const engine::Collider* tipBelow(const engine::GameObject& o) {
   return nullptr;
 }
 
-bool insideTool(const engine::GameObject& o) {
-  for (const engine::GameObject* p = &o; p; p = p->parent()) {
-    if (isDraggable(*p)) return true;
-  }
-  return false;
-}
-
 bool onScreen(engine::Runtime& rt, engine::Vec2 world) {
   const engine::Vec2 s = worldToScreen(rt, world);
   return s.x >= 0 && s.y >= 0 && s.x <= static_cast<float>(rt.screen().width) &&
@@ -48,6 +41,13 @@ bool isDraggable(const engine::GameObject& object) {
   if (!object.activeInHierarchy() || object.destroyPending()) return false;
   for (const engine::Behaviour* b : object.getAll<engine::Behaviour>()) {
     if (b->enabled() && b->handlesPointer()) return true;
+  }
+  return false;
+}
+
+bool insideTool(const engine::GameObject& o) {
+  for (const engine::GameObject* p = &o; p; p = p->parent()) {
+    if (isDraggable(*p)) return true;
   }
   return false;
 }

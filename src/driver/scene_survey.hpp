@@ -35,6 +35,8 @@ struct Survey {
 };
 
 bool isDraggable(const engine::GameObject& object);
+// The object is a tool or a part of one.
+bool insideTool(const engine::GameObject& object);
 // World point of the tool's working end.
 engine::Vec2 tipOf(const engine::GameObject& tool);
 

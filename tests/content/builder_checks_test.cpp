@@ -74,6 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
                        "other: class: \"seccollision\" is no stroke-step class of the game"},
         BadDescription{"NoPowderClass", [](json& d) { d["powder"]["class"] = "secCollision"; },
                        "powder: class: \"secCollision\" is no class of the game's powder step"},
+        BadDescription{"DotOnTheToolsWayIn",
+                       [](json& d) {
+                         d["other"]["steps"][3]["region"]["at"] = json::array({2.2, -2.3});
+                       },
+                       "(nosehighlighter): the tool's tip would touch the \"tatto\" dot"},
         BadDescription{"EyeStepOffTheEye",
                        [](json& d) { d["eyes"]["steps"][2]["region"] = "lips"; },
                        "eyes.steps[2]: region: \"lips\" does not lie on an eye"},

@@ -33,10 +33,17 @@ void ChildHand::moveTo(engine::Vec2 target) {
 
 void ChildHand::drag(const engine::GameObject& object, engine::Vec3 grip,
                      const std::vector<engine::Vec3>& targets) {
-  finger_ = screenOf(object.worldPosition());
+  // The finger goes down on the middle of what can be pressed, and keeps its distance to the
+  // object's origin.
+  const auto* box = object.get<engine::BoxCollider>();
+  const engine::Vec3 press =
+      box ? engine::Vec3{box->worldShape().center.x, box->worldShape().center.y, 0}
+          : object.worldPosition();
+  const engine::Vec3 fromOrigin = press - object.worldPosition();
+  finger_ = screenOf(press);
   rt_.pushPointer({engine::PointerPhase::Down, finger_});
   rt_.step();
-  for (engine::Vec3 t : targets) moveTo(screenOf(t - grip));
+  for (engine::Vec3 t : targets) moveTo(screenOf(t - grip + fromOrigin));
   rt_.pushPointer({engine::PointerPhase::Up, finger_});
   rt_.step();
 }

@@ -47,8 +47,8 @@ TEST(BuiltScenes, ModelOnesSceneLoadsAndStartsItsPowderStep) {
   const engine::GameObject* puff = run.rt().findObject("powdertool");
   ASSERT_NE(puff, nullptr);
   const engine::Vec3 at = puff->localPosition();
-  EXPECT_NEAR(at.x, 1.0f, 1e-3f) << "the puff slides into the tool slot";
-  EXPECT_NEAR(at.y, -2.16f, 1e-3f);
+  EXPECT_NEAR(at.x, 1.25f, 1e-3f) << "the puff waits below the tool slot, off the face";
+  EXPECT_NEAR(at.y, -3.2f, 1e-3f);
   EXPECT_NE(run.rt().findObject("backbtn"), nullptr);
   EXPECT_NE(run.rt().findObject("btnsounds"), nullptr);
   EXPECT_EQ(run.rt().findObject("nextbtn"), nullptr);

@@ -121,6 +121,15 @@ TEST(Autoplay, GivesUpNamingTheStepWhenNothingMovesOnForThirtySeconds) {
   EXPECT_EQ(p.progress, "");
 }
 
+TEST(Autoplay, FailsWhenAToolPaintsWithNoFingerDown) {
+  const Played p = autoplay(3);  // the tool waits with its tip on a dot
+  EXPECT_FALSE(p.result.done);
+  EXPECT_EQ(p.result.message,
+            "a tool painted by itself at step 1 (waiting for the first thing to do): a \"spot\" "
+            "target was stamped with no finger down");
+  EXPECT_LT(p.result.simulatedSeconds, 0.1);
+}
+
 TEST(Autoplay, TheWindowDemoPresentsEveryFrameAndStopsWhenTheWindowCloses) {
   int presented = 0;
   BackendHooks hooks;

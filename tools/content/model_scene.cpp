@@ -17,6 +17,7 @@
 #include "makeup/core/scene_layout.hpp"
 #include "portrait_parts.hpp"
 #include "scene_parts.hpp"
+#include "tool_passage.hpp"
 
 namespace makeover::content {
 
@@ -33,6 +34,12 @@ constexpr double kSlideSeconds = 2.0;  // as long as the zoom onto an eye
 constexpr Point kTemplatesAt{100, 0};
 // The lens tray waits below the screen and rises to its place.
 constexpr Point kLensTrayRest{0, -6.4};
+// The powder puff waits below the slot, clear of the face it powders.
+constexpr Point kPowderPark{1.25, -3.2};
+// The model's poses: as she stands, and zoomed onto either eye.
+constexpr ModelPose kUnzoomed{{0, 0}, 1};
+constexpr ModelPose kRightEyeZoom{{-3, -1.95}, kEyeZoom};
+constexpr ModelPose kLeftEyeZoom{{3.5, -1.95}, kEyeZoom};
 
 // Sorting orders, back to front.
 enum Order : int {
@@ -65,11 +72,17 @@ struct Layer {
   SceneObject* object = nullptr;
   SceneObject* dots = nullptr;
   SceneObject* stamp = nullptr;  // this step's stamp template
+  std::string dotName;
+  std::vector<Point> dotsAt;  // in the model's frame
+  double dotRadius = 0;
 };
 
 struct Tool {
   SceneObject* object = nullptr;
   SceneObject* tip = nullptr;
+  Point tipAt;  // from the tool's origin
+  double tipRadius = 0;
+  std::string where;
 };
 
 struct ChainParts {
@@ -102,6 +115,7 @@ class ModelSceneBuilder {
     controller();
     steps();
     celebration();
+    checkToolPassages();
     out_.scene = doc_.json();
     return std::move(out_);
   }
@@ -224,6 +238,9 @@ class ModelSceneBuilder {
     for (Point d : layout.dots) {
       doc_.object(dotName, *l.dots).at(d - pic.centre()).with("circle", {{"radius", dotRadius}});
     }
+    l.dotName = dotName;
+    l.dotsAt = layout.dots;
+    l.dotRadius = dotRadius;
     // The stamp: the dab, its half-opaque edge at the revealing radius, as large in the world as
     // the layer is seen while it is painted.
     const double diameter = 2 * radius / kDabHalfAlphaShare * zoom;
@@ -253,13 +270,17 @@ class ModelSceneBuilder {
     ToolArt art = drawTool(pictureName, style, colour, accent, where);
     const Point tip = art.tip;
     const double tipRadius = art.tipRadius;
-    const Point grab = art.grabSize;
+    const Point grab = art.grabSize, grabAt = art.grabCentre;
     art_.add(std::move(art.picture));
     Tool t;
+    t.tipAt = tip;
+    t.tipRadius = tipRadius;
+    t.where = place(where);
     t.object = &doc_.object(toolName, group);
     t.object->at(kToolRest)
         .with("sprite", sprite(pictureName, kTools))
-        .with("box", {{"size", Json::array({grab.x, grab.y})}});
+        .with("box", {{"size", Json::array({grab.x, grab.y})},
+                      {"offset", Json::array({grabAt.x, grabAt.y})}});
     t.object->behaviour("MoneDrag");
     if (!active) t.object->inactive();
     t.tip = &doc_.object("tip", *t.object);
@@ -279,7 +300,7 @@ class ModelSceneBuilder {
     checkDotCount(p.where, row.tool, row.dot, dotCounts_[powder_.dots], row.completion);
     powderTool_ = tool(*powderTools_, row.tool, p.tool.style, p.tool.colour, p.tool.accent,
                        p.where + "tool.", true);
-    powderTool_.object->with("tween", slideTween(kToolSlot, 1.2));
+    powderTool_.object->with("tween", slideTween(kPowderPark, 1.2));
   }
 
   void chain(ToolGroup toolGroup, Side side, const Chain& c, int firstOrder) {
@@ -314,6 +335,7 @@ class ModelSceneBuilder {
       const Colour accent = step.colours.size() > 1 ? step.colours[1] : kWhite;
       Tool t = tool(tools, step.tool, step.look, step.colours[0], accent,
                     step.where + "look: ", startsActive);
+      t.where = place(step.where);
       // The first eye tools slide in by their authored tween: the right one when the powder
       // step hands over (or the scene starts), the left one when the controller starts its chain.
       if (eyes && k == 0) t.object->with("tween", slideTween(kToolSlot, kSlideSeconds));
@@ -506,6 +528,41 @@ class ModelSceneBuilder {
       f["spritemask"] = powder_.stamp->id();
       f["maskparent"] = holder_->id();
       f["nexttool"] = chains_[toolGroupIndex(ToolGroup::RightEye)].tools[0].object->id();
+    }
+  }
+
+  // No tool may paint by itself: on its way into the slot, waiting there and on its way out its
+  // tip must miss every dot that can take a stamp meanwhile.
+  void checkToolPassages() const {
+    auto check = [](const Tool& t, const std::string& label, const std::string& passage, Point from,
+                    Point to, std::vector<PoseSpan> poses, const Layer& dots) {
+      checkToolPassage({label, passage, from + t.tipAt, to + t.tipAt, t.tipRadius, std::move(poses),
+                        dots.dotName, dots.dotsAt, dots.dotRadius});
+    };
+    auto still = [](ModelPose p) { return PoseSpan{p, p}; };
+    if (m_.powder) {
+      const std::string label = place(m_.powder->where) + " (" + powderTool_.object->name() + ")";
+      check(powderTool_, label, "on its way to where it waits", kToolRest, kPowderPark,
+            {still(kUnzoomed)}, powder_);
+    }
+    const ModelPose chainPose[3] = {kRightEyeZoom, kLeftEyeZoom, kUnzoomed};
+    for (std::size_t g = 0; g < 3; ++g) {
+      const ChainParts& c = chains_[g];
+      for (std::size_t k = 0; k < c.tools.size(); ++k) {
+        const Tool& t = c.tools[k];
+        const std::string label = t.where + " (" + t.object->name() + ")";
+        // The first tool of an eye chain comes in while the model zooms onto its eye.
+        std::vector<PoseSpan> poses = {still(chainPose[g])};
+        if (k == 0 && g == 0) poses = {{kUnzoomed, kRightEyeZoom}};
+        if (k == 0 && g == 1) poses = {{kUnzoomed, kLeftEyeZoom}, {kRightEyeZoom, kLeftEyeZoom}};
+        check(t, label, "on its way into the slot or waiting there", kToolRest, kToolSlot, poses,
+              c.layers[k]);
+        // Leaving, it passes the next step's dots as they come on.
+        if (k + 1 < c.tools.size()) {
+          check(t, label, "on its way out of the slot", kToolSlot, kToolRest, {still(chainPose[g])},
+                c.layers[k + 1]);
+        }
+      }
     }
   }
 

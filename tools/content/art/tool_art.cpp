@@ -15,6 +15,11 @@ constexpr double kLine = 0.022;
 constexpr double kChunky =
     1.9;  // tools are drawn this much wider than their slim outline, to read at a glance
 
+// Where a tool's tip lies from its origin: a little right of and below the tool slot, so that a
+// tool waiting in the slot (and sliding to and from it) holds its tip off the chin and lips,
+// with its handle towards the lower right corner.
+constexpr Point kTipFromOrigin{0.15, -0.1};
+
 const Colour kSilver{0.80, 0.82, 0.88};
 const Colour kGold{0.98, 0.80, 0.36};
 const Colour kCream{0.98, 0.91, 0.80};
@@ -64,11 +69,18 @@ class ToolDrawing {
   }
 
   ToolArt finish(const std::string& name, Point tip, double tipRadius) const {
-    const Transform toWorld = Transform::scale(kLength, kLength).then(Transform::rotate(kAngle));
+    // The drawing is placed so that its tip lies at kTipFromOrigin; the picture stays centred
+    // on the tool's origin.
+    const Transform upright = Transform::scale(kLength, kLength).then(Transform::rotate(kAngle));
+    const Transform toWorld =
+        upright.then(Transform::translate(kTipFromOrigin - upright.apply(tip)));
     std::vector<Shape> world;
     for (const auto& p : parts_) world.push_back(transformed(Shape{{p.ring}}, toWorld));
-    const Bounds b = boundsOf(world).grown(0.04);
-    Picture picture{name, Svg(b, kPixels)};
+    const Bounds drawing = boundsOf(world).grown(0.04);
+    const double halfWidth = std::max(-drawing.minX, drawing.maxX);
+    const double halfHeight = std::max(-drawing.minY, drawing.maxY);
+    Picture picture{name,
+                    Svg(Bounds{-halfWidth, -halfHeight, halfWidth, halfHeight, false}, kPixels)};
     Svg& svg = picture.svg;
     // A soft shadow below the tool.
     for (const Shape& s : world) {
@@ -89,11 +101,11 @@ class ToolDrawing {
       svg.fillOutlined(world[i], paint, darker(p.colour, 0.42), kLine);
     }
     for (const auto& l : lines_) svg.stroke(transformed(l.line, toWorld), l.colour, l.width, 0.9);
-    const Point centre = b.centre();
     return ToolArt{std::move(picture),
-                   toWorld.apply(tip) - centre,
+                   kTipFromOrigin,
                    tipRadius * kLength,
-                   {b.width() * 0.8, b.height() * 0.8}};
+                   {drawing.width() * 0.8, drawing.height() * 0.8},
+                   drawing.centre()};
   }
 
  private:

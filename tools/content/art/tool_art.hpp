@@ -13,9 +13,10 @@ namespace makeover::content {
 
 struct ToolArt {
   Picture picture;
-  Point tip;         // the working end, from the picture's centre (world units)
+  Point tip;         // the working end, from the tool's origin, the picture's centre (world units)
   double tipRadius;  // the trigger area there
-  Point grabSize;    // the pressable box around the picture's centre
+  Point grabSize;    // the pressable box around the drawing
+  Point grabCentre;  // the drawing's centre, from the tool's origin
 };
 
 using ToolPainter = ToolArt (*)(const std::string& name, Colour colour, Colour accent);

@@ -69,9 +69,9 @@ TEST(StyleTables, EveryToolLookDrawsWithAWorkingEnd) {
   expectEveryRowDrawsItsOwn(toolLooks(), [&](ToolPainter paint) {
     const ToolArt art = paint("tool", kPink, kTeal);
     EXPECT_GT(art.tipRadius, 0);
-    // The working end is towards the upper left.
-    EXPECT_LT(art.tip.x, 0);
-    EXPECT_GT(art.tip.y, 0);
+    // The working end is towards the upper left of the drawing.
+    EXPECT_LT(art.tip.x, art.grabCentre.x);
+    EXPECT_GT(art.tip.y, art.grabCentre.y);
     return art.picture.svg.text();
   });
 }

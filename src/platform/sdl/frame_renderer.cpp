@@ -10,43 +10,13 @@
 #include "platform/sdl/fill_shape.hpp"
 #include "platform/sdl/frame_contents.hpp"
 #include "platform/sdl/scene_assets.hpp"
+#include "platform/sdl/textured_quad.hpp"
 #include "platform/sprite_renderer.hpp"
 #include "platform/ui.hpp"
 
 namespace engine::sdl {
 
 namespace {
-
-const std::vector<Vec2> kUnitSquare = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-
-// A parallelogram on the target: the unit square's point (u, v), v upwards, lies at
-// origin + across * u + up * v.
-struct Quad {
-  Vec2 origin, across, up;
-  Vec2 at(Vec2 uv) const { return origin + across * uv.x + up * uv.y; }
-};
-
-// The whole pixels that quads cover, within a target.
-class PixelBounds {
- public:
-  void add(const Quad& q) {
-    for (Vec2 p : {q.at({0, 0}), q.at({1, 0}), q.at({0, 1}), q.at({1, 1})}) {
-      min_ = {std::min(min_.x, p.x), std::min(min_.y, p.y)};
-      max_ = {std::max(max_.x, p.x), std::max(max_.y, p.y)};
-    }
-  }
-  // Empty when nothing was added or it all lies outside the target.
-  SDL_Rect within(int width, int height) const {
-    const int x0 = std::max(0, static_cast<int>(std::floor(min_.x)) - 1);
-    const int y0 = std::max(0, static_cast<int>(std::floor(min_.y)) - 1);
-    const int x1 = std::min(width, static_cast<int>(std::ceil(max_.x)) + 1);
-    const int y1 = std::min(height, static_cast<int>(std::ceil(max_.y)) + 1);
-    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-  }
-
- private:
-  Vec2 min_{1e30f, 1e30f}, max_{-1e30f, -1e30f};
-};
 
 // The rectangle of `half` extents around an object's origin, through its transform and then
 // `toTarget` (world or canvas to target pixels).
@@ -67,37 +37,6 @@ Quad centredQuad(Vec2 centre, Vec2 half, const Camera& camera, bool canvas) {
   const Vec2 lowRight = toTarget({centre.x + half.x, centre.y - half.y});
   const Vec2 highLeft = toTarget({centre.x - half.x, centre.y + half.y});
   return {lowLeft, lowRight - lowLeft, highLeft - lowLeft};
-}
-
-Uint8 channel(float v) {
-  return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-}
-
-// Vertex colours multiply premultiplied texels, so they are premultiplied too.
-SDL_Color premultiplied(Color c) {
-  const float a = std::clamp(c.a, 0.0f, 1.0f);
-  return {channel(c.r * a), channel(c.g * a), channel(c.b * a), channel(a)};
-}
-
-// Draws the polygon (unit square coordinates, a fan from its first point) of the quad with the
-// texture's matching part, or in plain colour without a texture.
-void drawPolygon(SDL_Renderer* renderer, SDL_Texture* texture, const Quad& quad,
-                 const std::vector<Vec2>& polygon, Color color) {
-  if (polygon.size() < 3 || color.a <= 0) return;
-  const SDL_Color tint = premultiplied(color);
-  std::vector<SDL_Vertex> vertices;
-  vertices.reserve(polygon.size());
-  for (Vec2 uv : polygon) {
-    const Vec2 p = quad.at(uv);
-    vertices.push_back({{p.x, p.y}, tint, {uv.x, 1 - uv.y}});
-  }
-  std::vector<int> indices;
-  indices.reserve((polygon.size() - 2) * 3);
-  for (int i = 1; i + 1 < static_cast<int>(polygon.size()); ++i) {
-    indices.insert(indices.end(), {0, i, i + 1});
-  }
-  SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
-                     indices.data(), static_cast<int>(indices.size()));
 }
 
 Vec2 halfSize(const Image& image) {
@@ -135,6 +74,11 @@ bool FrameRenderer::draw(Runtime& runtime, SDL_Texture* target, int width, int h
     preparedScene_ = runtime.sceneIndex();
   }
   if (!masks_.prepare(width, height, target, error)) return false;
+  // What the masks keep names textures, which must not have been let go of meanwhile.
+  if (images_.releases() != releasesSeen_) {
+    masks_.forget();
+    releasesSeen_ = images_.releases();
+  }
   if (SDL_SetRenderTarget(renderer_, target) != 0) {
     error = std::string("cannot draw into the frame: ") + SDL_GetError();
     return false;
@@ -168,17 +112,20 @@ void FrameRenderer::drawWorld(const FrameContents& contents, const Camera& camer
                                      [](const auto* s) { return s->maskMode != MaskMode::None; });
   const bool masked = anyMasked && !contents.masks.empty();
   if (masked) {
-    masks_.beginCoverage();
+    std::vector<PlacedPicture> stamps;
+    stamps.reserve(contents.masks.size());
     for (const SpriteMask* m : contents.masks) {
       if (SDL_Texture* texture = textureOf(m->image)) {
-        drawPolygon(renderer_, texture, placedQuad(m->gameObject(), halfSize(*m->image), toTarget),
-                    kUnitSquare, {});
+        stamps.push_back(
+            {texture, placedQuad(m->gameObject(), halfSize(*m->image), toTarget), Color{}});
       }
     }
-    masks_.endCoverage();
+    masks_.cover(stamps);
   }
 
   const auto& sprites = contents.sprites;
+  const SDL_Rect screen{0, 0, camera.screen().width, camera.screen().height};
+  std::size_t run = 0;
   for (std::size_t i = 0; i < sprites.size();) {
     // A run of sprites of one mask mode is one layer.
     const MaskMode mode = sprites[i]->maskMode;
@@ -188,13 +135,18 @@ void FrameRenderer::drawWorld(const FrameContents& contents, const Camera& camer
       for (std::size_t k = i; k < end; ++k) drawSprite(*sprites[k]);
     } else if (masked) {
       PixelBounds bounds;
-      for (std::size_t k = i; k < end; ++k) bounds.add(quadOf(*sprites[k]));
-      const SDL_Rect area = bounds.within(camera.screen().width, camera.screen().height);
-      if (area.w > 0 && area.h > 0) {
-        masks_.beginLayer(area);
-        for (std::size_t k = i; k < end; ++k) drawSprite(*sprites[k]);
-        masks_.endLayer(mode);
+      std::vector<PlacedPicture> layer;
+      for (std::size_t k = i; k < end; ++k) {
+        const Quad quad = quadOf(*sprites[k]);
+        bounds.add(quad);
+        if (SDL_Texture* texture = textureOf(sprites[k]->image)) {
+          layer.push_back({texture, quad, sprites[k]->color});
+        }
       }
+      SDL_Rect area = bounds.within(screen.w, screen.h);
+      // Inside sprites show only where the stamps are.
+      if (mode == MaskMode::Inside) area = intersection(area, masks_.coveredArea());
+      if (area.w > 0 && area.h > 0) masks_.drawLayer(run++, mode, area, layer);
     }  // else Inside sprites with no mask anywhere: nothing shows
     i = end;
   }

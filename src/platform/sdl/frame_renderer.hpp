@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -52,6 +53,7 @@ class FrameRenderer {
   TextCache texts_;
   MaskCompositor masks_;
   int preparedScene_ = -1;
+  std::uint64_t releasesSeen_ = 0;
   std::vector<std::string> missing_;
 };
 

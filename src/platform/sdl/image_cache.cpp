@@ -14,6 +14,7 @@ ImageCache::~ImageCache() {
 
 void ImageCache::clear() {
   for (auto& [file, texture] : textures_) SDL_DestroyTexture(texture);
+  if (!textures_.empty()) ++releases_;
   textures_.clear();
   failures_.clear();
 }
@@ -51,9 +52,10 @@ SDL_Texture* ImageCache::texture(const Image& image) {
 void ImageCache::keepOnly(const std::vector<ImageRef>& images) {
   std::set<std::string> wanted;
   for (const ImageRef& image : images) wanted.insert(image->file);
-  std::erase_if(textures_, [&wanted](const auto& entry) {
+  std::erase_if(textures_, [this, &wanted](const auto& entry) {
     if (wanted.contains(entry.first)) return false;
     SDL_DestroyTexture(entry.second);
+    ++releases_;
     return true;
   });
   for (const ImageRef& image : images) texture(*image);

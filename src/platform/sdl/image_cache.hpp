@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -33,6 +34,8 @@ class ImageCache {
   // Why a file could not be loaded, or nothing when it could (or was never asked for).
   const std::string* failure(const std::string& file) const;
   std::size_t loadedCount() const { return textures_.size(); }
+  // Counts the times textures were let go of, so that whatever names them can tell.
+  std::uint64_t releases() const { return releases_; }
 
  private:
   void clear();
@@ -42,6 +45,7 @@ class ImageCache {
   std::filesystem::path contentDirectory_;
   std::map<std::string, SDL_Texture*> textures_;  // by file
   std::map<std::string, std::string> failures_;   // by file: the message logged
+  std::uint64_t releases_ = 0;
 };
 
 }  // namespace engine::sdl

@@ -1,71 +1,161 @@
 #include "platform/sdl/mask_compositor.hpp"
 
+#include <algorithm>
+#include <optional>
+
 #include "platform/sdl/blend_modes.hpp"
 
 namespace engine::sdl {
 
 namespace {
-void clearTransparent(SDL_Renderer* renderer) {
+
+void clearTransparent(SDL_Renderer* renderer, const SDL_Rect& area) {
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-  SDL_RenderClear(renderer);
+  SDL_RenderFillRect(renderer, &area);
+  SDL_SetRenderDrawBlendMode(renderer, premultipliedOver());
+}
+
+// The stamps of `now` that `before` lacks (each counted as often as it occurs), or nothing
+// when `before` holds one that `now` lacks.
+std::optional<std::vector<PlacedPicture>> addedTo(const std::vector<PlacedPicture>& before,
+                                                  const std::vector<PlacedPicture>& now) {
+  std::vector<bool> matched(before.size(), false);
+  std::vector<PlacedPicture> added;
+  // Stamps keep their order from frame to frame, so the search mostly starts where it hits.
+  std::size_t from = 0;
+  for (const PlacedPicture& stamp : now) {
+    bool found = false;
+    for (std::size_t k = 0; k < before.size() && !found; ++k) {
+      const std::size_t i = (from + k) % before.size();
+      if (!matched[i] && before[i] == stamp) {
+        matched[i] = found = true;
+        from = i + 1;
+      }
+    }
+    if (!found) added.push_back(stamp);
+  }
+  if (std::find(matched.begin(), matched.end(), false) != matched.end()) return std::nullopt;
+  return added;
 }
 
 }  // namespace
 
 MaskCompositor::~MaskCompositor() {
+  for (Layer& layer : layers_) {
+    if (layer.texture) SDL_DestroyTexture(layer.texture);
+  }
   if (coverage_) SDL_DestroyTexture(coverage_);
-  if (layer_) SDL_DestroyTexture(layer_);
+}
+
+void MaskCompositor::forget() {
+  for (Layer& layer : layers_) {
+    if (layer.texture) SDL_DestroyTexture(layer.texture);
+  }
+  layers_.clear();
+  drawn_.clear();
+  covered_ = {};
+  ++coverageVersion_;
+  if (coverage_) {
+    SDL_SetRenderTarget(renderer_, coverage_);
+    clearTransparent(renderer_, {0, 0, width_, height_});
+    SDL_SetRenderTarget(renderer_, frame_);
+  }
 }
 
 bool MaskCompositor::prepare(int width, int height, SDL_Texture* frame, std::string& error) {
   frame_ = frame;
   if (coverage_ && width == width_ && height == height_) return true;
   if (coverage_) SDL_DestroyTexture(coverage_);
-  if (layer_) SDL_DestroyTexture(layer_);
-  coverage_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                width, height);
-  layer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width,
-                             height);
-  if (!coverage_ || !layer_) {
-    error = std::string("cannot make the mask textures: ") + SDL_GetError();
-    if (coverage_) SDL_DestroyTexture(coverage_);
-    if (layer_) SDL_DestroyTexture(layer_);
-    coverage_ = layer_ = nullptr;
-    return false;
-  }
-  // Both are drawn pixel for pixel over a texture of their own size.
-  SDL_SetTextureScaleMode(coverage_, SDL_ScaleModeNearest);
-  SDL_SetTextureScaleMode(layer_, SDL_ScaleModeNearest);
-  SDL_SetTextureBlendMode(layer_, premultipliedOver());
   width_ = width;
   height_ = height;
+  coverage_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                width, height);
+  if (!coverage_) {
+    error = std::string("cannot make the mask texture: ") + SDL_GetError();
+    return false;
+  }
+  // Drawn pixel for pixel over a texture of its own size.
+  SDL_SetTextureScaleMode(coverage_, SDL_ScaleModeNearest);
+  forget();
   return true;
 }
 
-void MaskCompositor::beginCoverage() {
+void MaskCompositor::redrawCoverage(const std::vector<PlacedPicture>& stamps) {
+  clearTransparent(renderer_, covered_);
+  PixelBounds bounds;
+  for (const PlacedPicture& s : stamps) {
+    drawPolygon(renderer_, s.texture, s.quad, kUnitSquare, s.color);
+    bounds.add(s.quad);
+  }
+  covered_ = stamps.empty() ? SDL_Rect{} : bounds.within(width_, height_);
+}
+
+void MaskCompositor::cover(const std::vector<PlacedPicture>& stamps) {
+  const auto added = addedTo(drawn_, stamps);
+  if (added && added->empty()) return;
   SDL_SetRenderTarget(renderer_, coverage_);
-  clearTransparent(renderer_);
-}
-
-void MaskCompositor::endCoverage() {
-  SDL_SetRenderTarget(renderer_, frame_);
-}
-
-void MaskCompositor::beginLayer(const SDL_Rect& area) {
-  area_ = area;
-  SDL_SetRenderTarget(renderer_, layer_);
-  // Only the layer's area is used, so only it is cleared (a clear would take the whole target).
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-  SDL_RenderFillRect(renderer_, &area_);
   SDL_SetRenderDrawBlendMode(renderer_, premultipliedOver());
+  if (added) {
+    // Joining alphas does not depend on the order, so the new stamps go over the kept ones.
+    PixelBounds bounds;
+    for (const PlacedPicture& s : *added) {
+      drawPolygon(renderer_, s.texture, s.quad, kUnitSquare, s.color);
+      bounds.add(s.quad);
+    }
+    const SDL_Rect more = bounds.within(width_, height_);
+    if (covered_.w == 0 || covered_.h == 0) {
+      covered_ = more;
+    } else if (more.w > 0 && more.h > 0) {
+      SDL_UnionRect(&covered_, &more, &covered_);
+    }
+  } else {
+    redrawCoverage(stamps);
+  }
+  SDL_SetRenderTarget(renderer_, frame_);
+  drawn_ = stamps;
+  ++coverageVersion_;
 }
 
-void MaskCompositor::endLayer(MaskMode mode) {
-  SDL_SetTextureBlendMode(coverage_, mode == MaskMode::Inside ? keepCovered() : keepUncovered());
-  SDL_RenderCopy(renderer_, coverage_, &area_, &area_);
-  SDL_SetRenderTarget(renderer_, frame_);
-  SDL_RenderCopy(renderer_, layer_, &area_, &area_);
+bool MaskCompositor::makeLayer(Layer& layer, const SDL_Rect& area) {
+  if (layer.texture && layer.width >= area.w && layer.height >= area.h) return true;
+  if (layer.texture) SDL_DestroyTexture(layer.texture);
+  layer.width = std::max(layer.width, area.w);
+  layer.height = std::max(layer.height, area.h);
+  layer.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    layer.width, layer.height);
+  if (!layer.texture) return false;
+  SDL_SetTextureScaleMode(layer.texture, SDL_ScaleModeNearest);
+  SDL_SetTextureBlendMode(layer.texture, premultipliedOver());
+  layer.sprites.clear();  // holds nothing yet
+  return true;
+}
+
+void MaskCompositor::drawLayer(std::size_t run, MaskMode mode, const SDL_Rect& area,
+                               const std::vector<PlacedPicture>& sprites) {
+  if (run >= layers_.size()) layers_.resize(run + 1);
+  Layer& layer = layers_[run];
+  if (!makeLayer(layer, area)) return;
+  const SDL_Rect inLayer{0, 0, area.w, area.h};
+  const bool kept = layer.mode == mode && SDL_RectEquals(&layer.area, &area) &&
+                    layer.coverage == coverageVersion_ && layer.sprites == sprites &&
+                    !sprites.empty();
+  if (!kept) {
+    SDL_SetRenderTarget(renderer_, layer.texture);
+    clearTransparent(renderer_, inLayer);
+    const Vec2 offset{-static_cast<float>(area.x), -static_cast<float>(area.y)};
+    for (const PlacedPicture& s : sprites) {
+      drawPolygon(renderer_, s.texture, s.quad.movedBy(offset), kUnitSquare, s.color);
+    }
+    SDL_SetTextureBlendMode(coverage_, mode == MaskMode::Inside ? keepCovered() : keepUncovered());
+    SDL_RenderCopy(renderer_, coverage_, &area, &inLayer);
+    SDL_SetRenderTarget(renderer_, frame_);
+    layer.mode = mode;
+    layer.area = area;
+    layer.coverage = coverageVersion_;
+    layer.sprites = sprites;
+  }
+  SDL_RenderCopy(renderer_, layer.texture, &inLayer, &area);
 }
 
 }  // namespace engine::sdl

@@ -1,18 +1,34 @@
 #pragma once
-// Sprite masks on the GPU. Every live mask of the frame is drawn into one coverage texture
-// (their alphas joined, soft edges kept). A run of Inside sprites is drawn into a layer
-// texture, multiplied by the coverage and laid over the frame; a run of Outside sprites the
-// same, multiplied by what the coverage leaves. A frame costs one clear and one draw per mask
-// stamp, plus three passes over the area of each run of masked sprites, whatever the number of
-// stamps.
+// Sprite masks on the GPU, drawn as little as a frame needs.
+//
+// Every live mask stamp of the frame is drawn into one coverage texture (their alphas joined,
+// soft edges kept). The coverage is kept from frame to frame: a stamp is drawn into it once,
+// when it first shows, and the coverage is drawn anew only when a stamp went or moved.
+//
+// A run of Inside sprites is drawn into a layer texture of its own, multiplied by the coverage
+// (Outside: by what the coverage leaves) and laid over the frame; an Inside layer only over
+// the area the stamps cover. Each run's layer is kept too, and is made again only when its
+// sprites or the coverage changed, so a steady frame lays each masked run over the frame in
+// one pass, whatever the number of stamps.
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "platform/sdl/textured_quad.hpp"
 #include "platform/sprite_renderer.hpp"
 
 namespace engine::sdl {
+
+// A mask stamp or a masked sprite as drawn: its texture, where it lies on the target, its tint.
+struct PlacedPicture {
+  SDL_Texture* texture = nullptr;
+  Quad quad;
+  Color color;
+  friend bool operator==(const PlacedPicture&, const PlacedPicture&) = default;
+};
 
 class MaskCompositor {
  public:
@@ -23,23 +39,41 @@ class MaskCompositor {
 
   // Readies the textures for a frame of this size drawn into `frame` (nullptr: the window).
   bool prepare(int width, int height, SDL_Texture* frame, std::string& error);
+  // Forgets what was kept: the pictures' textures may have been let go of.
+  void forget();
 
-  // Draws between these go into the coverage.
-  void beginCoverage();
-  void endCoverage();
-  // Draws between these form one layer over `area` of the frame (pixels); `mode` is Inside or
-  // Outside.
-  void beginLayer(const SDL_Rect& area);
-  void endLayer(MaskMode mode);
+  // The frame's mask stamps; draws into the coverage those it lacks.
+  void cover(const std::vector<PlacedPicture>& stamps);
+  // The pixels the stamps cover (empty without stamps).
+  const SDL_Rect& coveredArea() const { return covered_; }
+
+  // Lays the `run`-th masked run of the frame over `area` of it: the sprites, in mode Inside
+  // or Outside.
+  void drawLayer(std::size_t run, MaskMode mode, const SDL_Rect& area,
+                 const std::vector<PlacedPicture>& sprites);
 
  private:
+  struct Layer {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;  // of the texture
+    // What it holds.
+    MaskMode mode = MaskMode::None;
+    SDL_Rect area{};
+    std::uint64_t coverage = 0;
+    std::vector<PlacedPicture> sprites;
+  };
+  bool makeLayer(Layer& layer, const SDL_Rect& area);
+  void redrawCoverage(const std::vector<PlacedPicture>& stamps);
+
   SDL_Renderer* renderer_;
   SDL_Texture* frame_ = nullptr;
   SDL_Texture* coverage_ = nullptr;
-  SDL_Texture* layer_ = nullptr;
   int width_ = 0;
   int height_ = 0;
-  SDL_Rect area_{};
+  std::vector<PlacedPicture> drawn_;  // the stamps in the coverage
+  SDL_Rect covered_{};
+  std::uint64_t coverageVersion_ = 1;  // counts the coverage's changes
+  std::vector<Layer> layers_;          // by run
 };
 
 }  // namespace engine::sdl

@@ -70,6 +70,31 @@ TEST_F(Frames, AnInsideLayerShowsOnlyUnderItsStamps) {
   }
 }
 
+// The coverage is kept between frames: each change of the stamps must show in the next one.
+TEST_F(Frames, StampsThatGoMoveOrComeShowInTheNextFrame) {
+  engine::Runtime& rt = game.loadScene(1);
+  auto frame = [&] {
+    std::string error;
+    auto pixels = renderer->capture(rt, sdl_testing::kFixtures, kWidth, kHeight, error);
+    EXPECT_TRUE(pixels) << error;
+    return pixels.value_or(Pixels{});
+  };
+  frame();
+  frame();  // the kept layer, drawn once more as it is
+  const std::vector<engine::GameObject*> stamps = rt.findObject("stamps")->children();
+  rt.destroyImmediate(*stamps[0]);             // was at (-1.5, 2)
+  stamps[1]->setLocalPosition({-1.5f, 0, 0});  // was at (0, 0)
+  engine::GameObject& added = rt.instantiate(*stamps[2], {1.5f, 3.5f, 0});
+  const Pixels p = frame();
+  EXPECT_EQ(atWorld(p, -1.5f, 2), kBlue);
+  EXPECT_EQ(atWorld(p, 0, 0), kBlue);
+  EXPECT_EQ(atWorld(p, -1.5f, 0), kRed);
+  EXPECT_EQ(atWorld(p, 1.5f, -2), kRed);
+  EXPECT_EQ(atWorld(p, 1.5f, 3.5f), kRed);
+  rt.destroyImmediate(added);
+  EXPECT_EQ(atWorld(frame(), 1.5f, 3.5f), kBlue);
+}
+
 TEST_F(Frames, AnOutsideLayerShowsEverywhereButUnderItsStamps) {
   const Pixels p = draw(2);
   for (Point stamp : {Point{-1.5f, 2}, Point{0, 0}, Point{1.5f, -2}}) {

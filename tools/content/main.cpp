@@ -1,24 +1,39 @@
 // The content builder: makeover_content build|check <content folder> <built content folder>.
 // Build writes the scene files and SVG pictures; check, once the pictures are rasterised,
-// measures every makeup layer's coverage by its stamps.
+// measures every makeup layer's coverage by its stamps. makeover_content sheet <content
+// folder> <file.svg> draws the ten models side by side.
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <fstream>
 
+#include "art/model_sheet.hpp"
 #include "content_build.hpp"
 #include "content_error.hpp"
 #include "svg.hpp"
 
 int main(int argc, char** argv) {
   using namespace makeover::content;
-  if (argc != 4 || (std::strcmp(argv[1], "build") != 0 && std::strcmp(argv[1], "check") != 0)) {
-    std::fprintf(stderr, "usage: %s build|check <content folder> <built content folder>\n",
-                 argv[0]);
+  const bool sheet = argc == 4 && std::strcmp(argv[1], "sheet") == 0;
+  if (argc != 4 ||
+      (std::strcmp(argv[1], "build") != 0 && std::strcmp(argv[1], "check") != 0 && !sheet)) {
+    std::fprintf(stderr,
+                 "usage: %s build|check <content folder> <built content folder>\n"
+                 "       %s sheet <content folder> <file.svg>\n",
+                 argv[0], argv[0]);
     return 2;
   }
   try {
+    if (sheet) {
+      const Picture picture = drawModelSheet("models", readModels(argv[2]));
+      std::ofstream out(argv[3], std::ios::binary | std::ios::trunc);
+      out << picture.svg.text();
+      out.flush();
+      if (!out) throw ContentError(std::string(argv[3]) + ": cannot be written");
+      return 0;
+    }
     const BuiltContent content = buildContent(argv[2]);
     if (std::strcmp(argv[1], "build") == 0) {
       writeContent(content, argv[2], argv[3]);

@@ -71,8 +71,8 @@ double mirror(Side side) {
 Ring outline() {
   // Widest at the temples, where the eyes and their lashes need the room, then tapering past
   // the cheeks to a soft, rounded chin.
-  const Point right[] = {{1.30, 3.46},  {2.28, 2.90},  {2.80, 1.95},  {2.92, 0.95}, {2.76, -0.15},
-                         {2.36, -1.05}, {1.78, -1.86}, {1.10, -2.55}, {0.50, -2.96}};
+  const Point right[] = {{1.30, 3.46},  {2.28, 2.90},  {2.80, 1.95},  {2.92, 0.95}, {2.78, -0.15},
+                         {2.42, -1.10}, {1.92, -1.95}, {1.26, -2.62}, {0.60, -2.98}};
   std::vector<Point> knots = {at(0, 3.62)};
   for (Point p : right) knots.push_back(at(p.x, p.y));
   knots.push_back(at(0, -3.06));

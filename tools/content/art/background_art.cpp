@@ -100,11 +100,86 @@ void sky(const Pen& pen, const Look& l) {
   }
 }
 
+// A sunset: the sky from violet to gold, a low sun, soft clouds, hearts and sparkles.
+void sunset(const Pen& pen, const Look& l) {
+  pen.fill(whole(), pen.linear({0, 5}, {0, -5},
+                               {{0, mix(l.accent, Colour{0.45, 0.3, 0.8}, 0.5)},
+                                {0.5, l.accent},
+                                {1, lighter(l.colour, 0.2)}}));
+  pen.fill(shapeOf(ellipse({0, -1.4}, 3.2, 3.2, 72)), Colour{1, 0.9, 0.55}, 0.35);
+  pen.fill(shapeOf(ellipse({0, -1.4}, 2.2, 2.2, 72)), Colour{1, 0.86, 0.45}, 0.6);
+  cloud(pen, {-2.1, 3.6}, 1.2, 0.55);
+  cloud(pen, {2.2, 2.2}, 1.0, 0.5);
+  cloud(pen, {-2.3, -3.4}, 1.3, 0.45);
+  for (int i = 0; i < 16; ++i) {
+    const Point p{-2.7 + std::fmod(i * 2.13, 5.4), -4.6 + std::fmod(i * 3.57, 9.4)};
+    if (i % 4 == 0) {
+      pen.fill(shapeOf(heart(p, 0.34)), Colour{1, 0.45, 0.65}, 0.8);
+    } else {
+      pen.fill(shapeOf(sparkle(p, 0.14, 0)), Colour{1, 0.97, 0.8}, 0.95);
+    }
+  }
+}
+
+// A party: balloons on strings, a garland of flags across the top, confetti everywhere.
+void party(const Pen& pen, const Look& l) {
+  pen.fill(whole(), pen.linear({0, 5}, {0, -5},
+                               {{0, lighter(l.colour, 0.35)}, {0.6, l.colour}, {1, l.accent}}));
+  const Colour bright[] = {
+      {1, 0.45, 0.65}, {1, 0.8, 0.3}, {0.3, 0.8, 0.85}, {0.65, 0.5, 1}, {0.45, 0.85, 0.5}};
+  const Point balloons[] = {{-2.35, 2.6}, {2.4, 3.2}, {-2.55, -1.2}, {2.55, -0.2}, {2.2, -3.6}};
+  for (int i = 0; i < 5; ++i) {
+    const Point b = balloons[i];
+    pen.stroke(spline({b + Point{0, -0.55}, b + Point{0.12, -1.1}, b + Point{-0.05, -1.7}}, 8),
+               kWhite, 0.03, 0.8);
+    pen.fillOutlined(shapeOf(ellipse(b, 0.42, 0.55, 32)), bright[i], darker(bright[i], 0.3), 0.03);
+    pen.fill(shapeOf(ellipse(b + Point{-0.14, 0.2}, 0.1, 0.16, 16)), kWhite, 0.6);
+  }
+  const Polyline garland = spline({{-3, 4.55}, {-1.5, 4.0}, {0, 4.3}, {1.5, 4.0}, {3, 4.55}}, 12);
+  pen.stroke(garland, kWhite, 0.035, 0.9);
+  for (int i = 0; i < 10; ++i) {
+    const Point p = pointAt(garland, length(garland) * (0.05 + 0.1 * i));
+    pen.fill(shapeOf(Ring{p + Point{-0.2, 0}, p + Point{0.2, 0}, p + Point{0, -0.42}}),
+             bright[i % 5]);
+  }
+  for (int i = 0; i < 40; ++i) {
+    const double x = -2.9 + std::fmod(i * 1.71, 5.8);
+    const double y = -4.8 + std::fmod(i * 2.39, 8.8);
+    Ring piece = roundedRect({0, 0}, 0.15, 0.08, 0.03, 2);
+    for (Point& p : piece) p = Point{x, y} + rotated(p, i * 41.0);
+    pen.fill(shapeOf(piece), bright[i % 5], 0.9);
+  }
+}
+
+// A room papered with little flowers, and a round mirror behind her.
+void flowers(const Pen& pen, const Look& l) {
+  pen.fill(whole(), pen.linear({0, 5}, {0, -5},
+                               {{0, lighter(l.colour, 0.4)}, {1, mix(l.colour, l.accent, 0.35)}}));
+  for (int row = 0; row < 9; ++row) {
+    for (int col = 0; col < 5; ++col) {
+      const Point c{-2.6 + 1.3 * col + (row % 2) * 0.65, 4.6 - 1.2 * row};
+      for (int k = 0; k < 5; ++k) {
+        pen.fill(shapeOf(ellipse(c + direction(90 + 72.0 * k) * 0.11, 0.09, 0.09, 12)), kWhite,
+                 0.55);
+      }
+      pen.fill(shapeOf(ellipse(c, 0.06, 0.06, 10)), l.accent, 0.7);
+    }
+  }
+  const Shape mirror = shapeOf(ellipse({-0.12, 0.9}, 3.4, 4.0, 72));
+  pen.fill(mirror,
+           pen.radial({-0.6, 2.2}, 4.2, {{0, kWhite, 0.7}, {1, lighter(l.accent, 0.5), 0.5}}));
+  pen.outline(mirror, mix(l.accent, Colour{0.95, 0.8, 0.45}, 0.5), 0.16);
+}
+
 }  // namespace
 
 const StyleTable<LookPainter>& backgrounds() {
-  static const StyleTable<LookPainter> table("background",
-                                             {{"vanity", vanity}, {"stage", stage}, {"sky", sky}});
+  static const StyleTable<LookPainter> table("background", {{"vanity", vanity},
+                                                            {"stage", stage},
+                                                            {"sky", sky},
+                                                            {"sunset", sunset},
+                                                            {"party", party},
+                                                            {"flowers", flowers}});
   return table;
 }
 

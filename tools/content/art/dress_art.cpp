@@ -88,11 +88,59 @@ void starTop(const Pen& pen, const Look& l) {
   }
 }
 
+// A round white-edged collar of soft ruffles, with buttons down the front.
+void ruffle(const Pen& pen, const Look& l) {
+  const Polyline neck =
+      spline({at(-1.0, -3.42), at(-0.65, -3.9), at(0, -4.02), at(0.65, -3.9), at(1.0, -3.42)}, 10);
+  const Shape top = shapeOf(garment(neck));
+  pen.fillOutlined(top, cloth(pen, l.colour), darker(l.colour, 0.4), kLine);
+  const Polyline collar = offsetLine(neck, [](double) { return -0.18; });
+  const double total = length(collar);
+  for (int i = 0; i < 9; ++i) {
+    const Point p = pointAt(collar, total * (0.06 + 0.11 * i));
+    pen.fillOutlined(shapeOf(ellipse(p, 0.26, 0.2, 20)), l.accent, darker(l.accent, 0.3),
+                     kLine * 0.8);
+  }
+  for (int i = 0; i < 3; ++i) {
+    const Shape button = shapeOf(ellipse(at(0, -4.5 - 0.42 * i), 0.1, 0.1, 16));
+    pen.fillOutlined(button, l.accent, darker(l.colour, 0.35), kLine * 0.8);
+  }
+}
+
+// A sailor collar: a wide square collar edged with stripes, and a bow at the point.
+void sailor(const Pen& pen, const Look& l) {
+  const Polyline neck =
+      spline({at(-0.95, -3.4), at(-0.5, -3.95), at(0, -4.4), at(0.5, -3.95), at(0.95, -3.4)}, 10);
+  const Shape top = shapeOf(garment(neck));
+  pen.fillOutlined(top, cloth(pen, l.colour), darker(l.colour, 0.4), kLine);
+  for (double m : {-1.0, 1.0}) {
+    const Ring flap = closedSpline({at(m * 0.95, -3.4), at(m * 2.3, -3.95), at(m * 2.1, -4.55),
+                                    at(m * 0.2, -4.55), at(m * 0.55, -4.0)},
+                                   6);
+    pen.fillOutlined(shapeOf(flap), l.accent, darker(l.accent, 0.35), kLine);
+    pen.stroke(
+        spline({at(m * 1.05, -3.6), at(m * 2.05, -4.05), at(m * 1.92, -4.4), at(m * 0.4, -4.42)},
+               6),
+        kWhite, 0.05, 0.95);
+  }
+  const Colour bowColour = mix(l.accent, Colour{0.95, 0.25, 0.4}, 0.6);
+  for (double m : {-1.0, 1.0}) {
+    const Ring loop = closedSpline({at(0, -4.55), at(m * 0.5, -4.3), at(m * 0.55, -4.75)}, 8);
+    pen.fillOutlined(shapeOf(loop), bowColour, darker(bowColour, 0.35), kLine);
+  }
+  pen.fillOutlined(shapeOf(ellipse(at(0, -4.55), 0.12, 0.12, 16)), bowColour,
+                   darker(bowColour, 0.35), kLine);
+}
+
 }  // namespace
 
 const StyleTable<LookPainter>& dresses() {
-  static const StyleTable<LookPainter> table(
-      "dress", {{"tee", tee}, {"gown", gown}, {"princess", princess}, {"starTop", starTop}});
+  static const StyleTable<LookPainter> table("dress", {{"tee", tee},
+                                                       {"gown", gown},
+                                                       {"princess", princess},
+                                                       {"starTop", starTop},
+                                                       {"ruffle", ruffle},
+                                                       {"sailor", sailor}});
   return table;
 }
 

@@ -21,8 +21,9 @@ Look readLook(const Fields& f) {
 Portrait readPortraitKeys(const Fields& f) {
   Portrait p;
   p.skin = f.colour("skin");
-  p.skinShadow = f.colour("skinShadow", darker(p.skin, 0.12));
-  p.outline = f.colour("outline", darker(p.skin, 0.35));
+  // Shade and outline lean warm, so that no skin turns grey at its edges.
+  p.skinShadow = f.colour("skinShadow", mix(darker(p.skin, 0.1), Colour{0.8, 0.42, 0.36}, 0.15));
+  p.outline = f.colour("outline", mix(darker(p.skin, 0.38), Colour{0.55, 0.25, 0.2}, 0.35));
   p.cheeks = f.colour("cheeks", mix(p.skin, Colour{0.95, 0.5, 0.55}, 0.5));
   p.lips = f.colour("lips", mix(p.skin, Colour{0.85, 0.35, 0.42}, 0.6));
   p.brows = f.colour("brows");

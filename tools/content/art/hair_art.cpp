@@ -32,6 +32,11 @@ std::string hairPaint(const Pen& pen, Colour c, double top, double bottom) {
                     {{0, lighter(c, 0.22)}, {0.55, c}, {1, darker(c, 0.12)}});
 }
 
+// Hair behind her head, a little in her shade: warmer as it darkens, so fair hair stays golden.
+Colour inShade(Colour c) {
+  return mix(darker(c, 0.1), Colour{0.55, 0.3, 0.2}, 0.12);
+}
+
 // Soft strands of light across the hair.
 void shine(const Pen& pen, Colour c, Point centre, double rx, double ry, double from, double to) {
   pen.stroke(arc(centre, rx, ry, from, to, 20), lighter(c, 0.45), 0.07, 0.55);
@@ -185,10 +190,10 @@ void longWavesBack(const Pen& pen, const Look& l) {
       closedSpline(mirrored({at(0, 4.6), at(2.4, 4.1), at(3.35, 2.4), at(3.5, 0.2), at(3.45, -2.2),
                              at(3.6, -3.6), at(3.3, -4.75), at(0, -4.75)}),
                    10);
-  pen.fill(shapeOf(mass), hairPaint(pen, darker(l.colour, 0.12), 4.9, -4.5));
+  pen.fill(shapeOf(mass), hairPaint(pen, inShade(l.colour), 4.9, -4.5));
   for (double m : {-1.0, 1.0}) {
     strands(pen, shapeOf(mass), {at(m * 2.2, 3.6), at(m * 3.05, 1.2), at(m * 3.1, -3.8)},
-            {at(m * 2.7, 3.8), at(m * 3.5, 1.2), at(m * 3.55, -3.9)}, 6, darker(l.colour, 0.12));
+            {at(m * 2.7, 3.8), at(m * 3.5, 1.2), at(m * 3.55, -3.9)}, 6, inShade(l.colour));
   }
 }
 
@@ -266,7 +271,7 @@ void bobBack(const Pen& pen, const Look& l) {
       closedSpline(mirrored({at(0, 4.7), at(2.2, 4.3), at(3.25, 2.9), at(3.5, 0.9), at(3.4, -1.0),
                              at(3.05, -2.25), at(2.4, -2.5), at(0, -2.3)}),
                    10);
-  pen.fill(shapeOf(mass), hairPaint(pen, darker(l.colour, 0.15), 4.7, -2.5));
+  pen.fill(shapeOf(mass), hairPaint(pen, inShade(l.colour), 4.7, -2.5));
 }
 
 void bob(const Pen& pen, const Look& l) {
@@ -395,7 +400,7 @@ void braidsBack(const Pen& pen, const Look& l) {
   const Ring mass = closedSpline(mirrored({at(0, 4.6), at(2.3, 4.15), at(3.25, 2.5), at(3.35, 0.8),
                                            at(3.1, -0.2), at(0, -0.2)}),
                                  10);
-  pen.fill(shapeOf(mass), hairPaint(pen, darker(l.colour, 0.15), 4.6, 0));
+  pen.fill(shapeOf(mass), hairPaint(pen, inShade(l.colour), 4.6, 0));
 }
 
 void braids(const Pen& pen, const Look& l) {
@@ -444,10 +449,10 @@ void longStraightBack(const Pen& pen, const Look& l) {
   const Ring mass = closedSpline(mirrored({at(0, 4.6), at(2.3, 4.2), at(3.3, 2.6), at(3.45, 0.3),
                                            at(3.5, -2.5), at(3.55, -4.75), at(0, -4.75)}),
                                  10);
-  pen.fill(shapeOf(mass), hairPaint(pen, darker(l.colour, 0.15), 4.6, -4.7));
+  pen.fill(shapeOf(mass), hairPaint(pen, inShade(l.colour), 4.6, -4.7));
   for (double m : {-1.0, 1.0}) {
     strands(pen, shapeOf(mass), {at(m * 2.8, 3.0), at(m * 3.1, 0.0), at(m * 3.1, -4.7)},
-            {at(m * 3.3, 3.0), at(m * 3.5, 0.0), at(m * 3.55, -4.7)}, 5, darker(l.colour, 0.15));
+            {at(m * 3.3, 3.0), at(m * 3.5, 0.0), at(m * 3.55, -4.7)}, 5, inShade(l.colour));
   }
 }
 

@@ -116,3 +116,34 @@ TEST(BuilderChecks, CoverageBelowTheLimitIsStatedWithItsFigure) {
 }
 
 }  // namespace
+
+namespace {
+
+// The models file: faults name the file and the model.
+TEST(BuilderChecks, ModelsFileFaultsNameTheModel) {
+  std::ifstream in(std::string(MAKEOVER_CONTENT_DIR) + "/models.json");
+  const json all = json::parse(in);
+  const struct {
+    std::function<void(json&)> change;
+    const char* message;
+  } cases[] = {
+      {[](json& d) { d["models"].erase(9); },
+       "models.json: models: must hold exactly 10 models, not 9"},
+      {[](json& d) { d["models"][3]["hair"]["style"] = "mohawk"; },
+       "models.json: models[3].hair: style: \"mohawk\" is no hairstyle (known: headband, "},
+      {[](json& d) { d["models"][5]["backgrounds"]["festive"]["style"] = "disco"; },
+       "models.json: models[5].backgrounds.festive: style: \"disco\" is no background"},
+  };
+  for (const auto& c : cases) {
+    json d = all;
+    c.change(d);
+    try {
+      makeover::content::checkModelLooks(makeover::content::parseModels(d.dump(), "models.json"));
+      ADD_FAILURE() << "accepted: " << c.message;
+    } catch (const ContentError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+}
+
+}  // namespace

@@ -6,6 +6,9 @@
 #include <sstream>
 
 #include "alpha_mask.hpp"
+#include "art/background_art.hpp"
+#include "art/dress_art.hpp"
+#include "art/hair_art.hpp"
 #include "content_error.hpp"
 #include "description.hpp"
 #include "dot_layout.hpp"
@@ -90,9 +93,25 @@ SoundBank readSoundBank(const fs::path& contentFolder) {
   return bank;
 }
 
+void checkModelLooks(const std::vector<Model>& models) {
+  for (const Model& m : models) {
+    hairstyles().find(m.portrait.hair.style, m.where("hair") + "style: ");
+    dresses().find(m.portrait.dress.style, m.where("dress") + "style: ");
+    for (std::size_t i = 0; i < m.hairs.size(); ++i) {
+      hairstyles().find(m.hairs[i].style, m.where("hairs[" + std::to_string(i) + "]") + "style: ");
+    }
+    for (std::size_t i = 0; i < m.dresses.size(); ++i) {
+      dresses().find(m.dresses[i].style, m.where("dresses[" + std::to_string(i) + "]") + "style: ");
+    }
+    backgrounds().find(m.room.style, m.where("backgrounds.room") + "style: ");
+    backgrounds().find(m.festive.style, m.where("backgrounds.festive") + "style: ");
+  }
+}
+
 BuiltContent buildContent(const fs::path& contentFolder) {
-  const Descriptions descriptions =
-      readDescriptions(contentFolder / "scenes", readModels(contentFolder));
+  const std::vector<Model> models = readModels(contentFolder);
+  checkModelLooks(models);
+  const Descriptions descriptions = readDescriptions(contentFolder / "scenes", models);
   const SoundBank sounds = readSoundBank(contentFolder);
   BuiltContent out;
   for (const LaunchDescription& l : descriptions.launches)

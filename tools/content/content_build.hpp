@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "built_scene.hpp"
+#include "description.hpp"
 
 namespace makeover::content {
 
@@ -18,6 +19,9 @@ struct BuiltContent {
 
 // Reads <content>/sounds/sounds.json: { NAME: { "file", "length" } }.
 SoundBank readSoundBank(const std::filesystem::path& contentFolder);
+// Every style the ten models name is one the builder draws, also for models that no scene
+// shows yet; throws ContentError naming the model and the look.
+void checkModelLooks(const std::vector<Model>& models);
 // Builds every scene in memory; throws ContentError on the first fault.
 BuiltContent buildContent(const std::filesystem::path& contentFolder);
 

@@ -27,7 +27,9 @@ int main(int argc, char** argv) {
   }
   try {
     if (sheet) {
-      const Picture picture = drawModelSheet("models", readModels(argv[2]));
+      const std::vector<Model> models = readModels(argv[2]);
+      checkModelLooks(models);
+      const Picture picture = drawModelSheet("models", models);
       std::ofstream out(argv[3], std::ios::binary | std::ios::trunc);
       out << picture.svg.text();
       out.flush();

@@ -1,8 +1,11 @@
 #include "art/model_sheet.hpp"
 
 #include "art/background_art.hpp"
+#include "art/dress_art.hpp"
+#include "art/hair_art.hpp"
 #include "art/pen.hpp"
 #include "art/portrait_art.hpp"
+#include "art/portrait_geometry.hpp"
 
 namespace makeover::content {
 
@@ -32,7 +35,12 @@ Picture drawModelSheet(const std::string& name, const std::vector<Model>& models
     const Model& m = models[i];
     page.beginClipped(cell);
     backgrounds().find(m.room.style, m.where("backgrounds.room") + "style: ")(pen, m.room);
-    paintPortrait(pen, m.portrait, &m.portrait.hair, m.portrait.dress, m.where("portrait"));
+    paintBody(pen, m.portrait);
+    paintDress(pen, m.portrait.dress, m.where("dress"));
+    paintFace(pen, m.portrait);
+    paintBrows(pen, m.portrait);
+    for (Side s : {Side::Right, Side::Left}) paintIris(pen, eyeFrame(s).centre, m.portrait.iris);
+    paintHair(pen, m.portrait.hair, m.where("hair"));
     page.endGroup();
     page.outline(cell, Colour{0.75, 0.6, 0.95}, 0.06);
   }

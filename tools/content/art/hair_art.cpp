@@ -197,17 +197,27 @@ void longWavesBack(const Pen& pen, const Look& l) {
   }
 }
 
+// Two bunches tied low beside her cheeks, falling in soft waves over the shoulders.
+void pigtailsBack(const Pen& pen, const Look& l) {
+  const Ring mass = closedSpline(
+      mirrored({at(0, 4.6), at(2.3, 4.1), at(3.2, 2.4), at(3.3, 0.2), at(2.9, -1.1), at(0, -1.1)}),
+      10);
+  pen.fill(shapeOf(mass), hairPaint(pen, inShade(l.colour), 4.6, -1.1));
+}
+
 void pigtails(const Pen& pen, const Look& l) {
   const Colour line = darker(l.colour, 0.4);
-  const std::string paint = hairPaint(pen, l.colour, 5.2, 1.5);
+  const std::string paint = hairPaint(pen, l.colour, 5.2, -3.4);
   for (double m : {-1.0, 1.0}) {
-    Ring tail =
-        closedSpline({at(m * 2.2, 3.7), at(m * 2.9, 4.4), at(m * 3.55, 3.9), at(m * 3.7, 2.6),
-                      at(m * 3.45, 1.3), at(m * 3.05, 2.3), at(m * 2.75, 3.3)},
-                     10);
-    pen.fillOutlined(shapeOf(tail), paint, line, kLine);
-    pen.stroke(spline({at(m * 2.8, 4.05), at(m * 3.3, 3.4), at(m * 3.35, 2.3)}, 8),
-               darker(l.colour, 0.22), 0.05, 0.6);
+    const Polyline path =
+        spline({at(m * 2.6, -0.95), at(m * 2.78, -1.9), at(m * 2.62, -2.8), at(m * 2.3, -3.7)}, 10);
+    const Shape bunch = shapeOf(ribbon(path, [](double f) {
+      return 0.08 + 0.42 * std::pow(std::sin(std::numbers::pi * (0.1 + 0.9 * f)), 0.7);
+    }));
+    pen.fillOutlined(bunch, paint, line, kLine);
+    strands(pen, bunch, offsetLine(path, [](double) { return -0.4; }),
+            offsetLine(path, [](double) { return 0.4; }), 8, l.colour);
+    bow(pen, at(m * 2.6, -0.95), 0.75, l.accent);
   }
   const Shape top = shapeOf(cap(4.6, 2.95, 0.98));
   pen.fillOutlined(top, paint, line, kLine);
@@ -228,7 +238,6 @@ void pigtails(const Pen& pen, const Look& l) {
     pen.stroke({p + Point{0, 0.04}, p + Point{0.05, 0.45}}, darker(l.colour, 0.2), 0.035, 0.5);
   }
   shine(pen, l.colour, at(0, 2.9), 1.7, 1.3, 55, 125);
-  for (double m : {-1.0, 1.0}) bow(pen, at(m * 2.45, 3.95), 0.9, l.accent);
 }
 
 void curlyPuff(const Pen& pen, const Look& l) {
@@ -488,7 +497,7 @@ const StyleTable<HairStyle>& hairstyles() {
   static const StyleTable<HairStyle> table("hairstyle",
                                            {{"headband", {headband}},
                                             {"longWaves", {longWaves, longWavesBack}},
-                                            {"pigtails", {pigtails}},
+                                            {"pigtails", {pigtails, pigtailsBack}},
                                             {"curlyPuff", {curlyPuff}},
                                             {"bob", {bob, bobBack}},
                                             {"highPonytail", {highPonytail}},

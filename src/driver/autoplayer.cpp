@@ -81,25 +81,22 @@ AutoplayResult Autoplayer::play() {
     if (rt_.sceneIndex() != scene_) enterScene();
     noteFinishedTool();
     if (failure_) return result(false, *failure_);
+    if (config_.endScene && rt_.sceneIndex() == *config_.endScene) return finished();
     // The screen is surveyed only when the player's hands are free: in a stroke or a press
     // nothing else is looked at.
     std::optional<Survey> survey;
     if (!stroke_ && !press_) survey = surveyScene(rt_, motion_);
-    if (survey && doneShown(*survey)) {
-      std::string line = "done: " + seconds(rt_.time() - startTime_) + " s simulated in " +
-                         seconds(wallSeconds_) + " s";
-      if (config_.shotsDirectory) {
-        if (auto error = shot(steps_ + 1)) return result(false, *error);
-      }
-      return result(true, line);
-    }
+    if (!config_.endScene && survey && doneShown(*survey)) return finished();
     if (rt_.time() - lastProgress_ >= config_.stallSeconds) {
       return result(false, "stuck at " + stepLabel() + ": no progress for " +
                                seconds(config_.stallSeconds) + " s of play");
     }
     if (rt_.time() - startTime_ >= config_.maxSeconds) {
-      return result(false, "no done button after " + seconds(config_.maxSeconds) +
-                               " s of play, at " + stepLabel());
+      const std::string awaited = config_.endScene
+                                      ? "scene " + std::to_string(*config_.endScene) + " not loaded"
+                                      : "no done button";
+      return result(false, awaited + " after " + seconds(config_.maxSeconds) + " s of play, at " +
+                               stepLabel());
     }
     act(survey);
     paint_.before(rt_);
@@ -339,6 +336,14 @@ void Autoplayer::finishStep(const std::string& what) {
   }
   progress_ << line << std::endl;
   activity_ = "after " + what;
+}
+
+AutoplayResult Autoplayer::finished() {
+  if (config_.shotsDirectory) {
+    if (auto error = shot(steps_ + 1)) return result(false, *error);
+  }
+  return result(true, "done: " + seconds(rt_.time() - startTime_) + " s simulated in " +
+                          seconds(wallSeconds_) + " s");
 }
 
 std::optional<std::string> Autoplayer::shot(int number) {

@@ -8,7 +8,8 @@
 //
 // The done button is the object that a behaviour's object field named `doneField` refers to
 // (the model scene controller's `donebtn`); it counts once it is shown and at rest, and no tool
-// has a target left to try.
+// has a target left to try. Play that leads into another scene (the foundation scene, which
+// loads the model's) ends well once that scene has loaded instead.
 
 #include <cstdint>
 #include <filesystem>
@@ -38,6 +39,7 @@ struct AutoplayConfig {
   double stallSeconds = 30;  // of play without progress before giving up
   double maxSeconds = 3600;  // of play in all
   std::string doneField = "donebtn";
+  std::optional<int> endScene;  // the scene whose loading ends play, instead of the done button
 };
 
 struct AutoplayResult {
@@ -107,6 +109,7 @@ class Autoplayer {
   bool doneShown(const Survey& survey) const;  // only between strokes and presses
   void finishStep(const std::string& what);
   std::optional<std::string> shot(int number);  // the error, if any
+  AutoplayResult finished();
   int hesitationFrames();
   std::string stepLabel() const;
   AutoplayResult result(bool done, std::string message) const;

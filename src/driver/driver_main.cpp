@@ -71,16 +71,19 @@ int runAutoplay(int argc, char** argv, const BackendHooks& backend) {
   registerGameClasses(registry);
   try {
     HeadlessGame game(registry, setupFor(options));
-    // Play starts at the model's own scene, as if she had been chosen in the selection scene.
+    // Play starts as if she had been chosen in the selection scene: at her own scene, or at
+    // the foundation scene, whose play ends when it has loaded hers.
     const int model = options.model - 1;
     GameState::instance().chosenModel = model;
-    const int scene = scenes::modelScene(model);
+    AutoplayConfig config;
+    const bool fromFoundation = options.from == StartScene::Foundation;
+    const int scene = fromFoundation ? scenes::kFoundation : scenes::modelScene(model);
+    if (fromFoundation) config.endScene = scenes::modelScene(model);
     std::string error;
     if (!game.runtime().loadSceneNow(scene, &error)) {
       std::cerr << "makeover --autoplay: model " << options.model << ": " << error << '\n';
       return 1;
     }
-    AutoplayConfig config;
     config.seed = options.seed;
     config.realTime = !options.headless;
     config.shotsDirectory = options.shotsDirectory;

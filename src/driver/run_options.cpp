@@ -75,6 +75,16 @@ RunOptions parseRunOptions(RunMode mode, int argc, char** argv) {
     } else if (flag == "--model") {
       autoplayOnly();
       options.model = wholeNumber<int>(flag, value(), 1, kModels);
+    } else if (flag == "--from") {
+      autoplayOnly();
+      const std::string_view scene = value();
+      if (scene == "model") {
+        options.from = StartScene::Model;
+      } else if (scene == "foundation") {
+        options.from = StartScene::Foundation;
+      } else {
+        throw UsageError("--from needs model or foundation, not \"" + std::string(scene) + "\"");
+      }
     } else if (flag == "--headless") {
       autoplayOnly();
       if (inlineValue) throw UsageError("--headless takes no value");
@@ -114,7 +124,8 @@ std::string usage(RunMode mode) {
   } else {
     text +=
         "  Plays a model's scene through pointer events, as a child would, up to the done\n"
-        "  button; one line per finished step, then a summary.\n";
+        "  button (or the foundation scene, up to her scene); one line per finished step,\n"
+        "  then a summary.\n";
   }
   text +=
       "  --seed N        seed of the game's random numbers (default 1)\n"
@@ -126,6 +137,8 @@ std::string usage(RunMode mode) {
   if (mode == RunMode::Autoplay) {
     text +=
         "  --model N       the model to play, 1 to 10 (default 1)\n"
+        "  --from SCENE    where play starts: model (her own scene, up to the done button;\n"
+        "                  the default) or foundation (its five steps, up to her scene)\n"
         "  --headless      no window: full speed, nothing drawn unless --shots asks\n"
         "  --shots DIR     a PNG at every finished step and at the end\n";
   }

@@ -11,6 +11,9 @@ namespace makeover::driver {
 
 enum class RunMode { Driver, Autoplay };
 
+// Where autoplay starts: the chosen model's own scene, or the foundation scene before it.
+enum class StartScene { Model, Foundation };
+
 class UsageError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -22,6 +25,7 @@ struct RunOptions {
   std::filesystem::path sceneDirectory;
   std::filesystem::path contentDirectory;               // default: the folder above the scenes
   int model = 1;                                        // autoplay: 1 to kModels
+  StartScene from = StartScene::Model;                  // autoplay
   bool headless = false;                                // autoplay
   std::optional<std::filesystem::path> shotsDirectory;  // autoplay
   bool help = false;

@@ -25,7 +25,8 @@ TEST(RunOptions, ReadsEveryOptionInBothSpellings) {
   const std::string scenes = fixtureScenes().string();
   const RunOptions o =
       parse(RunMode::Autoplay, {"--autoplay", "--seed=7", "--scenes", scenes, "--model", "3",
-                                "--headless", "--shots=out", "--data-dir", "d"});
+                                "--headless", "--shots=out", "--data-dir", "d", "--from",
+                                "foundation"});
   EXPECT_EQ(o.seed, 7u);
   EXPECT_EQ(o.sceneDirectory, fixtureScenes());
   EXPECT_EQ(o.contentDirectory, fixtureScenes().parent_path());  // the folder above the scenes
@@ -33,6 +34,9 @@ TEST(RunOptions, ReadsEveryOptionInBothSpellings) {
   EXPECT_TRUE(o.headless);
   EXPECT_EQ(o.shotsDirectory, std::filesystem::path("out"));
   EXPECT_EQ(o.dataDirectory, std::filesystem::path("d"));
+  EXPECT_EQ(o.from, makeover::driver::StartScene::Foundation);
+  EXPECT_EQ(parse(RunMode::Autoplay, {"--scenes", scenes}).from,
+            makeover::driver::StartScene::Model);
 
   const RunOptions d = parse(RunMode::Driver, {"--driver", "--scenes", scenes});
   EXPECT_EQ(d.seed, 1u);
@@ -62,6 +66,8 @@ TEST(RunOptions, RefusesBadOptionsNamingThem) {
       {RunMode::Autoplay, {"--scenes", scenes, "--model", "0"}, "from 1 to 10"},
       {RunMode::Autoplay, {"--scenes", scenes, "--headless=yes"}, "--headless takes no value"},
       {RunMode::Autoplay, {"--scenes", scenes, "--driver"}, "unknown option \"--driver\""},
+      {RunMode::Autoplay, {"--scenes", scenes, "--from", "lobby"}, "not \"lobby\""},
+      {RunMode::Driver, {"--scenes", scenes, "--from", "foundation"}, "an option of --autoplay"},
   };
   for (const auto& c : cases) {
     try {

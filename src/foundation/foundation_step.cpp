@@ -25,15 +25,8 @@ using foundation::StepKind;
 constexpr double kMoveSeconds = 1.0;
 constexpr double kOverlayFillSeconds = 1.5;
 
-template <class C>
-C& componentOf(engine::GameObject& o, const char* what) {
-  auto* c = o.get<C>();
-  if (!c) throw engine::MissingReference(std::string(what) + " on " + o.name());
-  return *c;
-}
-
 engine::CircleCollider& circleOf(engine::GameObject& o) {
-  return componentOf<engine::CircleCollider>(o, "a circle trigger area");
+  return o.require<engine::CircleCollider>("circle trigger area");
 }
 
 void startUnlessPlaying(engine::AudioSource& sound) {
@@ -90,7 +83,7 @@ void FoundationStep::dabCream(engine::GameObject& spot) {
   runtime().services().haptics->tap();
   startUnlessPlaying(*sounds->creamDab);
   ++touches;
-  componentOf<engine::SpriteRenderer>(spot, "a sprite").drawn = true;
+  spot.require<engine::SpriteRenderer>("sprite").drawn = true;
   circleOf(spot).setEnabled(false);
   childOf(spot, 0).setActive(false);
   runtime().log().write(std::to_string(touches));
@@ -125,7 +118,7 @@ void FoundationStep::stamp(engine::GameObject& dot) {
 
 void FoundationStep::showLayerWhole() {
   runtime().destroy(*stampHolder);
-  componentOf<engine::SpriteRenderer>(*layer, "a sprite").maskMode = engine::MaskMode::None;
+  layer->require<engine::SpriteRenderer>("sprite").maskMode = engine::MaskMode::None;
 }
 
 void FoundationStep::finishBottle() {
@@ -146,7 +139,7 @@ void FoundationStep::finishBottle() {
               // The blending brush takes the finger and touches the skin only once it is in place.
               engine::GameObject& brush = *nextTool;
               brush.add<ToolDrag>();
-              componentOf<engine::BoxCollider>(brush, "a box collider").trigger = true;
+              brush.require<engine::BoxCollider>("box collider").trigger = true;
               for (engine::GameObject* dot : layer->children()) circleOf(*dot).setEnabled(true);
               tool().setActive(false);
             });
@@ -159,7 +152,7 @@ void FoundationStep::finishBlendingBrush(engine::GameObject& touchedDot) {
   dots->setActive(false);
   if (engine::GameObject* group = touchedDot.parent()) group->setActive(false);
   engine::GameObject& brush = gameObject();
-  componentOf<engine::BoxCollider>(brush, "a box trigger area").setEnabled(false);
+  brush.require<engine::BoxCollider>("box trigger area").setEnabled(false);
   if (auto* drag = brush.get<ToolDrag>()) runtime().destroy(*drag);
   showLayerWhole();
   sounds->creamSpots->setActive(false);

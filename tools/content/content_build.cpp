@@ -13,6 +13,7 @@
 #include "description.hpp"
 #include "dot_layout.hpp"
 #include "fields.hpp"
+#include "foundation_scene.hpp"
 #include "launch_scene.hpp"
 #include "model_scene.hpp"
 #include "svg.hpp"
@@ -118,6 +119,8 @@ BuiltContent buildContent(const fs::path& contentFolder) {
     out.scenes.push_back(buildLaunchScene(l, sounds));
   for (const ModelDescription& m : descriptions.models)
     out.scenes.push_back(buildModelScene(m, sounds));
+  for (const FoundationDescription& f : descriptions.foundations)
+    out.scenes.push_back(buildFoundationScene(f, sounds));
   // A picture's name is its file: two scenes that share a name must draw the same picture.
   std::map<std::string, std::pair<std::string, std::string>> drawn;
   for (const BuiltScene& s : out.scenes) {

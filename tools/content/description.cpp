@@ -137,6 +137,35 @@ LaunchDescription readLaunch(const Fields& f, const std::string& label) {
   return l;
 }
 
+FoundationBrush readFoundationBrush(const Fields& f, bool hasColour) {
+  if (hasColour) {
+    f.only({"tool", "colour", "dots", "stamp"});
+  } else {
+    f.only({"tool", "dots", "stamp"});
+  }
+  return {readLook(f.object("tool")), hasColour ? f.colour("colour") : kWhite, readDots(f),
+          readStamp(f), f.where()};
+}
+
+FoundationDescription readFoundation(const Fields& f, const std::string& label,
+                                     const std::vector<Model>& models) {
+  f.only({"scene", "buildIndex", "name", "room", "bottle", "cream", "blending", "contour",
+          "highlighter", "blushOn"});
+  FoundationDescription d;
+  d.file = label;
+  d.buildIndex = f.whole("buildIndex");
+  d.name = f.text("name");
+  d.room = readLook(f.object("room"));
+  d.bottle = readLook(f.object("bottle"));
+  d.cream = f.colour("cream");
+  d.blending = readFoundationBrush(f.object("blending"), false);
+  d.contour = readFoundationBrush(f.object("contour"), true);
+  d.highlighter = readFoundationBrush(f.object("highlighter"), true);
+  d.blushOn = readFoundationBrush(f.object("blushOn"), true);
+  d.models = models;
+  return d;
+}
+
 void checkName(const Fields& f, const std::string& name) {
   // Names become file names: keep them to a safe, portable alphabet.
   const bool safe = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
@@ -171,8 +200,11 @@ void readInto(Descriptions& out, const nlohmann::json& document, const std::stri
   } else if (kind == "launch") {
     out.launches.push_back(readLaunch(f, label));
     checkName(f, out.launches.back().name);
+  } else if (kind == "foundation") {
+    out.foundations.push_back(readFoundation(f, label, models));
+    checkName(f, out.foundations.back().name);
   } else {
-    f.fail("scene", "must be \"launch\" or \"model\", not \"" + kind + "\"");
+    f.fail("scene", "must be \"launch\", \"model\" or \"foundation\", not \"" + kind + "\"");
   }
 }
 
@@ -192,6 +224,7 @@ void checkDistinct(const Descriptions& d) {
   };
   for (const auto& l : d.launches) claim(l.buildIndex, l.name, l.file);
   for (const auto& m : d.models) claim(m.buildIndex, m.name, m.file);
+  for (const auto& f : d.foundations) claim(f.buildIndex, f.name, f.file);
 }
 
 }  // namespace
@@ -238,8 +271,9 @@ Descriptions readDescriptions(const std::filesystem::path& sceneFolder,
     Descriptions one = readDescription(readText(file), file.string(), models);
     for (auto& l : one.launches) all.launches.push_back(std::move(l));
     for (auto& m : one.models) all.models.push_back(std::move(m));
+    for (auto& f : one.foundations) all.foundations.push_back(std::move(f));
   }
-  if (all.launches.empty() && all.models.empty()) {
+  if (all.launches.empty() && all.models.empty() && all.foundations.empty()) {
     throw ContentError(sceneFolder.string() + ": holds no scene description (*.json)");
   }
   checkDistinct(all);

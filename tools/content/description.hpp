@@ -99,9 +99,33 @@ struct LaunchDescription {
   bool bannerOnTop = false;
 };
 
+// One brush of the foundation scene: how it is drawn, the colour of the makeup it lays down
+// (the blending brush's layer is the model's own skin), and its dots and stamp.
+struct FoundationBrush {
+  Look tool;
+  Colour colour;
+  int dots = 0;      // 0: the builder's choice, a fifth more than the step's count
+  double stamp = 0;  // stamp diameter over dot spacing; 0: the builder's choice
+  std::string where;
+};
+
+// The foundation scene: the chosen one of the ten models, the bottle and its cream spots, then
+// the blending, contour, highlighter and blush-on brushes, in that order.
+struct FoundationDescription {
+  std::filesystem::path file;
+  int buildIndex = 0;
+  std::string name;
+  Look room;
+  Look bottle;
+  Colour cream;
+  FoundationBrush blending, contour, highlighter, blushOn;
+  std::vector<Model> models;  // all ten, from the models file
+};
+
 struct Descriptions {
   std::vector<LaunchDescription> launches;
   std::vector<ModelDescription> models;
+  std::vector<FoundationDescription> foundations;
 };
 
 // The ten models of <content>/models.json, in index order; throws ContentError on the first

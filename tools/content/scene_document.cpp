@@ -39,6 +39,11 @@ SceneObject& SceneObject::scaled(double s) {
   return *this;
 }
 
+SceneObject& SceneObject::tagged(std::string tag) {
+  props_["tag"] = std::move(tag);
+  return *this;
+}
+
 SceneObject& SceneObject::inactive() {
   props_["active"] = false;
   return *this;

@@ -31,6 +31,7 @@ class SceneObject {
   SceneObject& at(Point p);
   SceneObject& at(double x, double y);
   SceneObject& scaled(double s);
+  SceneObject& tagged(std::string tag);
   SceneObject& inactive();
   // An engine component by its scene-file key ("sprite", "circle", ...).
   SceneObject& with(const std::string& component, Json value);

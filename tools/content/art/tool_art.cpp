@@ -224,6 +224,26 @@ ToolArt tattooPen(const std::string& name, Colour c) {
   return d.finish(name, {0.07, 0}, 0.075);
 }
 
+// A foundation bottle: a rounded bottle of the cream's colour, its pump cap in the accent, and
+// the nozzle at the working end.
+ToolArt bottle(const std::string& name, Colour c, Colour accent) {
+  ToolDrawing d(1.0);
+  d.part(body(0.5, 1.62,
+              [](double x) {
+                const double f = (x - 0.5) / 1.12;
+                const double round = std::sqrt(std::max(0.0, 1 - std::pow(2 * f - 1, 8)));
+                return 0.25 * round + 0.002;
+              }),
+         lighter(c, 0.05));
+  d.part(body(0.9, 1.3, [](double) { return 0.258; }), kWhite);
+  d.part(body(0.4, 0.54, [](double) { return 0.1; }), kGold);
+  d.part(capsule(0.16, 0.44, 0.09), accent);
+  d.part(body(0.0, 0.18, [](double x) { return 0.018 + x * 0.18; }), kSilver);
+  d.line({{0.98, 0.1}, {1.22, 0.1}}, c, 0.05);
+  d.line({{0.98, -0.02}, {1.16, -0.02}}, lighter(accent, 0.3), 0.03);
+  return d.finish(name, {0.03, 0}, 0.08);
+}
+
 ToolArt puff(const std::string& name, Colour c, Colour accent) {
   ToolDrawing d(1.0);
   // A ribbon loop to hold, then the round puff.
@@ -257,7 +277,8 @@ const StyleTable<ToolPainter>& toolLooks() {
        {"mascaraWand", wand},
        {"lipstick", lipstick},
        {"tattooPen", [](const std::string& n, Colour c, Colour) { return tattooPen(n, c); }},
-       {"powderPuff", puff}});
+       {"powderPuff", puff},
+       {"foundationBottle", bottle}});
   return table;
 }
 

@@ -1,0 +1,516 @@
+#include "foundation_scene.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "art/background_art.hpp"
+#include "art/dress_art.hpp"
+#include "art/foundation_art.hpp"
+#include "art/hair_art.hpp"
+#include "art/interface_art.hpp"
+#include "art/portrait_art.hpp"
+#include "art/portrait_geometry.hpp"
+#include "art/tool_art.hpp"
+#include "contact_checks.hpp"
+#include "content_error.hpp"
+#include "dot_layout.hpp"
+#include "foundation/foundation_places.hpp"
+#include "foundation/foundation_steps.hpp"
+#include "makeup/core/scene_layout.hpp"
+#include "scene_parts.hpp"
+
+namespace makeover::content {
+
+namespace {
+
+using foundation::StepKind;
+
+Point flat(engine::Vec3 v) {
+  return {v.x, v.y};
+}
+
+// The model stands so that her eyes are where the glance moves them from.
+const Point kModelAt{0, foundation::kEyesRestPosition.y - kRightEyeCentre.y};
+const Point kEyesAt = flat(foundation::kEyesRestPosition);
+// Tools wait off the screen to the right, at the height they enter at.
+constexpr double kToolWaitX = makeover::kToolExitX;
+// Templates are live sprite masks: far off the screen they reveal nothing.
+constexpr Point kTemplatesAt{100, 0};
+
+// Sorting orders, back to front.
+enum Order : int {
+  kBackground = 0,
+  kBody = 3,
+  kDress = 6,
+  kFace = 10,
+  kUnevenSkin = 11,
+  kFoundationLayer = 12,
+  kIris = 13,
+  kContour = 15,
+  kHighlighter = 16,
+  kBlushOn = 17,
+  kCreamSpots = 18,
+  kDabHints = 19,
+  kHair = 30,
+  kGuides = 40,
+  kTools = 60,
+};
+
+const Colour kHomeViolet{0.6, 0.36, 0.96}, kSoundBlue{0.22, 0.71, 1.0};
+
+// "file: path: " without its last colon, to name a place in a longer message.
+std::string place(const std::string& where) {
+  return where.size() >= 2 && where.ends_with(": ") ? where.substr(0, where.size() - 2) : where;
+}
+
+const char* stepName(StepKind kind) {
+  switch (kind) {
+    case StepKind::Bottle:
+      return "bottle";
+    case StepKind::BlendingBrush:
+      return "blending brush";
+    case StepKind::Contour:
+      return "contour brush";
+    case StepKind::Highlighter:
+      return "highlighter brush";
+    case StepKind::BlushOn:
+      return "blush-on brush";
+  }
+  return "";
+}
+
+// A step's dot collider group: its children are the dots alone (the bottle switches all of them
+// on), and it sits with the step's guide under one object that the steps show and hide.
+struct Dots {
+  SceneObject* shown = nullptr;  // the guide and the group
+  SceneObject* group = nullptr;
+  std::vector<Point> world;  // where each dot lies in the world
+  double radius = 0;
+};
+
+// A tool of the scene: the object the child holds and the object whose trigger area touches.
+struct Tool {
+  SceneObject* object = nullptr;
+  SceneObject* tip = nullptr;  // the blending brush is its own tip
+  Point waitAt, entryAt;       // world
+  Point tipOffset;             // from the tool's position
+  double tipReach = 0;         // the radius of what touches there
+};
+
+struct BrushLayer {
+  SceneObject* layer = nullptr;
+  SceneObject* stamp = nullptr;
+  Dots dots;
+};
+
+class FoundationSceneBuilder {
+ public:
+  FoundationSceneBuilder(const FoundationDescription& f, const SoundBank& sounds)
+      : f_(f), sounds_(sounds), art_(out_, doc_) {
+    out_.buildIndex = f.buildIndex;
+    out_.source = f.file.string();
+  }
+
+  BuiltScene build() {
+    makeRoots();
+    portrait();
+    creamSpots();
+    layers();
+    tools();
+    checkToolsStayClear();
+    sounds();
+    interface();
+    steps();
+    out_.scene = doc_.json();
+    return std::move(out_);
+  }
+
+ private:
+  std::string where(const std::string& key) const { return f_.file.string() + ": " + key + ": "; }
+  const Picture& get(const std::string& n) const { return art_.get(n); }
+
+  void makeRoots() {
+    bg_ = &doc_.object("bg");
+    model_ = &doc_.object("model");
+    model_->at(kModelAt);
+    eyes_ = &doc_.object("eyeballs");
+    eyes_->at(kEyesAt);
+    tools_ = &doc_.object("tools");
+    templates_ = &doc_.object("templates");
+    templates_->at(kTemplatesAt);
+    holder_ = &doc_.object("maskholder", *templates_);
+    dab_ = art_.add(drawStampDab("stamp-dab"));
+    sounds_object_ = &doc_.object("sounds");
+    clicks_ = &doc_.object("btnsounds");
+    uibtns_ = &doc_.object("uibtns");
+    canvas_ = &doc_.object("canvas");
+    canvas_->with("canvas", Json::object());
+  }
+
+  // The portrait shows the first model; the portrait swap dresses it as the chosen one when the
+  // scene starts. Her face's child is the foundation layer, a second copy of her face that
+  // covers the uneven patches under it, so the swap dresses it too.
+  void portrait() {
+    bg_->with("sprite", sprite(art_.add(drawBackground(f_.name + "-room", f_.room, where("room"))),
+                               kBackground));
+    bg_->behaviour("strechSprite")["KeepAspectRatio"] = true;
+
+    const Portrait& first = f_.models.front().portrait;
+    const Picture& body = get(art_.add(drawBody("foundation-body", first)));
+    doc_.object("body", *model_).at(body.centre()).with("sprite", sprite(body.name, kBody));
+    const Picture& dress =
+        get(art_.add(drawDress("foundation-dress", first.dress, f_.models.front().where("dress"))));
+    doc_.object("dress", *model_).at(dress.centre()).with("sprite", sprite(dress.name, kDress));
+
+    SceneObject& pictures = doc_.object("modelpictures");
+    pictures.inactive();
+    SceneObject& faces = doc_.object("faces", pictures);
+    SceneObject& hairs = doc_.object("hairs", pictures);
+    SceneObject& irises = doc_.object("irises", pictures);
+    for (std::size_t i = 0; i < f_.models.size(); ++i) {
+      const Model& m = f_.models[i];
+      const std::string stem = "model" + std::to_string(i);
+      doc_.object(stem, faces).with("sprite", sprite(art_.add(drawFace(stem + "-face", m.portrait)), kFace));
+      doc_.object(stem, hairs)
+          .with("sprite", sprite(art_.add(drawHair(stem + "-hair", m.portrait.hair, m.where("hair"))), kHair));
+      doc_.object(stem, irises).with("sprite", sprite(art_.add(drawIris(stem + "-iris", m.portrait.iris)), kIris));
+    }
+    const Picture& face = get("model0-face");
+    face_ = &doc_.object("face", *model_);
+    face_->at(face.centre()).with("sprite", sprite(face.name, kFace));
+    const Picture& uneven = get(art_.add(drawUnevenSkin("uneven-skin")));
+    doc_.object("unevenskin", *model_)
+        .at(uneven.centre())
+        .with("sprite", sprite(uneven.name, kUnevenSkin));
+    foundationLayer_ = &doc_.object("foundationlayer", *face_);
+    foundationLayer_->with("sprite", sprite(face.name, kFoundationLayer, "Inside"));
+    for (Side side : {Side::Right, Side::Left}) {
+      doc_.object("iris", *eyes_)
+          .at(Point{eyeFrame(side).centre.x, 0})
+          .with("sprite", sprite("model0-iris", kIris));
+    }
+    const Picture& hair = get("model0-hair");
+    SceneObject& hairObject = doc_.object("hair", *model_);
+    hairObject.at(hair.centre()).with("sprite", sprite(hair.name, kHair));
+
+    Json& swap = doc_.object("portrait").behaviour("PortraitSwap");
+    swap["skin"] = face_->id();
+    swap["hair"] = hairObject.id();
+    swap["eyes"] = eyes_->id();
+    swap["skinPictures"] = faces.id();
+    swap["hairPictures"] = hairs.id();
+    swap["eyePictures"] = irises.id();
+  }
+
+  void creamSpots() {
+    spots_ = &doc_.object("foundationspotts", *model_);
+    const std::string cream = art_.add(drawCreamSpot("cream-spot", f_.cream));
+    const std::string hint = art_.add(drawDabHint("dab-hint"));
+    for (Point p : creamSpotPlaces()) {
+      SceneObject& spot = doc_.object("creamspot", *spots_);
+      spot.at(p)
+          .tagged(std::string(foundation::stepInfo(StepKind::Bottle).touchedTag))
+          .with("sprite", sprite(cream, kCreamSpots, "None", false))
+          .with("circle", {{"radius", kCreamSpotRadius}});
+      doc_.object("hint", spot).with("sprite", sprite(hint, kDabHints)).with("tween", pulseTween(1.15, 0.5));
+      spotsWorld_.push_back(p + kModelAt);
+    }
+  }
+
+  // Dots laid out for a layer's plan, tagged for its step, in a group under the model, beside
+  // the guide that shows where to paint while the step runs.
+  Dots dots(const std::string& objectName, const LayerPlan& plan, const FoundationBrush& brush,
+            StepKind kind, bool enabled, const Colour& halo, CoverageJob& job) {
+    const foundation::StepInfo& info = foundation::stepInfo(kind);
+    const int count = dotsWanted(brush.dots, info.completion);
+    const DotLayout layout = plan.dotLines.empty() ? layOutOverArea(plan.dotArea, count)
+                                                   : layOutAlongLines(plan.dotLines, count);
+    if (static_cast<int>(layout.dots.size()) < info.completion) {
+      throw ContentError(brush.where + "dots: the dot collider group of the " + stepName(kind) +
+                         " holds " + std::to_string(layout.dots.size()) + " dots tagged \"" +
+                         std::string(info.touchedTag) + "\", fewer than its count " +
+                         std::to_string(info.completion));
+    }
+    Dots d;
+    d.shown = &doc_.object(objectName, *model_);
+    d.shown->inactive();
+    const Picture& guide = get(art_.add(guidePicture(objectName + "-guide", plan, halo)));
+    doc_.object("guide", *d.shown)
+        .at(guide.centre())
+        .with("sprite", sprite(guide.name, kGuides))
+        .with("tween", fadePulseTween(0.3, 0.6));
+    d.group = &doc_.object("dots", *d.shown);
+    d.radius = std::max(0.03, 0.45 * layout.spacing);
+    Json circle = {{"radius", d.radius}};
+    if (!enabled) circle["enabled"] = false;
+    for (Point p : layout.dots) {
+      doc_.object("dot", *d.group).at(p).tagged(std::string(info.touchedTag)).with("circle", circle);
+      d.world.push_back(p + kModelAt);
+    }
+    job.stamps = layout.dots;
+    job.radius = stampRadius(layout, plan.painted, brush.stamp);
+    job.painted = plan.painted;
+    return d;
+  }
+
+  SceneObject& stampFor(const std::string& name, double radius) {
+    SceneObject& s = doc_.object("stamp " + name, *templates_);
+    s.scaled(2 * radius / kDabHalfAlphaShare).with("spriteMask", {{"image", dab_}});
+    return s;
+  }
+
+  static void checkAnalyticCoverage(const CoverageJob& job) {
+    const double share =
+        coveredShare(rasteriseForCoverage(job.painted), job.stamps, job.radius, kVisibleAlpha);
+    if (share < kRequiredCoverage) {
+      throw ContentError(job.label + ": stamps on all its dots cover " + number(share * 100) +
+                         "% of what the layer paints, below " + number(kRequiredCoverage * 100) +
+                         "%");
+    }
+  }
+
+  void layers() {
+    const Colour halo = f_.models.front().portrait.outline;
+    // The foundation layer is her face: its dots wait with their trigger areas off until the
+    // blending brush has come in.
+    {
+      const Picture& face = get("model0-face");
+      CoverageJob job{place(f_.blending.where) + " (foundation layer)", face.pngFile(),
+                      face.svg.bounds(), {}, 0, {}};
+      foundation_.dots = dots("foundationdots", planFoundationLayer(), f_.blending,
+                              StepKind::BlendingBrush, false, halo, job);
+      foundation_.layer = foundationLayer_;
+      foundation_.stamp = &stampFor("foundation", job.radius);
+      checkAnalyticCoverage(job);
+      out_.coverage.push_back(std::move(job));
+    }
+    contour_ = brushLayer("contour", planContour(f_.contour.colour), f_.contour,
+                          StepKind::Contour, kContour, halo);
+    highlighter_ = brushLayer("highlighter", planHighlighter(f_.highlighter.colour),
+                              f_.highlighter, StepKind::Highlighter, kHighlighter, halo);
+    blushOn_ = brushLayer("blushon", planBlushOn(f_.blushOn.colour), f_.blushOn,
+                          StepKind::BlushOn, kBlushOn, halo);
+  }
+
+  BrushLayer brushLayer(const std::string& key, const LayerPlan& plan, const FoundationBrush& brush,
+                        StepKind kind, int order, Colour halo) {
+    const Picture& pic = get(art_.add(layerPicture(f_.name + "-" + key, plan)));
+    BrushLayer b;
+    b.layer = &doc_.object(key + "layer", *model_);
+    b.layer->at(pic.centre()).inactive().with("sprite", sprite(pic.name, order, "Inside"));
+    CoverageJob job{place(brush.where) + " (" + key + " layer)", pic.pngFile(), pic.svg.bounds(),
+                    {}, 0, {}};
+    b.dots = dots(key + "dots", plan, brush, kind, true, halo, job);
+    b.stamp = &stampFor(key, job.radius);
+    checkAnalyticCoverage(job);
+    out_.coverage.push_back(std::move(job));
+    return b;
+  }
+
+  Tool tool(const std::string& objectName, const Look& look, StepKind kind, Point entryAt,
+            bool waiting, const std::string& at) {
+    ToolArt art = drawTool("foundation-" + objectName, look.style, look.colour, look.accent,
+                           at + "tool: style: ");
+    const std::string pictureName = art_.add(std::move(art.picture));
+    Tool t;
+    t.entryAt = entryAt;
+    t.waitAt = waiting ? Point{kToolWaitX, entryAt.y} : entryAt;
+    t.tipOffset = art.tip;
+    t.tipReach = art.tipRadius;
+    t.object = &doc_.object(objectName, *tools_);
+    t.object->at(t.waitAt)
+        .tagged(std::string(foundation::stepInfo(kind).toolTag))
+        .with("sprite", sprite(pictureName, kTools));
+    if (waiting) t.object->inactive();
+    if (foundation::stepInfo(kind).taggedObject == foundation::TaggedObject::OwnObject) {
+      // The blending brush is held by its handle; the box at its head touches the skin, and
+      // becomes a trigger area once the brush has come in.
+      const double head = 2 * art.tipRadius;
+      t.object->with("circle", {{"radius", 0.42 * std::min(art.grabSize.x, art.grabSize.y)},
+                                {"offset", Json::array({-0.3 * art.tip.x, -0.3 * art.tip.y})},
+                                {"trigger", false}})
+          .with("box", {{"size", Json::array({head, head})},
+                        {"offset", Json::array({art.tip.x, art.tip.y})},
+                        {"trigger", false}});
+      t.tip = t.object;
+      t.tipReach = art.tipRadius * std::sqrt(2.0);
+    } else {
+      t.object->with("box", {{"size", Json::array({art.grabSize.x, art.grabSize.y})},
+                             {"trigger", false}});
+      t.object->behaviour("MoneDrag");
+      t.tip = &doc_.object("tip", *t.object);
+      t.tip->at(art.tip).with("circle", {{"radius", art.tipRadius}});
+    }
+    return t;
+  }
+
+  void tools() {
+    const Point low = flat(foundation::kLowEntryPosition);
+    const Point high = flat(foundation::kHighEntryPosition);
+    bottle_ = tool("foundationbottle", f_.bottle, StepKind::Bottle, low, false, where("bottle"));
+    blending_ = tool("foundationbrush", f_.blending.tool, StepKind::BlendingBrush, low, true,
+                     f_.blending.where);
+    contourTool_ = tool("contourbrush", f_.contour.tool, StepKind::Contour, low, true,
+                        f_.contour.where);
+    highlighterTool_ = tool("highlighterbrush", f_.highlighter.tool, StepKind::Highlighter, high,
+                            true, f_.highlighter.where);
+    blushOnTool_ = tool("blushonbrush", f_.blushOn.tool, StepKind::BlushOn, high, true,
+                        f_.blushOn.where);
+  }
+
+  // Nothing that touches may reach a live dot of its step before the child moves it: the
+  // bottle where it starts, the blending brush where it comes in (its dots wake up then), and
+  // each of the other brushes along its way in.
+  void checkToolsStayClear() const {
+    struct Check {
+      const Tool* tool;
+      const std::vector<Point>* targets;
+      double targetRadius;
+      const char* what;
+    };
+    const Check checks[] = {
+        {&bottle_, &spotsWorld_, kCreamSpotRadius, "where it starts"},
+        {&blending_, &foundation_.dots.world, foundation_.dots.radius, "where it comes in"},
+        {&contourTool_, &contour_.dots.world, contour_.dots.radius, "on its way in"},
+        {&highlighterTool_, &highlighter_.dots.world, highlighter_.dots.radius, "on its way in"},
+        {&blushOnTool_, &blushOn_.dots.world, blushOn_.dots.radius, "on its way in"},
+    };
+    for (const Check& c : checks) {
+      const Point from = c.tool->waitAt + c.tool->tipOffset;
+      const Point to = c.tool->entryAt + c.tool->tipOffset;
+      const bool entering = std::string(c.what) == "on its way in";
+      for (Point dot : *c.targets) {
+        const double gap = entering ? distanceToSegment(dot, from, to) : distance(dot, to);
+        if (gap <= c.tool->tipReach + c.targetRadius) {
+          throw ContentError(f_.file.string() + ": the " + c.tool->object->name() +
+                             " touches a dot at (" + number(dot.x) + ", " + number(dot.y) +
+                             ") " + c.what + ", before the child moves it");
+        }
+      }
+    }
+  }
+
+  static double distanceToSegment(Point p, Point a, Point b) {
+    const Point ab = b - a, ap = p - a;
+    const double len2 = ab.x * ab.x + ab.y * ab.y;
+    const double t = len2 > 0 ? std::clamp((ap.x * ab.x + ap.y * ab.y) / len2, 0.0, 1.0) : 0;
+    return distance(p, a + ab * t);
+  }
+
+  void sounds() {
+    const std::string where = f_.file.string() + ": ";
+    clicks_->with("audio", {{"sound", useSound(doc_, sounds_, "click", where)}, {"volume", 0.8}});
+    Json& f = sounds_object_->behaviour("foundationsounds");
+    auto source = [&](const char* field, const char* sound, double volume) {
+      SceneObject& o = doc_.object(field, *sounds_object_);
+      o.with("audio", {{"sound", useSound(doc_, sounds_, sound, where)}, {"volume", volume}});
+      f[field] = o.id();
+    };
+    source("creamsports", "creamsports", 0.7);
+    source("blender", "blender", 0.6);
+    source("bursh", "brush", 0.6);
+    f["foundationspotts"] = spots_->id();
+    source("cool", "cool", 1.0);
+    source("great", "great", 1.0);
+    source("ilikeit", "i-like-it", 1.0);
+    f["eyeballs"] = eyes_->id();
+  }
+
+  SceneObject& button(SceneObject& parent, const std::string& objectName, const Picture& pic,
+                      Point at, Json onClick) {
+    SceneObject& b = doc_.object(objectName, parent);
+    b.at(at)
+        .with("image", uiImage(pic, true))
+        .with("button", {{"onClick", Json::array({std::move(onClick)})}});
+    return b;
+  }
+
+  void interface() {
+    SceneObject& top = doc_.object("topbuttons", *canvas_);
+    const Picture& home =
+        get(art_.add(drawRoundButton("button-home", Icon::Home, kHomeViolet, 170)));
+    button(top, "backbtn", home, {-425, 835}, listener(*uibtns_, "Uibtns", "returnToselection"));
+    const std::string soundOn =
+        art_.add(drawRoundButton("button-sound-on", Icon::SoundOn, kSoundBlue, 170));
+    const std::string soundOff =
+        art_.add(drawRoundButton("button-sound-off", Icon::SoundOff, kSoundBlue, 170));
+    SceneObject& soundButton =
+        button(top, "soundbtn", get(soundOn), {425, 835}, listener(*uibtns_, "Uibtns", "soundfun"));
+
+    // The loading overlay: it covers the screen, hidden until the last step fills its bar.
+    SceneObject& overlay = doc_.object("loading", *canvas_);
+    overlay.inactive();
+    const Picture& cover =
+        get(art_.add(drawPanel("loading-cover", 1080, 1920, Colour{1, 0.55, 0.78})));
+    overlay.with("image", uiImage(cover, true));
+    const Picture& track = get(art_.add(drawLoadingTrack("loading-track", 820, 120)));
+    doc_.object("track", overlay).at(0, -420).with("image", uiImage(track, false));
+    const Picture& fill = get(art_.add(drawLoadingFill(
+        "overlay-fill", 770, 72,
+        {Colour{1, 0.31, 0.6}, Colour{0.61, 0.36, 0.96}, Colour{0.13, 0.72, 0.79}})));
+    Json bar = uiImage(fill, false);
+    bar["fillMethod"] = "Horizontal";
+    bar["fill"] = 0;
+    SceneObject& overlayFill = doc_.object("loadingfill", overlay);
+    overlayFill.at(0, -420).with("image", bar);
+
+    Json& ui = uibtns_->behaviour("Uibtns");
+    ui["sounfbtn"] = soundButton.id();
+    ui["onsound"] = soundOn;
+    ui["offsound"] = soundOff;
+    ui["loading"] = overlay.id();
+    ui["loadingFill"] = overlayFill.id();
+  }
+
+  void link(SceneObject& tip, SceneObject* layer, const Dots* ownDots, const Tool* next,
+            const BrushLayer* nextLayer, SceneObject* stamp) {
+    Json& s = tip.behaviour("Foundationstep");
+    if (layer) s["makeupOBJ"] = layer->id();
+    if (next) s["nextTool"] = next->object->id();
+    if (nextLayer) {
+      s["nextmakeupobj"] = nextLayer->layer->id();
+      s["nextcol"] = nextLayer->dots.shown->id();
+    }
+    if (ownDots) s["col"] = ownDots->shown->id();
+    if (stamp) {
+      s["maskparent"] = holder_->id();
+      s["spritemask"] = stamp->id();
+    }
+  }
+
+  void steps() {
+    // The bottle wakes the blending dots: its layer is their group, and its next group too.
+    Json& b = bottle_.tip->behaviour("Foundationstep");
+    b["makeupOBJ"] = foundation_.dots.group->id();
+    b["nextTool"] = blending_.object->id();
+    b["nextcol"] = foundation_.dots.shown->id();
+    link(*blending_.tip, foundation_.layer, &foundation_.dots, &contourTool_, &contour_,
+         foundation_.stamp);
+    link(*contourTool_.tip, contour_.layer, &contour_.dots, &highlighterTool_, &highlighter_,
+         contour_.stamp);
+    link(*highlighterTool_.tip, highlighter_.layer, &highlighter_.dots, &blushOnTool_, &blushOn_,
+         highlighter_.stamp);
+    link(*blushOnTool_.tip, blushOn_.layer, &blushOn_.dots, nullptr, nullptr, blushOn_.stamp);
+  }
+
+  const FoundationDescription& f_;
+  const SoundBank& sounds_;
+  BuiltScene out_;
+  SceneDocument doc_;
+  SceneArt art_;
+  std::string dab_;
+  SceneObject *bg_{}, *model_{}, *eyes_{}, *tools_{}, *templates_{}, *holder_{},
+      *sounds_object_{}, *clicks_{}, *uibtns_{}, *canvas_{}, *face_{}, *foundationLayer_{},
+      *spots_{};
+  std::vector<Point> spotsWorld_;
+  BrushLayer foundation_, contour_, highlighter_, blushOn_;
+  Tool bottle_, blending_, contourTool_, highlighterTool_, blushOnTool_;
+};
+
+}  // namespace
+
+BuiltScene buildFoundationScene(const FoundationDescription& foundation, const SoundBank& sounds) {
+  return FoundationSceneBuilder(foundation, sounds).build();
+}
+
+}  // namespace makeover::content

@@ -150,7 +150,8 @@ void Autoplayer::noteButtons() {
 void Autoplayer::noteFinishedTool() {
   if (!work_) return;
   const engine::GameObject* tool = work_->tool.get();
-  if (tool && isDraggable(*tool)) return;
+  // A tool is done once it is put away or its working end has been switched off.
+  if (tool && isDraggable(*tool) && canTouch(*tool)) return;
   std::set<std::uint64_t> touched;
   for (const auto& ref : work_->aimed) {
     if (ref && !ref->enabled()) touched.insert(ref->gameObject().id());

@@ -52,6 +52,10 @@ bool insideTool(const engine::GameObject& o) {
   return false;
 }
 
+bool canTouch(const engine::GameObject& tool) {
+  return tipBelow(tool) || liveTrigger(tool);
+}
+
 engine::Vec2 tipOf(const engine::GameObject& tool) {
   const engine::Collider* tip = tipBelow(tool);
   if (!tip) tip = liveTrigger(tool);

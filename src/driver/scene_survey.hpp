@@ -37,6 +37,8 @@ struct Survey {
 bool isDraggable(const engine::GameObject& object);
 // The object is a tool or a part of one.
 bool insideTool(const engine::GameObject& object);
+// The tool still has a live trigger area, below it or its own: its working end can touch.
+bool canTouch(const engine::GameObject& tool);
 // World point of the tool's working end.
 engine::Vec2 tipOf(const engine::GameObject& tool);
 

@@ -12,6 +12,7 @@
 #include "content_build.hpp"
 #include "content_error.hpp"
 #include "description.hpp"
+#include "foundation_scene.hpp"
 #include "model_scene.hpp"
 
 namespace {
@@ -140,6 +141,35 @@ TEST(BuilderChecks, ModelsFileFaultsNameTheModel) {
     try {
       makeover::content::checkModelLooks(makeover::content::parseModels(d.dump(), "models.json"));
       ADD_FAILURE() << "accepted: " << c.message;
+    } catch (const ContentError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+}
+
+// The foundation scene's description is held to its steps' counts alike.
+TEST(BuilderChecks, FoundationDotsBelowAStepsCountAndMisspeltKeysAreRefused) {
+  std::ifstream in(std::string(MAKEOVER_CONTENT_DIR) + "/scenes/foundation.json");
+  const json original = json::parse(in);
+  const struct {
+    std::function<void(json&)> change;
+    const char* message;
+  } cases[] = {
+      {[](json& d) { d["contour"]["dots"] = 60; },
+       "foundation.json: contour: dots: the dot collider group of the contour brush holds 60 "
+       "dots tagged \"contour\", fewer than its count 67"},
+      {[](json& d) { d["blending"]["dots"] = 150; }, "fewer than its count 162"},
+      {[](json& d) { d["blushOn"]["color"] = "#FF0000"; }, "blushOn.color: is not a known key"},
+  };
+  for (const auto& c : cases) {
+    json d = original;
+    c.change(d);
+    try {
+      const auto descriptions = makeover::content::readDescription(
+          d.dump(), "foundation.json", makeover::content::readModels(MAKEOVER_CONTENT_DIR));
+      makeover::content::buildFoundationScene(
+          descriptions.foundations.at(0), makeover::content::readSoundBank(MAKEOVER_CONTENT_DIR));
+      ADD_FAILURE() << "accepted: " << d.dump();
     } catch (const ContentError& e) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
     }

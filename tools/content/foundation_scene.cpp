@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "art/background_art.hpp"
 #include "art/dress_art.hpp"
@@ -18,6 +19,7 @@
 #include "foundation/foundation_steps.hpp"
 #include "makeup/core/scene_layout.hpp"
 #include "scene_parts.hpp"
+#include "tool_passage.hpp"
 
 namespace makeover::content {
 
@@ -34,6 +36,8 @@ const Point kModelAt{0, foundation::kEyesRestPosition.y - kRightEyeCentre.y};
 const Point kEyesAt = flat(foundation::kEyesRestPosition);
 // Tools wait off the screen to the right, at the height they enter at.
 constexpr double kToolWaitX = makeover::kToolExitX;
+// The bottle starts in play by the lower right corner, whole on the screen, clear of the face.
+constexpr Point kBottleStart{1.95, -2.75};
 // Templates are live sprite masks: far off the screen they reveal nothing.
 constexpr Point kTemplatesAt{100, 0};
 
@@ -84,7 +88,7 @@ const char* stepName(StepKind kind) {
 struct Dots {
   SceneObject* shown = nullptr;  // the guide and the group
   SceneObject* group = nullptr;
-  std::vector<Point> world;  // where each dot lies in the world
+  std::vector<Point> at;  // in the model's frame
   double radius = 0;
 };
 
@@ -95,6 +99,7 @@ struct Tool {
   Point waitAt, entryAt;       // world
   Point tipOffset;             // from the tool's position
   double tipReach = 0;         // the radius of what touches there
+  std::string where;           // "file: path", for messages
 };
 
 struct BrushLayer {
@@ -117,7 +122,7 @@ class FoundationSceneBuilder {
     creamSpots();
     layers();
     tools();
-    checkToolsStayClear();
+    checkToolPassages();
     sounds();
     interface();
     steps();
@@ -151,8 +156,8 @@ class FoundationSceneBuilder {
   // scene starts. Her face's child is the foundation layer, a second copy of her face that
   // covers the uneven patches under it, so the swap dresses it too.
   void portrait() {
-    bg_->with("sprite", sprite(art_.add(drawBackground(f_.name + "-room", f_.room, where("room"))),
-                               kBackground));
+    room_ = art_.add(drawBackground(f_.name + "-room", f_.room, where("room")));
+    bg_->with("sprite", sprite(room_, kBackground));
     bg_->behaviour("strechSprite")["KeepAspectRatio"] = true;
 
     const Portrait& first = f_.models.front().portrait;
@@ -213,7 +218,6 @@ class FoundationSceneBuilder {
           .with("sprite", sprite(cream, kCreamSpots, "None", false))
           .with("circle", {{"radius", kCreamSpotRadius}});
       doc_.object("hint", spot).with("sprite", sprite(hint, kDabHints)).with("tween", pulseTween(1.15, 0.5));
-      spotsWorld_.push_back(p + kModelAt);
     }
   }
 
@@ -245,7 +249,7 @@ class FoundationSceneBuilder {
     if (!enabled) circle["enabled"] = false;
     for (Point p : layout.dots) {
       doc_.object("dot", *d.group).at(p).tagged(std::string(info.touchedTag)).with("circle", circle);
-      d.world.push_back(p + kModelAt);
+      d.at.push_back(p);
     }
     job.stamps = layout.dots;
     job.radius = stampRadius(layout, plan.painted, brush.stamp);
@@ -307,47 +311,54 @@ class FoundationSceneBuilder {
     return b;
   }
 
+  // A tool stands where its drawing's middle is, so that it shows whole where it enters and
+  // parks; its picture and its working end sit around that point.
   Tool tool(const std::string& objectName, const Look& look, StepKind kind, Point entryAt,
             bool waiting, const std::string& at) {
     ToolArt art = drawTool("foundation-" + objectName, look.style, look.colour, look.accent,
                            at + "tool: style: ");
     const std::string pictureName = art_.add(std::move(art.picture));
+    const Point middle = art.grabCentre;
     Tool t;
     t.entryAt = entryAt;
     t.waitAt = waiting ? Point{kToolWaitX, entryAt.y} : entryAt;
-    t.tipOffset = art.tip;
+    t.tipOffset = art.tip - middle;
     t.tipReach = art.tipRadius;
+    t.where = place(at);
     t.object = &doc_.object(objectName, *tools_);
-    t.object->at(t.waitAt)
-        .tagged(std::string(foundation::stepInfo(kind).toolTag))
-        .with("sprite", sprite(pictureName, kTools));
+    t.object->at(t.waitAt).tagged(std::string(foundation::stepInfo(kind).toolTag));
     if (waiting) t.object->inactive();
     if (foundation::stepInfo(kind).taggedObject == foundation::TaggedObject::OwnObject) {
       // The blending brush is held by its handle; the box at its head touches the skin, and
       // becomes a trigger area once the brush has come in.
       const double head = 2 * art.tipRadius;
-      t.object->with("circle", {{"radius", 0.42 * std::min(art.grabSize.x, art.grabSize.y)},
-                                {"offset", Json::array({-0.3 * art.tip.x, -0.3 * art.tip.y})},
+      t.object->with("circle", {{"radius", 0.4 * std::min(art.grabSize.x, art.grabSize.y)},
+                                {"offset", Json::array({-0.25 * t.tipOffset.x, -0.25 * t.tipOffset.y})},
                                 {"trigger", false}})
           .with("box", {{"size", Json::array({head, head})},
-                        {"offset", Json::array({art.tip.x, art.tip.y})},
+                        {"offset", Json::array({t.tipOffset.x, t.tipOffset.y})},
                         {"trigger", false}});
       t.tip = t.object;
       t.tipReach = art.tipRadius * std::sqrt(2.0);
     } else {
+      // Child 0 is the working end, as in every tool of the game.
       t.object->with("box", {{"size", Json::array({art.grabSize.x, art.grabSize.y})},
                              {"trigger", false}});
       t.object->behaviour("MoneDrag");
       t.tip = &doc_.object("tip", *t.object);
-      t.tip->at(art.tip).with("circle", {{"radius", art.tipRadius}});
+      t.tip->at(t.tipOffset).with("circle", {{"radius", art.tipRadius}});
     }
+    doc_.object("picture", *t.object)
+        .at(Point{0, 0} - middle)
+        .with("sprite", sprite(pictureName, kTools));
     return t;
   }
 
   void tools() {
     const Point low = flat(foundation::kLowEntryPosition);
     const Point high = flat(foundation::kHighEntryPosition);
-    bottle_ = tool("foundationbottle", f_.bottle, StepKind::Bottle, low, false, where("bottle"));
+    bottle_ =
+        tool("foundationbottle", f_.bottle, StepKind::Bottle, kBottleStart, false, where("bottle"));
     blending_ = tool("foundationbrush", f_.blending.tool, StepKind::BlendingBrush, low, true,
                      f_.blending.where);
     contourTool_ = tool("contourbrush", f_.contour.tool, StepKind::Contour, low, true,
@@ -358,43 +369,28 @@ class FoundationSceneBuilder {
                         f_.blushOn.where);
   }
 
-  // Nothing that touches may reach a live dot of its step before the child moves it: the
-  // bottle where it starts, the blending brush where it comes in (its dots wake up then), and
-  // each of the other brushes along its way in.
-  void checkToolsStayClear() const {
-    struct Check {
-      const Tool* tool;
-      const std::vector<Point>* targets;
-      double targetRadius;
-      const char* what;
+  // No tool may paint by itself: the bottle where it starts may touch no cream spot, the
+  // blending brush where it comes in no foundation dot (they wake up then), and each of the
+  // other brushes on its way in none of its dots. Finished tools go with their tips switched
+  // off, and the bottle leaves every spot dabbed.
+  void checkToolPassages() const {
+    const ModelPose standing{kModelAt, 1};
+    auto check = [&](const Tool& t, const char* passage, const Point& from, const Point& to,
+                     StepKind kind, const std::vector<Point>& dots, double dotRadius) {
+      checkToolPassage({t.where + " (" + t.object->name() + ")", passage, from + t.tipOffset,
+                        to + t.tipOffset, t.tipReach, {{standing, standing}},
+                        std::string(foundation::stepInfo(kind).touchedTag), dots, dotRadius});
     };
-    const Check checks[] = {
-        {&bottle_, &spotsWorld_, kCreamSpotRadius, "where it starts"},
-        {&blending_, &foundation_.dots.world, foundation_.dots.radius, "where it comes in"},
-        {&contourTool_, &contour_.dots.world, contour_.dots.radius, "on its way in"},
-        {&highlighterTool_, &highlighter_.dots.world, highlighter_.dots.radius, "on its way in"},
-        {&blushOnTool_, &blushOn_.dots.world, blushOn_.dots.radius, "on its way in"},
-    };
-    for (const Check& c : checks) {
-      const Point from = c.tool->waitAt + c.tool->tipOffset;
-      const Point to = c.tool->entryAt + c.tool->tipOffset;
-      const bool entering = std::string(c.what) == "on its way in";
-      for (Point dot : *c.targets) {
-        const double gap = entering ? distanceToSegment(dot, from, to) : distance(dot, to);
-        if (gap <= c.tool->tipReach + c.targetRadius) {
-          throw ContentError(f_.file.string() + ": the " + c.tool->object->name() +
-                             " touches a dot at (" + number(dot.x) + ", " + number(dot.y) +
-                             ") " + c.what + ", before the child moves it");
-        }
-      }
+    check(bottle_, "where it starts", bottle_.entryAt, bottle_.entryAt, StepKind::Bottle,
+          creamSpotPlaces(), kCreamSpotRadius);
+    check(blending_, "where it comes in", blending_.entryAt, blending_.entryAt,
+          StepKind::BlendingBrush, foundation_.dots.at, foundation_.dots.radius);
+    for (const auto& [t, kind, d] : {std::tuple{&contourTool_, StepKind::Contour, &contour_.dots},
+                                     std::tuple{&highlighterTool_, StepKind::Highlighter,
+                                                &highlighter_.dots},
+                                     std::tuple{&blushOnTool_, StepKind::BlushOn, &blushOn_.dots}}) {
+      check(*t, "on its way in", t->waitAt, t->entryAt, kind, d->at, d->radius);
     }
-  }
-
-  static double distanceToSegment(Point p, Point a, Point b) {
-    const Point ab = b - a, ap = p - a;
-    const double len2 = ab.x * ab.x + ab.y * ab.y;
-    const double t = len2 > 0 ? std::clamp((ap.x * ab.x + ap.y * ab.y) / len2, 0.0, 1.0) : 0;
-    return distance(p, a + ab * t);
   }
 
   void sounds() {
@@ -437,16 +433,19 @@ class FoundationSceneBuilder {
     SceneObject& soundButton =
         button(top, "soundbtn", get(soundOn), {425, 835}, listener(*uibtns_, "Uibtns", "soundfun"));
 
-    // The loading overlay: it covers the screen, hidden until the last step fills its bar.
+    // The loading overlay covers the screen with her room, a ring of sparkles and the bar,
+    // hidden until the last step fills the bar.
     SceneObject& overlay = doc_.object("loading", *canvas_);
-    overlay.inactive();
-    const Picture& cover =
-        get(art_.add(drawPanel("loading-cover", 1080, 1920, Colour{1, 0.55, 0.78})));
-    overlay.with("image", uiImage(cover, true));
+    overlay.inactive().with("image", {{"picture", room_}, {"size", Json::array({1080, 1920})}});
+    const std::string ring = art_.add(drawSparkleRing("sparkle-ring"));
+    doc_.object("sparkles", overlay)
+        .at(0, 180)
+        .with("image", {{"picture", ring}, {"size", Json::array({640, 640})}, {"raycastTarget", false}})
+        .with("tween", pulseTween(1.06, 0.7));
     const Picture& track = get(art_.add(drawLoadingTrack("loading-track", 820, 120)));
     doc_.object("track", overlay).at(0, -420).with("image", uiImage(track, false));
     const Picture& fill = get(art_.add(drawLoadingFill(
-        "overlay-fill", 770, 72,
+        "foundation-loading-fill", 770, 72,
         {Colour{1, 0.31, 0.6}, Colour{0.61, 0.36, 0.96}, Colour{0.13, 0.72, 0.79}})));
     Json bar = uiImage(fill, false);
     bar["fillMethod"] = "Horizontal";
@@ -498,11 +497,10 @@ class FoundationSceneBuilder {
   BuiltScene out_;
   SceneDocument doc_;
   SceneArt art_;
-  std::string dab_;
+  std::string dab_, room_;
   SceneObject *bg_{}, *model_{}, *eyes_{}, *tools_{}, *templates_{}, *holder_{},
       *sounds_object_{}, *clicks_{}, *uibtns_{}, *canvas_{}, *face_{}, *foundationLayer_{},
       *spots_{};
-  std::vector<Point> spotsWorld_;
   BrushLayer foundation_, contour_, highlighter_, blushOn_;
   Tool bottle_, blending_, contourTool_, highlighterTool_, blushOnTool_;
 };

@@ -25,12 +25,8 @@ double side(Side s) {
 // The soft strip under a cheekbone, from by the ear towards the corner of the mouth.
 Polyline cheekHollow(Side s) {
   const double m = side(s);
-  return spline({at(m * 2.5, -0.1), at(m * 2.05, -0.5), at(m * 1.55, -0.84), at(m * 1.15, -1.0)},
+  return spline({at(m * 2.55, -0.3), at(m * 2.2, -0.72), at(m * 1.8, -1.05), at(m * 1.5, -1.2)},
                 10);
-}
-Polyline temple(Side s) {
-  const double m = side(s);
-  return spline({at(m * 2.05, 2.75), at(m * 2.4, 2.0), at(m * 2.56, 1.3)}, 10);
 }
 // Along the top of a cheekbone, under the outer half of the eye.
 Polyline cheekbone(Side s) {
@@ -48,8 +44,7 @@ Shape strip(const Polyline& line, double width) {
 }  // namespace
 
 std::vector<Point> creamSpotPlaces() {
-  return {at(-0.62, 2.5), at(0.62, 2.5),  at(-1.55, -0.35),
-          at(1.55, -0.35), at(0, -0.05), at(0, -2.3)};
+  return {at(0, 2.45), at(-1.55, -0.35), at(1.55, -0.35), at(0, -0.05), at(0, -2.3)};
 }
 
 Picture drawCreamSpot(const std::string& name, Colour cream) {
@@ -84,26 +79,21 @@ Picture drawDabHint(const std::string& name) {
 Picture drawUnevenSkin(const std::string& name) {
   Picture p{name, Svg(faceBounds(), 160)};
   Svg& svg = p.svg;
-  const std::string soft = svg.blur(0.12);
-  const Colour redness{0.78, 0.27, 0.22};
-  const Colour shade{0.32, 0.16, 0.1};
-  const Colour dull{1, 0.93, 0.86};
+  const std::string soft = svg.blur(0.14);
+  const Colour redness{0.8, 0.3, 0.24};
+  const Colour dull{1, 0.92, 0.84};
   svg.beginClipped(shapeOf(face::outline()));
-  // Redness on the cheeks, the nose and the chin.
+  // Redness on the cheeks, the nose and the chin, and dull patches that deep skin shows.
   for (Side s : {Side::Right, Side::Left}) {
-    const double m = side(s);
-    svg.fill(shapeOf(ellipse(at(m * 1.5, -0.35), 0.55, 0.4, 32)), hex(redness), 0.3, soft);
-    svg.fill(shapeOf(ellipse(at(m * 0.95, 0.28), 0.42, 0.12, 24)), hex(shade), 0.3, soft);
+    svg.fill(shapeOf(ellipse(at(side(s) * 1.5, -0.35), 0.55, 0.4, 32)), hex(redness), 0.28, soft);
   }
-  svg.fill(shapeOf(ellipse(at(0, -0.25), 0.26, 0.2, 24)), hex(redness), 0.3, soft);
-  svg.fill(shapeOf(ellipse(at(0.15, -2.35), 0.45, 0.28, 24)), hex(redness), 0.22, soft);
-  // Dull, ashy patches on the forehead and the jaw.
-  svg.fill(shapeOf(ellipse(at(-0.75, 2.55), 0.55, 0.32, 24)), hex(dull), 0.28, soft);
-  svg.fill(shapeOf(ellipse(at(1.65, -1.7), 0.45, 0.3, 24)), hex(dull), 0.26, soft);
-  svg.fill(shapeOf(ellipse(at(-1.7, -1.5), 0.4, 0.28, 24)), hex(shade), 0.2, soft);
+  svg.fill(shapeOf(ellipse(at(0, -0.25), 0.26, 0.2, 24)), hex(redness), 0.26, soft);
+  svg.fill(shapeOf(ellipse(at(0.15, -2.3), 0.45, 0.28, 24)), hex(redness), 0.2, soft);
+  svg.fill(shapeOf(ellipse(at(-0.75, 2.45), 0.55, 0.3, 24)), hex(dull), 0.3, soft);
+  svg.fill(shapeOf(ellipse(at(1.6, -1.55), 0.45, 0.3, 24)), hex(dull), 0.28, soft);
   // A few small spots.
-  for (Point q : scattered({shapeOf(ellipse(at(0, 0.9), 2.0, 1.9, 32))}, 14, 0.45, 29)) {
-    svg.fill(shapeOf(ellipse(q, 0.045, 0.04, 12)), darker(redness, 0.3), 0.35);
+  for (Point q : scattered({shapeOf(ellipse(at(0, 0.6), 2.0, 1.6, 32))}, 9, 0.55, 29)) {
+    svg.fill(shapeOf(ellipse(q, 0.04, 0.035, 12)), darker(redness, 0.2), 0.28);
   }
   svg.endGroup();
   return p;
@@ -125,10 +115,8 @@ LayerPlan planContour(Colour shade) {
   std::vector<Polyline> lines;
   for (Side s : {Side::Right, Side::Left}) {
     strips.push_back(strip(cheekHollow(s), 0.17));
-    strips.push_back(strip(temple(s), 0.14));
     strips.push_back(strip(face::noseSide(s), 0.06));
     lines.push_back(cheekHollow(s));
-    lines.push_back(temple(s));
     lines.push_back(face::noseSide(s));
   }
   LayerPlan plan;
@@ -136,8 +124,8 @@ LayerPlan planContour(Colour shade) {
   plan.painted = strips;
   plan.dotLines = lines;
   plan.draw = [=](Svg& svg) {
-    const std::string soft = svg.blur(0.04);
-    for (const Shape& s : strips) svg.fill(s, hex(shade), 0.62, soft);
+    const std::string soft = svg.blur(0.05);
+    for (const Shape& s : strips) svg.fill(s, hex(shade), 0.46, soft);
     // A warm glow along the upper edge of each cheek strip, which deep skin shows.
     for (Side s : {Side::Right, Side::Left}) {
       const Polyline edge = offsetLine(cheekHollow(s), [m = side(s)](double f) {
@@ -176,7 +164,7 @@ LayerPlan planHighlighter(Colour glow) {
 LayerPlan planBlushOn(Colour colour) {
   std::vector<Shape> cheeks;
   for (Side s : {Side::Right, Side::Left})
-    cheeks.push_back(shapeOf(ellipse(face::cheek(s) + Point{0, 0.1}, 0.62, 0.42, 40)));
+    cheeks.push_back(shapeOf(ellipse(at(side(s) * 1.45, -0.3), 0.58, 0.4, 40)));
   LayerPlan plan;
   plan.pixelsPerUnit = kLayerPixels;
   plan.painted = cheeks;
@@ -184,8 +172,8 @@ LayerPlan planBlushOn(Colour colour) {
   plan.draw = [=](Svg& svg) {
     for (const Shape& c : cheeks) {
       const Bounds b = boundsOf(c);
-      svg.fill(c, svg.radial(b.centre(), 0.62,
-                             {{0, colour, 0.72}, {0.7, colour, 0.55}, {1, colour, 0.3}}));
+      svg.fill(c, svg.radial(b.centre(), 0.58,
+                             {{0, colour, 0.72}, {0.55, colour, 0.58}, {1, colour, 0.0}}));
     }
   };
   return plan;

@@ -50,13 +50,17 @@ class CoverageCheck : public ::testing::Test {
 
 TEST_F(CoverageCheck, PassesWhenEveryLayerShowsWhatItsDotsReveal) {
   const auto results = makeover::content::checkCoverage(content, out);
-  EXPECT_EQ(results.size(), 20u) << "fourteen eye layers, five other layers and the powder";
+  EXPECT_EQ(results.size(), 24u) << "fourteen eye layers, five other layers and the powder of "
+                                    "model one, and the foundation scene's four layers";
   for (const auto& r : results) EXPECT_GE(r.share, 0.9) << r.label;
 }
 
 TEST_F(CoverageCheck, NamesALayerThatShowsMoreThanItsStampsReveal) {
   // The heart tattoo's picture, opaque to its edges: most of it lies beyond its dots' stamps.
-  const auto& jobs = content.scenes.back().coverage;
+  const auto modelOne = std::find_if(content.scenes.begin(), content.scenes.end(),
+                                     [](const auto& scene) { return scene.buildIndex == 3; });
+  ASSERT_NE(modelOne, content.scenes.end());
+  const auto& jobs = modelOne->coverage;
   const auto heart = std::find_if(jobs.begin(), jobs.end(), [](const auto& j) {
     return j.label.find("(tattoo1)") != std::string::npos;
   });

@@ -23,10 +23,9 @@ RunOptions parse(RunMode mode, std::vector<std::string> args) {
 
 TEST(RunOptions, ReadsEveryOptionInBothSpellings) {
   const std::string scenes = fixtureScenes().string();
-  const RunOptions o =
-      parse(RunMode::Autoplay, {"--autoplay", "--seed=7", "--scenes", scenes, "--model", "3",
-                                "--headless", "--shots=out", "--data-dir", "d", "--from",
-                                "foundation"});
+  const RunOptions o = parse(
+      RunMode::Autoplay, {"--autoplay", "--seed=7", "--scenes", scenes, "--model", "3",
+                          "--headless", "--shots=out", "--data-dir", "d", "--from", "foundation"});
   EXPECT_EQ(o.seed, 7u);
   EXPECT_EQ(o.sceneDirectory, fixtureScenes());
   EXPECT_EQ(o.contentDirectory, fixtureScenes().parent_path());  // the folder above the scenes

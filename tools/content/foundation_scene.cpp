@@ -5,9 +5,7 @@
 #include <tuple>
 
 #include "art/background_art.hpp"
-#include "art/dress_art.hpp"
 #include "art/foundation_art.hpp"
-#include "art/hair_art.hpp"
 #include "art/interface_art.hpp"
 #include "art/portrait_art.hpp"
 #include "art/portrait_geometry.hpp"
@@ -18,6 +16,7 @@
 #include "foundation/foundation_places.hpp"
 #include "foundation/foundation_steps.hpp"
 #include "makeup/core/scene_layout.hpp"
+#include "portrait_parts.hpp"
 #include "scene_parts.hpp"
 #include "tool_passage.hpp"
 
@@ -49,7 +48,8 @@ enum Order : int {
   kFace = 10,
   kUnevenSkin = 11,
   kFoundationLayer = 12,
-  kIris = 13,
+  kBrows = 13,
+  kIris = 14,
   kContour = 15,
   kHighlighter = 16,
   kBlushOn = 17,
@@ -160,44 +160,36 @@ class FoundationSceneBuilder {
     bg_->with("sprite", sprite(room_, kBackground));
     bg_->behaviour("strechSprite")["KeepAspectRatio"] = true;
 
-    const Portrait& first = f_.models.front().portrait;
-    const Picture& body = get(art_.add(drawBody("foundation-body", first)));
-    doc_.object("body", *model_).at(body.centre()).with("sprite", sprite(body.name, kBody));
-    const Picture& dress =
-        get(art_.add(drawDress("foundation-dress", first.dress, f_.models.front().where("dress"))));
-    doc_.object("dress", *model_).at(dress.centre()).with("sprite", sprite(dress.name, kDress));
-
-    SceneObject& pictures = doc_.object("modelpictures");
-    pictures.inactive();
-    SceneObject& faces = doc_.object("faces", pictures);
-    SceneObject& hairs = doc_.object("hairs", pictures);
-    SceneObject& irises = doc_.object("irises", pictures);
-    for (std::size_t i = 0; i < f_.models.size(); ++i) {
-      const Model& m = f_.models[i];
-      const std::string stem = "model" + std::to_string(i);
-      doc_.object(stem, faces).with("sprite", sprite(art_.add(drawFace(stem + "-face", m.portrait)), kFace));
-      doc_.object(stem, hairs)
-          .with("sprite", sprite(art_.add(drawHair(stem + "-hair", m.portrait.hair, m.where("hair"))), kHair));
-      doc_.object(stem, irises).with("sprite", sprite(art_.add(drawIris(stem + "-iris", m.portrait.iris)), kIris));
-    }
-    const Picture& face = get("model0-face");
-    face_ = &doc_.object("face", *model_);
-    face_->at(face.centre()).with("sprite", sprite(face.name, kFace));
+    addAllPortraitParts(art_, f_.models);
+    auto part = [&](PortraitPart p, SceneObject& parent, Point at, int order,
+                    const char* mask = "None") -> SceneObject& {
+      return doc_.object(std::string(portraitPartKey(p)), parent)
+          .at(at)
+          .with("sprite", sprite(portraitPartName(0, p), order, mask));
+    };
+    auto placeOf = [](PortraitPart p) { return portraitPartPlaces(p).front(); };
+    part(PortraitPart::Body, *model_, placeOf(PortraitPart::Body), kBody);
+    part(PortraitPart::Dress, *model_, placeOf(PortraitPart::Dress), kDress);
+    face_ = &part(PortraitPart::Face, *model_, placeOf(PortraitPart::Face), kFace);
     const Picture& uneven = get(art_.add(drawUnevenSkin("uneven-skin")));
     doc_.object("unevenskin", *model_)
         .at(uneven.centre())
         .with("sprite", sprite(uneven.name, kUnevenSkin));
     foundationLayer_ = &doc_.object("foundationlayer", *face_);
-    foundationLayer_->with("sprite", sprite(face.name, kFoundationLayer, "Inside"));
-    for (Side side : {Side::Right, Side::Left}) {
-      doc_.object("iris", *eyes_)
-          .at(Point{eyeFrame(side).centre.x, 0})
-          .with("sprite", sprite("model0-iris", kIris));
+    foundationLayer_->with(
+        "sprite", sprite(portraitPartName(0, PortraitPart::Face), kFoundationLayer, "Inside"));
+    part(PortraitPart::Brows, *model_, placeOf(PortraitPart::Brows), kBrows);
+    for (Point eye : portraitPartPlaces(PortraitPart::Iris)) {
+      part(PortraitPart::Iris, *eyes_, Point{eye.x, eye.y - kRightEyeCentre.y}, kIris);
     }
-    const Picture& hair = get("model0-hair");
-    SceneObject& hairObject = doc_.object("hair", *model_);
-    hairObject.at(hair.centre()).with("sprite", sprite(hair.name, kHair));
+    SceneObject& hairObject = part(PortraitPart::Hair, *model_, placeOf(PortraitPart::Hair), kHair);
 
+    SceneObject& pictures = doc_.object("modelpictures");
+    pictures.inactive();
+    const std::size_t n = f_.models.size();
+    SceneObject& faces = placePictureHolder(doc_, pictures, art_, n, PortraitPart::Face, "faces");
+    SceneObject& hairs = placePictureHolder(doc_, pictures, art_, n, PortraitPart::Hair, "hairs");
+    SceneObject& irises = placePictureHolder(doc_, pictures, art_, n, PortraitPart::Iris, "irises");
     Json& swap = doc_.object("portrait").behaviour("PortraitSwap");
     swap["skin"] = face_->id();
     swap["hair"] = hairObject.id();
@@ -217,7 +209,9 @@ class FoundationSceneBuilder {
           .tagged(std::string(foundation::stepInfo(StepKind::Bottle).touchedTag))
           .with("sprite", sprite(cream, kCreamSpots, "None", false))
           .with("circle", {{"radius", kCreamSpotRadius}});
-      doc_.object("hint", spot).with("sprite", sprite(hint, kDabHints)).with("tween", pulseTween(1.15, 0.5));
+      doc_.object("hint", spot)
+          .with("sprite", sprite(hint, kDabHints))
+          .with("tween", pulseTween(1.15, 0.5));
     }
   }
 
@@ -248,7 +242,10 @@ class FoundationSceneBuilder {
     Json circle = {{"radius", d.radius}};
     if (!enabled) circle["enabled"] = false;
     for (Point p : layout.dots) {
-      doc_.object("dot", *d.group).at(p).tagged(std::string(info.touchedTag)).with("circle", circle);
+      doc_.object("dot", *d.group)
+          .at(p)
+          .tagged(std::string(info.touchedTag))
+          .with("circle", circle);
       d.at.push_back(p);
     }
     job.stamps = layout.dots;
@@ -278,9 +275,13 @@ class FoundationSceneBuilder {
     // The foundation layer is her face: its dots wait with their trigger areas off until the
     // blending brush has come in.
     {
-      const Picture& face = get("model0-face");
-      CoverageJob job{place(f_.blending.where) + " (foundation layer)", face.pngFile(),
-                      face.svg.bounds(), {}, 0, {}};
+      const Picture& face = get(portraitPartName(0, PortraitPart::Face));
+      CoverageJob job{place(f_.blending.where) + " (foundation layer)",
+                      face.pngFile(),
+                      face.svg.bounds(),
+                      {},
+                      0,
+                      {}};
       foundation_.dots = dots("foundationdots", planFoundationLayer(), f_.blending,
                               StepKind::BlendingBrush, false, halo, job);
       foundation_.layer = foundationLayer_;
@@ -288,12 +289,12 @@ class FoundationSceneBuilder {
       checkAnalyticCoverage(job);
       out_.coverage.push_back(std::move(job));
     }
-    contour_ = brushLayer("contour", planContour(f_.contour.colour), f_.contour,
-                          StepKind::Contour, kContour, halo);
-    highlighter_ = brushLayer("highlighter", planHighlighter(f_.highlighter.colour),
-                              f_.highlighter, StepKind::Highlighter, kHighlighter, halo);
-    blushOn_ = brushLayer("blushon", planBlushOn(f_.blushOn.colour), f_.blushOn,
-                          StepKind::BlushOn, kBlushOn, halo);
+    contour_ = brushLayer("contour", planContour(f_.contour.colour), f_.contour, StepKind::Contour,
+                          kContour, halo);
+    highlighter_ = brushLayer("highlighter", planHighlighter(f_.highlighter.colour), f_.highlighter,
+                              StepKind::Highlighter, kHighlighter, halo);
+    blushOn_ = brushLayer("blushon", planBlushOn(f_.blushOn.colour), f_.blushOn, StepKind::BlushOn,
+                          kBlushOn, halo);
   }
 
   BrushLayer brushLayer(const std::string& key, const LayerPlan& plan, const FoundationBrush& brush,
@@ -302,8 +303,8 @@ class FoundationSceneBuilder {
     BrushLayer b;
     b.layer = &doc_.object(key + "layer", *model_);
     b.layer->at(pic.centre()).inactive().with("sprite", sprite(pic.name, order, "Inside"));
-    CoverageJob job{place(brush.where) + " (" + key + " layer)", pic.pngFile(), pic.svg.bounds(),
-                    {}, 0, {}};
+    CoverageJob job{
+        place(brush.where) + " (" + key + " layer)", pic.pngFile(), pic.svg.bounds(), {}, 0, {}};
     b.dots = dots(key + "dots", plan, brush, kind, true, halo, job);
     b.stamp = &stampFor(key, job.radius);
     checkAnalyticCoverage(job);
@@ -332,9 +333,10 @@ class FoundationSceneBuilder {
       // The blending brush is held by its handle; the box at its head touches the skin, and
       // becomes a trigger area once the brush has come in.
       const double head = 2 * art.tipRadius;
-      t.object->with("circle", {{"radius", 0.4 * std::min(art.grabSize.x, art.grabSize.y)},
-                                {"offset", Json::array({-0.25 * t.tipOffset.x, -0.25 * t.tipOffset.y})},
-                                {"trigger", false}})
+      t.object
+          ->with("circle", {{"radius", 0.4 * std::min(art.grabSize.x, art.grabSize.y)},
+                            {"offset", Json::array({-0.25 * t.tipOffset.x, -0.25 * t.tipOffset.y})},
+                            {"trigger", false}})
           .with("box", {{"size", Json::array({head, head})},
                         {"offset", Json::array({t.tipOffset.x, t.tipOffset.y})},
                         {"trigger", false}});
@@ -342,8 +344,8 @@ class FoundationSceneBuilder {
       t.tipReach = art.tipRadius * std::sqrt(2.0);
     } else {
       // Child 0 is the working end, as in every tool of the game.
-      t.object->with("box", {{"size", Json::array({art.grabSize.x, art.grabSize.y})},
-                             {"trigger", false}});
+      t.object->with("box",
+                     {{"size", Json::array({art.grabSize.x, art.grabSize.y})}, {"trigger", false}});
       t.object->behaviour("MoneDrag");
       t.tip = &doc_.object("tip", *t.object);
       t.tip->at(t.tipOffset).with("circle", {{"radius", art.tipRadius}});
@@ -361,12 +363,12 @@ class FoundationSceneBuilder {
         tool("foundationbottle", f_.bottle, StepKind::Bottle, kBottleStart, false, where("bottle"));
     blending_ = tool("foundationbrush", f_.blending.tool, StepKind::BlendingBrush, low, true,
                      f_.blending.where);
-    contourTool_ = tool("contourbrush", f_.contour.tool, StepKind::Contour, low, true,
-                        f_.contour.where);
+    contourTool_ =
+        tool("contourbrush", f_.contour.tool, StepKind::Contour, low, true, f_.contour.where);
     highlighterTool_ = tool("highlighterbrush", f_.highlighter.tool, StepKind::Highlighter, high,
                             true, f_.highlighter.where);
-    blushOnTool_ = tool("blushonbrush", f_.blushOn.tool, StepKind::BlushOn, high, true,
-                        f_.blushOn.where);
+    blushOnTool_ =
+        tool("blushonbrush", f_.blushOn.tool, StepKind::BlushOn, high, true, f_.blushOn.where);
   }
 
   // No tool may paint by itself: the bottle where it starts may touch no cream spot, the
@@ -377,18 +379,24 @@ class FoundationSceneBuilder {
     const ModelPose standing{kModelAt, 1};
     auto check = [&](const Tool& t, const char* passage, const Point& from, const Point& to,
                      StepKind kind, const std::vector<Point>& dots, double dotRadius) {
-      checkToolPassage({t.where + " (" + t.object->name() + ")", passage, from + t.tipOffset,
-                        to + t.tipOffset, t.tipReach, {{standing, standing}},
-                        std::string(foundation::stepInfo(kind).touchedTag), dots, dotRadius});
+      checkToolPassage({t.where + " (" + t.object->name() + ")",
+                        passage,
+                        from + t.tipOffset,
+                        to + t.tipOffset,
+                        t.tipReach,
+                        {{standing, standing}},
+                        std::string(foundation::stepInfo(kind).touchedTag),
+                        dots,
+                        dotRadius});
     };
     check(bottle_, "where it starts", bottle_.entryAt, bottle_.entryAt, StepKind::Bottle,
           creamSpotPlaces(), kCreamSpotRadius);
     check(blending_, "where it comes in", blending_.entryAt, blending_.entryAt,
           StepKind::BlendingBrush, foundation_.dots.at, foundation_.dots.radius);
-    for (const auto& [t, kind, d] : {std::tuple{&contourTool_, StepKind::Contour, &contour_.dots},
-                                     std::tuple{&highlighterTool_, StepKind::Highlighter,
-                                                &highlighter_.dots},
-                                     std::tuple{&blushOnTool_, StepKind::BlushOn, &blushOn_.dots}}) {
+    for (const auto& [t, kind, d] :
+         {std::tuple{&contourTool_, StepKind::Contour, &contour_.dots},
+          std::tuple{&highlighterTool_, StepKind::Highlighter, &highlighter_.dots},
+          std::tuple{&blushOnTool_, StepKind::BlushOn, &blushOn_.dots}}) {
       check(*t, "on its way in", t->waitAt, t->entryAt, kind, d->at, d->radius);
     }
   }
@@ -440,7 +448,8 @@ class FoundationSceneBuilder {
     const std::string ring = art_.add(drawSparkleRing("sparkle-ring"));
     doc_.object("sparkles", overlay)
         .at(0, 180)
-        .with("image", {{"picture", ring}, {"size", Json::array({640, 640})}, {"raycastTarget", false}})
+        .with("image",
+              {{"picture", ring}, {"size", Json::array({640, 640})}, {"raycastTarget", false}})
         .with("tween", pulseTween(1.06, 0.7));
     const Picture& track = get(art_.add(drawLoadingTrack("loading-track", 820, 120)));
     doc_.object("track", overlay).at(0, -420).with("image", uiImage(track, false));
@@ -498,9 +507,8 @@ class FoundationSceneBuilder {
   SceneDocument doc_;
   SceneArt art_;
   std::string dab_, room_;
-  SceneObject *bg_{}, *model_{}, *eyes_{}, *tools_{}, *templates_{}, *holder_{},
-      *sounds_object_{}, *clicks_{}, *uibtns_{}, *canvas_{}, *face_{}, *foundationLayer_{},
-      *spots_{};
+  SceneObject *bg_{}, *model_{}, *eyes_{}, *tools_{}, *templates_{}, *holder_{}, *sounds_object_{},
+      *clicks_{}, *uibtns_{}, *canvas_{}, *face_{}, *foundationLayer_{}, *spots_{};
   BrushLayer foundation_, contour_, highlighter_, blushOn_;
   Tool bottle_, blending_, contourTool_, highlighterTool_, blushOnTool_;
 };

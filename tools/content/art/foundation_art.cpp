@@ -128,10 +128,9 @@ LayerPlan planContour(Colour shade) {
     for (const Shape& s : strips) svg.fill(s, hex(shade), 0.46, soft);
     // A warm glow along the upper edge of each cheek strip, which deep skin shows.
     for (Side s : {Side::Right, Side::Left}) {
-      const Polyline edge = offsetLine(cheekHollow(s), [m = side(s)](double f) {
-        return -m * 0.1 * (0.4 + 0.6 * bump(f));
-      });
-      svg.fill(strip(edge, 0.05), hex(Colour{1, 0.78, 0.52}), 0.5, svg.blur(0.02));
+      const Polyline edge = offsetLine(
+          cheekHollow(s), [m = side(s)](double f) { return -m * 0.1 * (0.4 + 0.6 * bump(f)); });
+      svg.fill(strip(edge, 0.06), hex(Colour{1, 0.8, 0.55}), 0.68, svg.blur(0.02));
     }
   };
   return plan;

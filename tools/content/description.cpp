@@ -42,8 +42,8 @@ Region readRegion(const Fields& step) {
   const auto& v = step.raw("region");
   if (v.is_string()) return {v.get<std::string>(), "", {}, 1};
   const Fields f = step.object("region");
-  f.only({"motif", "at", "size"});
-  Region r{"motif", f.text("motif"), f.point("at"), f.number("size", 1)};
+  f.only({"motif", "at", "size", "onEye"});
+  Region r{"motif", f.text("motif"), f.point("at"), f.number("size", 1), f.flag("onEye", false)};
   if (r.size <= 0) f.fail("size", "must be above 0");
   return r;
 }
@@ -97,7 +97,8 @@ Model readOneModel(const Fields& f, const std::string& file, std::size_t index) 
 
 ModelDescription readModel(const Fields& f, const std::string& label,
                            const std::vector<Model>& models) {
-  f.only({"scene", "buildIndex", "name", "model", "powder", "eyes", "other", "lens"});
+  f.only({"scene", "buildIndex", "name", "model", "powder", "eyes", "other", "lens", "necklace",
+          "hand"});
   ModelDescription m;
   m.file = label;
   m.buildIndex = f.whole("buildIndex");
@@ -118,6 +119,8 @@ ModelDescription readModel(const Fields& f, const std::string& label,
   m.eyes = readChain(f.object("eyes"));
   m.other = readChain(f.object("other"));
   m.lens = f.colour("lens");
+  if (f.has("necklace")) m.necklace = readLook(f.object("necklace"));
+  if (f.has("hand")) m.hand = f.point("hand");
   return m;
 }
 

@@ -21,12 +21,13 @@ struct Look {
 };
 
 // What a step paints: a named region of the face or eye, or a decorative motif placed on the
-// face (model units).
+// face (model units), or on an eye (in the eye's own frame, mirrored on the left eye).
 struct Region {
   std::string kind;   // "upperLid", "lips", ... or "motif"
   std::string motif;  // for motifs: "heart", "stars", "flower"
   Point at;
   double size = 1;
+  bool onEye = false;  // a motif placed by an eye
 };
 
 struct PaintStep {
@@ -86,6 +87,8 @@ struct ModelDescription {
   Chain eyes;  // serves both eyes, the left one mirrored
   Chain other;
   Colour lens;
+  std::optional<Look> necklace;  // what the chain's end puts on her, where it does
+  std::optional<Point> hand;     // her raised hand's centre, for a tattoo on it
 };
 
 struct LaunchDescription {

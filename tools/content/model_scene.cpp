@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "art/accessory_art.hpp"
 #include "art/background_art.hpp"
 #include "art/dress_art.hpp"
 #include "art/hair_art.hpp"
@@ -28,7 +29,10 @@ namespace {
 constexpr double kEyeZoom = makeover::kEyeZoom;
 // Tools wait off the screen where they later leave to, and slide into the slot.
 constexpr Point kToolSlot{makeover::kToolSlot.x, makeover::kToolSlot.y};
-constexpr Point kToolRest{makeover::kToolExitX, makeover::kToolSlot.y};
+// Tools wait off the screen, further out than where they leave to, so that no zoomed cheek
+// reaches them; they slide into the slot and later leave to the exit.
+constexpr Point kToolRest{makeover::kToolExitX + 2, makeover::kToolSlot.y};
+constexpr Point kToolExit{makeover::kToolExitX, makeover::kToolSlot.y};
 constexpr double kSlideSeconds = 2.0;  // as long as the zoom onto an eye
 // Templates are live sprite masks: far off the screen they reveal nothing.
 constexpr Point kTemplatesAt{100, 0};
@@ -38,27 +42,41 @@ constexpr Point kLensTrayRest{0, -6.4};
 constexpr Point kPowderPark{1.25, -3.2};
 // The model's poses: as she stands, and zoomed onto either eye.
 constexpr ModelPose kUnzoomed{{0, 0}, 1};
-constexpr ModelPose kRightEyeZoom{{-3, -1.95}, kEyeZoom};
-constexpr ModelPose kLeftEyeZoom{{3.5, -1.95}, kEyeZoom};
+constexpr ModelPose kRightEyeZoom{
+    {makeover::kRightEyeZoomPosition.x, makeover::kRightEyeZoomPosition.y}, kEyeZoom};
+constexpr ModelPose kLeftEyeZoom{
+    {makeover::kLeftEyeZoomPosition.x, makeover::kLeftEyeZoomPosition.y}, kEyeZoom};
+// The hand that shows the first drag: from the tool's handle up towards the face, and from the
+// lens tray's right lens up to the right eye.
+constexpr Point kFirstDrag{-1.0, 1.05};
+constexpr double kFirstDragSeconds = 1.1;
 
 // Sorting orders, back to front.
+// Guides lie under every makeup layer, so that none is drawn over paint already applied.
 enum Order : int {
   kBackground = 0,
   kBody = 3,
   kDress = 6,
+  kHand = 7,
+  kNecklace = 8,
   kFace = 10,
   kBrows = 11,
   kIris = 12,
   kPowder = 13,
-  kEyeLayers = 14,
-  kOtherLayers = 22,
-  kHair = 30,
-  kGuides = 40,
-  kSparkles = 45,
-  kLensTray = 50,
-  kLens = 51,
-  kTools = 60,
+  kGuides = 14,
+  kEyeLayers = 15,
+  kOtherLayers = 30,
+  kHair = 45,
+  kSparkles = 55,
+  kLensTray = 60,
+  kLens = 61,
+  kTools = 70,
+  kHints = 75,
 };
+
+// What a chain paints: one eye zoomed in, both eyes as she stands, or her face (where a step
+// on an eye paints both eyes).
+enum class Paints { RightEye, LeftEye, BothEyes, Face };
 
 // "file: path: " without its last colon, to name a place in a longer message.
 std::string place(const std::string& where) {
@@ -82,11 +100,15 @@ struct Tool {
   SceneObject* tip = nullptr;
   Point tipAt;  // from the tool's origin
   double tipRadius = 0;
+  Point grabAt;  // the middle of its drawing, where a finger takes it
   std::string where;
 };
 
 struct ChainParts {
   const StrokeStepKind* kind = nullptr;
+  ModelPose pose;                    // the model's, while the chain's tools work
+  std::vector<PoseSpan> firstWait;   // hers while its first tool waits with its dots on
+  std::vector<PoseSpan> firstPoses;  // hers while its first tool comes in
   std::vector<Layer> layers;
   std::vector<Tool> tools;
   std::vector<const ContactRow*> rows;
@@ -104,10 +126,19 @@ class ModelSceneBuilder {
     makeRoots();
     portrait();
     powderLayer();
-    chain(ToolGroup::RightEye, Side::Right, m_.eyes, kEyeLayers);
-    chain(ToolGroup::LeftEye, Side::Left, m_.eyes, kEyeLayers);
-    chain(ToolGroup::OtherMakeup, Side::Right, m_.other, kOtherLayers);
-    choiceHint();
+    eyeHandOff_ = strokeStepKindOf(m_.eyes).handOff;
+    if (eyeHandOff_ == HandOff::Direct) {
+      // One eye chain paints both eyes, and hands over to the other makeup in tool group 1.
+      chain(0, Paints::BothEyes, m_.eyes, kEyeLayers);
+      layerGroups_[1] = &doc_.object("lefteyemakeup", *modle_);
+      chain(1, Paints::Face, m_.other, kOtherLayers);
+    } else {
+      chain(toolGroupIndex(ToolGroup::RightEye), Paints::RightEye, m_.eyes, kEyeLayers);
+      chain(toolGroupIndex(ToolGroup::LeftEye), Paints::LeftEye, m_.eyes, kEyeLayers);
+      chain(toolGroupIndex(ToolGroup::OtherMakeup), Paints::Face, m_.other, kOtherLayers);
+    }
+    if (eyeHandOff_ == HandOff::Zoom) choiceHint();
+    extras();
     lensTray();
     looks();
     sounds();
@@ -219,7 +250,7 @@ class ModelSceneBuilder {
               const std::string& label, bool active) {
     const Picture& pic = get(art_.add(layerPicture(pictureName, plan)));
     const Picture& guide =
-        get(art_.add(guidePicture(pictureName + "-guide", plan, m_.model.portrait.outline)));
+        get(art_.add(guidePicture(pictureName + "-guide", plan)));
     Layer l;
     l.object = &doc_.object(pictureName, parent);
     l.object->at(pic.centre()).with("sprite", sprite(pic.name, order, "Inside"));
@@ -275,6 +306,7 @@ class ModelSceneBuilder {
     Tool t;
     t.tipAt = tip;
     t.tipRadius = tipRadius;
+    t.grabAt = grabAt;
     t.where = place(where);
     t.object = &doc_.object(toolName, group);
     t.object->at(kToolRest)
@@ -303,46 +335,119 @@ class ModelSceneBuilder {
     powderTool_.object->with("tween", slideTween(kPowderPark, 1.2));
   }
 
-  void chain(ToolGroup toolGroup, Side side, const Chain& c, int firstOrder) {
-    const std::size_t group = toolGroupIndex(toolGroup);
+  // A step on an eye in a chain that is not zoomed paints both eyes at once.
+  static LayerPlan bothEyes(const PaintStep& step) {
+    LayerPlan plan = planLayer(step, Side::Right);
+    const LayerPlan left = planLayer(step, Side::Left);
+    plan.painted.insert(plan.painted.end(), left.painted.begin(), left.painted.end());
+    plan.dotArea.insert(plan.dotArea.end(), left.dotArea.begin(), left.dotArea.end());
+    plan.dotLines.insert(plan.dotLines.end(), left.dotLines.begin(), left.dotLines.end());
+    plan.draw = [right = plan.draw, left = left.draw](Svg& svg) {
+      right(svg);
+      left(svg);
+    };
+    return plan;
+  }
+
+  void chain(std::size_t group, Paints paints, const Chain& c, int firstOrder) {
     ChainParts& parts = chains_[group];
     parts.kind = &strokeStepKindOf(c);
+    const bool eyeChain = paints != Paints::Face;
+    const bool zoomed = paints == Paints::RightEye || paints == Paints::LeftEye;
+    const std::size_t role = paints == Paints::LeftEye ? 1 : eyeChain ? 0 : 2;
     static const char* kGroups[] = {"righteyetools", "lefteyetools", "othertools"};
     static const char* kLayers[] = {"righteyemakeup", "lefteyemakeup", "othermakeup"};
-    SceneObject& tools = *(toolGroups_[group] = &doc_.object(kGroups[group], *tools_));
-    SceneObject& layers = *(layerGroups_[group] = &doc_.object(kLayers[group], *modle_));
-    const bool eyes = toolGroup != ToolGroup::OtherMakeup;
-    const std::string sideName = toolGroup == ToolGroup::RightEye  ? "right"
-                                 : toolGroup == ToolGroup::LeftEye ? "left"
-                                                                   : "face";
+    SceneObject& tools = *(toolGroups_[group] = &doc_.object(kGroups[role], *tools_));
+    SceneObject& layers = *(layerGroups_[role] = &doc_.object(kLayers[role], *modle_));
+    const std::string sideName = paints == Paints::RightEye  ? "right"
+                                 : paints == Paints::LeftEye ? "left"
+                                 : eyeChain                  ? "eyes"
+                                                             : "face";
+    parts.pose = paints == Paints::RightEye  ? kRightEyeZoom
+                 : paints == Paints::LeftEye ? kLeftEyeZoom
+                                             : kUnzoomed;
+    // The right eye's first tool comes in as the model zooms onto it; the left eye's as she
+    // zooms onto that eye, from standing or from the right eye.
+    if (paints == Paints::RightEye) {
+      parts.firstPoses = {{kUnzoomed, kRightEyeZoom}};
+    } else if (paints == Paints::LeftEye) {
+      parts.firstPoses = {{kUnzoomed, kLeftEyeZoom}, {kRightEyeZoom, kLeftEyeZoom}};
+    } else {
+      parts.firstPoses = {{kUnzoomed, kUnzoomed}};
+    }
+    parts.firstWait = parts.firstPoses;
+    // The other makeup's first layer comes on as the model zooms out from either eye; its tool
+    // comes in once she stands.
+    if (paints == Paints::Face && eyeHandOff_ != HandOff::Direct) {
+      parts.firstWait = {{kLeftEyeZoom, kUnzoomed}, {kRightEyeZoom, kUnzoomed}};
+    }
     for (std::size_t k = 0; k < c.steps.size(); ++k) {
       const PaintStep& step = c.steps[k];
       const ContactRow& row = contactRowOf(*parts.kind, step);
-      if (eyes != isEyeRegion(step.region)) {
-        throw ContentError(step.where + "region: \"" + step.region.kind + "\" does not lie " +
-                           (eyes ? "on an eye" : "outside the eyes") + ", where this chain paints");
+      const bool onEyes = isEyeRegion(step.region);
+      if (eyeChain && !onEyes) {
+        throw ContentError(step.where + "region: \"" + step.region.kind +
+                           "\" does not lie on an eye, where this chain paints");
       }
       const int count = dotsWanted(step.dots, row.completion);
       checkDotCount(step.where, step.tool, row.dot, count, row.completion);
-      const std::string label =
-          place(step.where) + " (" + step.tool + ")" + (eyes ? ", " + sideName + " eye" : "");
-      // The first step of a chain the scene starts: without a powder step, the right eye's.
-      const bool startsActive = toolGroup == ToolGroup::RightEye && k == 0 && !m_.powder;
-      Layer l = layer(layers, name(sideName + "-" + step.tool), planLayer(step, side),
+      const std::string label = place(step.where) + " (" + step.tool + ")" +
+                                (onEyes ? ", " + (zoomed ? sideName + " eye" : "both eyes") : "");
+      // The first step of a chain the scene starts: without a powder step, the first eye's.
+      const bool startsActive = group == 0 && k == 0 && !m_.powder;
+      const LayerPlan plan = paints == Paints::LeftEye ? planLayer(step, Side::Left)
+                             : onEyes && !zoomed       ? bothEyes(step)
+                                                       : planLayer(step, Side::Right);
+      Layer l = layer(layers, name(sideName + "-" + step.tool), plan,
                       firstOrder + static_cast<int>(k), std::string(row.dot), count, step.stamp,
-                      eyes ? kEyeZoom : 1.0, label, startsActive);
+                      zoomed ? kEyeZoom : 1.0, label, startsActive);
       checkDotCount(step.where, step.tool, row.dot, dotCounts_[l.dots], row.completion);
       const Colour accent = step.colours.size() > 1 ? step.colours[1] : kWhite;
-      Tool t = tool(tools, step.tool, step.look, step.colours[0], accent,
-                    step.where + "look: ", startsActive);
+      Tool t = tool(tools, step.tool, step.look, step.colours[0], accent, step.where + "look: ",
+                    startsActive);
       t.where = place(step.where);
-      // The first eye tools slide in by their authored tween: the right one when the powder
+      // The first eye tools slide in by their authored tween: the first one when the powder
       // step hands over (or the scene starts), the left one when the controller starts its chain.
-      if (eyes && k == 0) t.object->with("tween", slideTween(kToolSlot, kSlideSeconds));
+      if (eyeChain && k == 0) t.object->with("tween", slideTween(kToolSlot, kSlideSeconds));
       parts.layers.push_back(l);
       parts.tools.push_back(t);
       parts.rows.push_back(&row);
     }
+  }
+
+  // What some models wear beyond the portrait: the necklace their chain's end puts on, and the
+  // hand whose back a tattoo goes on.
+  void extras() {
+    const bool necklaceEnding = strokeStepKindOf(m_.other).handOff == HandOff::Necklace;
+    const std::string where = m_.file.string() + ": ";
+    if (necklaceEnding != m_.necklace.has_value()) {
+      throw ContentError(where + "necklace: " +
+                         (necklaceEnding ? "the other makeup ends by putting on a necklace: "
+                                           "describe it"
+                                         : "only a chain that ends with a necklace puts one on"));
+    }
+    if (m_.necklace) {
+      const Picture& pic = get(art_.add(drawNecklace(name("necklace"), *m_.necklace)));
+      necklace_ = &doc_.object("necklace", *modle_);
+      necklace_->at(pic.centre()).inactive().with("sprite", sprite(pic.name, kNecklace));
+    }
+    if (m_.hand) {
+      const Picture& pic = get(art_.add(drawHand(name("hand"), m_.model.portrait)));
+      doc_.object("hand", *modle_)
+          .at(*m_.hand + pic.centre())
+          .with("sprite", sprite(pic.name, kHand));
+    }
+  }
+
+  // A pointing hand under `owner` that shows the drag from `from` by `by` until the child first
+  // presses what it sits under.
+  void dragHint(SceneObject& owner, Point from, Point by) {
+    const std::string hand = art_.add(drawPointingHand("drag-hand"));
+    SceneObject& h = doc_.object("draghint", owner);
+    h.at(from)
+        .with("sprite", sprite(hand, kHints))
+        .with("tween", dragTween(from + by, kFirstDragSeconds));
+    h.behaviour("DragHint");
   }
 
   // Tool group 2's last child: what shows by the next and skip buttons after the right eye.
@@ -356,9 +461,14 @@ class ModelSceneBuilder {
   }
 
   void lensTray() {
-    const Picture& tray = get(art_.add(drawLensTray("lens-tray", m_.lens)));
+    const Picture& tray = get(art_.add(drawLensTray(name("lens-tray"), m_.lens)));
     const std::string lens = art_.add(drawIris(name("lens"), m_.lens));
     lens_->at(kLensTrayRest).inactive().with("sprite", sprite(tray.name, kLensTray));
+    // The right lens, dragged up onto the right eye.
+    const Point rightEye = eyeFrame(Side::Right).centre;
+    dragHint(*lens_, {0.55, 0},
+             rightEye - Point{makeover::kLensTrayPosition.x, makeover::kLensTrayPosition.y} -
+                 Point{0.55, 0});
     for (double x : {-0.55, 0.55}) {
       SceneObject& l = doc_.object("lensnew", *lens_);
       l.at(x, 0)
@@ -466,8 +576,20 @@ class ModelSceneBuilder {
     p.at(0, -690).scaled(0).inactive().with("image", uiImage(panel, true));
     for (std::size_t i = 0; i < looks.size(); ++i) {
       const Picture& t = get(art_.add(thumb(i, name(objectName + "-" + std::to_string(i + 1)))));
-      button(p, objectName + std::to_string(i + 1), t, {-310.0 + 310.0 * i, 0},
-             listener(*controller_, "modleonemanager", method, *looks[i]));
+      SceneObject& b = button(p, objectName + std::to_string(i + 1), t, {-310.0 + 310.0 * i, 0},
+                              listener(*controller_, "modleonemanager", method, *looks[i]));
+      // The last look opens after a rewarded advert, for good: a lock over its button.
+      if (i + 1 == looks.size()) {
+        const Picture& lock =
+            get(art_.add(drawRoundButton("button-unlock", Icon::Unlock, kSkipOrange, 170)));
+        SceneObject& u = doc_.object("unlock", b);
+        u.at(70, -70)
+            .with("image", uiImage(lock, true))
+            .with("button", {{"onClick", Json::array()}});
+        u.behaviour("rewardedvideoAdd")["UniqueId"] =
+            "unlock-" + m_.name + "-" + objectName.substr(0, objectName.size() - 3) +
+            std::to_string(i + 1);
+      }
     }
     return &p;
   }
@@ -490,6 +612,7 @@ class ModelSceneBuilder {
     f["bursh"] = brush_->id();
     f["nextbtn"] = nextbtn_->id();
     f["skipbtn"] = skipbtn_->id();
+    if (necklace_) f["necklace"] = necklace_->id();
   }
 
   void steps() {
@@ -514,12 +637,26 @@ class ModelSceneBuilder {
         }
       }
     }
-    // The right eye's first layer starts the zoom onto its eye as soon as it shows.
-    Json& cue =
-        chains_[toolGroupIndex(ToolGroup::RightEye)].layers[0].object->behaviour("CueOnShow");
-    cue["target"] = controller_->id();
-    cue["component"] = "modleonemanager";
-    cue["method"] = "zoomRight";
+    // The right eye's first layer starts the zoom onto its eye as soon as it shows; where the
+    // right eye's chain hands over without a zoom, the left eye's first layer zooms onto it.
+    if (eyeHandOff_ != HandOff::Direct) {
+      Json& cue =
+          chains_[toolGroupIndex(ToolGroup::RightEye)].layers[0].object->behaviour("CueOnShow");
+      cue["target"] = controller_->id();
+      cue["component"] = "modleonemanager";
+      cue["method"] = "zoomRight";
+    }
+    if (eyeHandOff_ == HandOff::Reset) {
+      Json& zoom =
+          chains_[toolGroupIndex(ToolGroup::LeftEye)].layers[0].object->behaviour("ZoomOnShow");
+      zoom["target"] = modle_->id();
+      zoom["scale"] = kEyeZoom;
+      zoom["position"] = Json::array({kLeftEyeZoom.at.x, kLeftEyeZoom.at.y, 0});
+      zoom["seconds"] = kSlideSeconds;
+    }
+    // The scene's first tool shows the drag until the child first takes it.
+    const Tool& first = m_.powder ? powderTool_ : chains_[0].tools[0];
+    dragHint(*first.object, first.grabAt, kFirstDrag);
     if (m_.powder) {
       Json& f = powderTool_.tip->behaviour(m_.powder->className);
       f["tool"] = powderTool_.object->id();
@@ -545,21 +682,21 @@ class ModelSceneBuilder {
       check(powderTool_, label, "on its way to where it waits", kToolRest, kPowderPark,
             {still(kUnzoomed)}, powder_);
     }
-    const ModelPose chainPose[3] = {kRightEyeZoom, kLeftEyeZoom, kUnzoomed};
     for (std::size_t g = 0; g < 3; ++g) {
       const ChainParts& c = chains_[g];
       for (std::size_t k = 0; k < c.tools.size(); ++k) {
         const Tool& t = c.tools[k];
         const std::string label = t.where + " (" + t.object->name() + ")";
-        // The first tool of an eye chain comes in while the model zooms onto its eye.
-        std::vector<PoseSpan> poses = {still(chainPose[g])};
-        if (k == 0 && g == 0) poses = {{kUnzoomed, kRightEyeZoom}};
-        if (k == 0 && g == 1) poses = {{kUnzoomed, kLeftEyeZoom}, {kRightEyeZoom, kLeftEyeZoom}};
+        const std::vector<PoseSpan> poses = k == 0 ? c.firstPoses : std::vector{still(c.pose)};
+        if (k == 0) {
+          check(t, label, "while it waits to come in", kToolRest, kToolRest, c.firstWait,
+                c.layers[k]);
+        }
         check(t, label, "on its way into the slot or waiting there", kToolRest, kToolSlot, poses,
               c.layers[k]);
         // Leaving, it passes the next step's dots as they come on.
         if (k + 1 < c.tools.size()) {
-          check(t, label, "on its way out of the slot", kToolSlot, kToolRest, {still(chainPose[g])},
+          check(t, label, "on its way out of the slot", kToolSlot, kToolExit, {still(c.pose)},
                 c.layers[k + 1]);
         }
       }
@@ -624,6 +761,8 @@ class ModelSceneBuilder {
   SceneObject* layerGroups_[3] = {};
   std::vector<SceneObject*> hairs_, dresses_;
   Layer powder_;
+  HandOff eyeHandOff_ = HandOff::Zoom;
+  SceneObject* necklace_ = nullptr;
   Tool powderTool_;
   ChainParts chains_[3];
   std::map<const SceneObject*, std::size_t> dotCounts_;

@@ -52,6 +52,16 @@ Json slideTween(Point to, double seconds) {
   return {{"steps", Json::array({{{"kind", "move"}, {"to", vec(to)}, {"duration", seconds}}})}};
 }
 
+Json dragTween(Point to, double seconds) {
+  return {{"steps", Json::array({{{"kind", "move"},
+                                  {"to", vec(to)},
+                                  {"duration", seconds},
+                                  {"ease", "InOutQuad"}},
+                                 {{"kind", "wait"}, {"duration", 0.35}}})},
+          {"loop", "loop"},
+          {"playOnEnable", true}};
+}
+
 Json sprite(const std::string& image, int order, const char* mask, bool drawn) {
   Json s = {{"image", image}, {"order", order}};
   if (std::string(mask) != "None") s["mask"] = mask;

@@ -35,6 +35,8 @@ Json fadePulseTween(double low, double seconds);
 // One slide of its object to a local position.
 Json slideTween(Point to, double seconds);
 
+// A drag shown over and over: from where its object sits to a local position, a pause, again.
+Json dragTween(Point to, double seconds);
 // A sprite component.
 Json sprite(const std::string& image, int order, const char* mask = "None", bool drawn = true);
 // An interface image of its picture's canvas size.

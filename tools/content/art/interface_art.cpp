@@ -62,8 +62,18 @@ void icon(const Pen& pen, Icon icon, double r, Colour base) {
     case Icon::Next:
       iconShape(pen, shapeOf(arrow(s)), base, s * 0.12);
       break;
+    case Icon::Unlock:
     case Icon::Skip: {
-      iconShape(pen, moved(shapeOf(arrow(s * 0.82)), {-s * 0.12, s * 0.12}), base, s * 0.1);
+      if (icon == Icon::Skip) {
+        iconShape(pen, moved(shapeOf(arrow(s * 0.82)), {-s * 0.12, s * 0.12}), base, s * 0.1);
+      } else {
+        iconStroke(pen, arc({-s * 0.1, s * 0.12}, s * 0.27, s * 0.3, 0, 180, 16), base, s * 0.13);
+        pen.fill(shapeOf(roundedRect({-s * 0.1, -s * 0.16}, s * 0.86, s * 0.62, s * 0.12)),
+                 darker(base, 0.4), 0.35);
+        pen.fillOutlined(shapeOf(roundedRect({-s * 0.1, -s * 0.12}, s * 0.86, s * 0.62, s * 0.12)),
+                         kWhite, kWhite, s * 0.04);
+        pen.fill(shapeOf(ellipse({-s * 0.1, -s * 0.08}, s * 0.08, s * 0.1, 16)), base);
+      }
       // A small video badge: this button plays a video advert.
       const Point c{s * 0.48, -s * 0.5};
       const Shape badge = shapeOf(roundedRect(c, s * 0.72, s * 0.52, s * 0.14));

@@ -11,7 +11,8 @@
 
 namespace makeover::content {
 
-enum class Icon { Next, Skip, Home, SoundOn, SoundOff, Done, Play };
+// Unlock: a padlock with a video badge, over a choice that a rewarded advert opens.
+enum class Icon { Next, Skip, Home, SoundOn, SoundOff, Done, Play, Unlock };
 
 Picture drawRoundButton(const std::string& name, Icon icon, Colour base, double diameter);
 Picture drawPanel(const std::string& name, double width, double height, Colour rim);

@@ -209,6 +209,159 @@ LayerPlan lowerLashesLayer(const EyePaint& e) {
   return plan;
 }
 
+LayerPlan browLayer(const EyePaint& e) {
+  const EyeFrame frame = e.frame;
+  const Colour c0 = e.c0;
+  LayerPlan plan;
+  // The brow filled a little fuller than she wears it, with fine hairs at its top edge.
+  const Shape brow = frame.toModel(shapeOf(ribbon(eye::browLine(), [](double f) {
+    return 0.04 + 0.07 * (1 - f * f) * (0.8 + 0.2 * std::sin(f * 3.2));
+  })));
+  plan.painted = {brow};
+  plan.dotLines = {frame.toModel(portion(eye::browLine(), 0.02, 0.98))};
+  plan.draw = [=](Svg& svg) {
+    svg.fill(brow, c0, 0.95);
+    const Polyline line = eye::browLine();
+    const double total = length(line);
+    for (int i = 0; i < 14; ++i) {
+      const double s = total * (0.05 + 0.9 * i / 13.0);
+      const Point root = pointAt(line, s);
+      const Point up = normalAt(line, s);
+      svg.stroke(frame.toModel(Polyline{root, root + rotated(up, -35) * 0.06}), lighter(c0, 0.25),
+                 0.018, 0.8);
+    }
+  };
+  return plan;
+}
+
+// A soft band along the crease, where the lid folds under the brow bone.
+LayerPlan creaseLayer(const EyePaint& e) {
+  const EyeFrame frame = e.frame;
+  const Colour c0 = e.c0;
+  const bool glitter = e.glitter;
+  LayerPlan plan;
+  const Polyline crease = portion(eye::crease(), 0.05, 0.97);
+  const Shape band = frame.toModel(shapeOf(ribbon(crease, [](double f) { return 0.03 + 0.05 * bump(f); })));
+  plan.painted = {band};
+  plan.dotLines = {frame.toModel(crease)};
+  plan.draw = [=](Svg& svg) {
+    svg.fill(band, hex(c0), 0.85, svg.blur(0.012));
+    if (glitter) drawSparkles(svg, {band}, 0.035, 6, 13);
+  };
+  return plan;
+}
+
+// A small wedge of colour at the outer corner, swept up and out.
+LayerPlan outerCornerLayer(const EyePaint& e) {
+  const EyeFrame frame = e.frame;
+  const Colour c0 = e.c0, c1 = e.c1;
+  const bool glitter = e.glitter;
+  LayerPlan plan;
+  const Point o = eye::outerCorner();
+  const Shape wedge = frame.toModel(shapeOf(closedSpline(
+      {o + Point{-0.34, 0.36}, o + Point{0.04, 0.44}, o + Point{0.24, 0.2}, o + Point{0.14, -0.12},
+       o + Point{-0.2, -0.2}, o + Point{-0.14, 0.06}},
+      10)));
+  plan.painted = {wedge};
+  plan.dotArea = {wedge};
+  plan.draw = [=](Svg& svg) {
+    const Point a = frame.toModel(o + Point{0.12, 0.1}), b = frame.toModel(o + Point{-0.3, 0.1});
+    svg.fill(wedge, svg.linear(a, b, {{0, c0, 0.95}, {1, c1, 0.7}}));
+    if (glitter) drawSparkles(svg, {wedge}, 0.035, 4, 17);
+  };
+  return plan;
+}
+
+// A bright spot at the inner corner, reaching a little down the side of the nose.
+LayerPlan innerCornerLayer(const EyePaint& e) {
+  const EyeFrame frame = e.frame;
+  const Colour c0 = e.c0;
+  const bool glitter = e.glitter;
+  LayerPlan plan;
+  const Point i = eye::innerCorner();
+  const Shape spot = frame.toModel(shapeOf(closedSpline(
+      {i + Point{0.16, 0.14}, i + Point{-0.08, 0.2}, i + Point{-0.24, 0.02}, i + Point{-0.2, -0.26},
+       i + Point{0.02, -0.2}, i + Point{0.12, -0.04}},
+      10)));
+  plan.painted = {spot};
+  plan.dotArea = {spot};
+  plan.draw = [=](Svg& svg) {
+    svg.fill(spot, svg.radial(frame.toModel(i + Point{-0.04, 0}), 0.3,
+                              {{0, lighter(c0, 0.3), 0.95}, {1, c0, 0.8}}));
+    if (glitter) drawSparkles(svg, {spot}, 0.035, 6, 19);
+  };
+  return plan;
+}
+
+// A thin line just under the upper lashes, inside the lid.
+LayerPlan upperWaterlineLayer(const EyePaint& e) {
+  const EyeFrame frame = e.frame;
+  const Colour c0 = e.c0;
+  LayerPlan plan;
+  const Polyline inner =
+      portion(offsetLine(eye::upperLid(), [](double) { return -0.03; }), 0.1, 0.93);
+  const Shape line = frame.toModel(
+      shapeOf(ribbon(inner, [](double f) { return 0.006 + 0.02 * std::min(1.0, bump(f) * 2); })));
+  plan.painted = {line};
+  plan.dotLines = {frame.toModel(inner)};
+  plan.draw = [=](Svg& svg) { svg.fill(line, c0); };
+  return plan;
+}
+
+// A clean line along the lower lash line, outside the eye.
+LayerPlan lowerLinerLayer(const EyePaint& e) {
+  const EyeFrame frame = e.frame;
+  const Colour c0 = e.c0;
+  LayerPlan plan;
+  const Polyline outside =
+      portion(offsetLine(eye::lowerLid(), [](double) { return -0.035; }), 0.22, 0.99);
+  const Shape line =
+      frame.toModel(shapeOf(ribbon(outside, [](double f) { return 0.01 + 0.022 * f; })));
+  plan.painted = {line};
+  plan.dotLines = {frame.toModel(outside)};
+  plan.draw = [=](Svg& svg) { svg.fill(line, c0, 0.95); };
+  return plan;
+}
+
+// A smoky band hugging the upper lash line, darkest at the lashes.
+LayerPlan upperLashLineLayer(const EyePaint& e) {
+  const EyeFrame frame = e.frame;
+  const Colour c0 = e.c0;
+  LayerPlan plan;
+  const Polyline lid = portion(eye::upperLid(), 0.04, 1);
+  const Polyline middle = offsetLine(lid, [](double) { return 0.06; });
+  const Shape band =
+      frame.toModel(shapeOf(ribbon(middle, [](double f) { return 0.04 + 0.05 * bump(f * 0.8 + 0.2); })));
+  plan.painted = {band};
+  plan.dotLines = {frame.toModel(middle)};
+  plan.draw = [=](Svg& svg) {
+    svg.fill(band, hex(c0), 0.8, svg.blur(0.015));
+    svg.fill(frame.toModel(shapeOf(ribbon(lid, [](double f) { return 0.015 + 0.025 * f; }))), c0,
+             0.9);
+  };
+  return plan;
+}
+
+// A full smoky shade round the whole eye: the lid up to the crease and a band below.
+LayerPlan fullShadeLayer(const EyePaint& e) {
+  const EyeFrame frame = e.frame;
+  const Point centre = e.frame.centre;
+  const Colour c0 = e.c0, c1 = e.c1;
+  const bool glitter = e.glitter;
+  LayerPlan plan;
+  const Shape lid = frame.toModel(shapeOf(between(eye::upperLid(), eye::crease())));
+  const Shape under = frame.toModel(shapeOf(between(eye::lowerLid(), eye::lowerShadeEdge())));
+  plan.painted = {lid, under};
+  plan.dotArea = {lid, under};
+  plan.draw = [=](Svg& svg) {
+    const std::string soft = svg.blur(0.01);
+    svg.fill(lid, vertical(svg, centre.x, centre.y + 0.3, centre.y + 0.8, c0, c1, 0.9), 1, soft);
+    svg.fill(under, vertical(svg, centre.x, centre.y - 0.36, centre.y - 0.62, c0, c1, 0.8), 1, soft);
+    if (glitter) drawSparkles(svg, {lid, under}, 0.04, 8, 29);
+  };
+  return plan;
+}
+
 std::vector<MotifShape> heartMotif(Point c, double s, Colour c0, Colour) {
   return {{shapeOf(heart(c, s)), c0}};
 }
@@ -283,13 +436,113 @@ LayerPlan noseRidgeLayer(Colour c0, Colour, bool glitter) {
   return plan;
 }
 
+// Soft round gradients on both cheeks.
+LayerPlan blushLayer(Colour c0, Colour, bool glitter) {
+  LayerPlan plan;
+  std::vector<Shape> cheeks;
+  for (Side side : {Side::Right, Side::Left}) {
+    cheeks.push_back(shapeOf(ellipse(face::cheek(side), 0.62, 0.42, 40)));
+  }
+  plan.painted = cheeks;
+  plan.dotArea = cheeks;
+  plan.draw = [=](Svg& svg) {
+    for (Side side : {Side::Right, Side::Left}) {
+      const Shape cheek = shapeOf(ellipse(face::cheek(side), 0.62, 0.42, 40));
+      svg.fill(cheek, svg.radial(face::cheek(side), 0.62, {{0, c0, 0.75}, {0.7, c0, 0.5}, {1, c0, 0.25}}));
+    }
+    if (glitter) drawSparkles(svg, cheeks, 0.04, 8, 37);
+  };
+  return plan;
+}
+
+// A darker rim round the lips, the middle left to the lipstick beneath.
+LayerPlan lipEdgeLayer(Colour c0, Colour, bool glitter) {
+  LayerPlan plan;
+  auto rim = [](const Polyline& edge, double inward) {
+    return ribbon(edge, [=](double f) { return 0.02 + inward * std::sqrt(bump(f)); });
+  };
+  const Shape upper = shapeOf(rim(face::upperLipEdge(), 0.05));
+  const Shape lower = shapeOf(rim(face::lowerLipEdge(), 0.06));
+  plan.painted = {upper, lower};
+  plan.dotLines = {face::upperLipEdge(), face::lowerLipEdge()};
+  plan.draw = [=](Svg& svg) {
+    svg.beginClipped(shapeOf(face::lips()));
+    svg.fill(upper, c0, 0.95);
+    svg.fill(lower, c0, 0.95);
+    svg.endGroup();
+    if (glitter) drawSparkles(svg, {upper, lower}, 0.03, 5, 43);
+  };
+  return plan;
+}
+
+// Soft darker strips under the cheekbones.
+LayerPlan cheekContourLayer(Colour c0, Colour, bool) {
+  LayerPlan plan;
+  std::vector<Shape> strips;
+  std::vector<Polyline> lines;
+  for (Side side : {Side::Right, Side::Left}) {
+    const double m = side == Side::Right ? 1 : -1;
+    const Polyline line =
+        spline({fromFaceCentre(m * 2.55, 0.05), fromFaceCentre(m * 2.15, -0.3),
+                fromFaceCentre(m * 1.65, -0.62)},
+               10);
+    lines.push_back(line);
+    strips.push_back(shapeOf(ribbon(line, [](double f) { return 0.05 + 0.07 * bump(f * 0.8 + 0.1); })));
+  }
+  plan.painted = strips;
+  plan.dotLines = lines;
+  plan.draw = [=](Svg& svg) {
+    const std::string soft = svg.blur(0.05);
+    for (const Shape& s : strips) svg.fill(s, hex(c0), 0.5, soft);
+  };
+  return plan;
+}
+
+// A rosy tip of the nose.
+LayerPlan noseTipLayer(Colour c0, Colour, bool glitter) {
+  LayerPlan plan;
+  const Shape tip = shapeOf(ellipse(face::noseTip() + Point{0, 0.06}, 0.24, 0.16, 32));
+  plan.painted = {tip};
+  plan.dotArea = {tip};
+  plan.draw = [=](Svg& svg) {
+    svg.fill(tip, svg.radial(face::noseTip() + Point{0, 0.06}, 0.24,
+                             {{0, c0, 0.85}, {0.7, c0, 0.6}, {1, c0, 0.3}}));
+    if (glitter) drawSparkles(svg, {tip}, 0.03, 3, 47);
+  };
+  return plan;
+}
+
+// Snowflakes scattered over the forehead and the upper cheeks, clear of the eyes.
+LayerPlan snowLayer(Colour c0, Colour c1, bool) {
+  LayerPlan plan;
+  std::vector<Shape> flakes;
+  const Point at[] = {{-1.2, 2.55}, {-0.12, 2.75}, {0.95, 2.55}, {-2.45, 1.55}, {2.2, 1.6},
+                      {-2.55, 0.05}, {2.35, 0.1},  {-1.95, -0.55}, {1.75, -0.5}, {-0.12, 0.45},
+                      {-0.75, -0.95}, {0.55, -0.95}};
+  const double size[] = {0.2, 0.26, 0.2, 0.18, 0.18, 0.2, 0.2, 0.17, 0.17, 0.14, 0.14, 0.14};
+  for (std::size_t i = 0; i < std::size(at); ++i) flakes.push_back(shapeOf(sparkle(at[i], size[i], 15.0 * i)));
+  plan.painted = flakes;
+  plan.dotArea = flakes;
+  plan.draw = [=](Svg& svg) {
+    for (std::size_t i = 0; i < flakes.size(); ++i) {
+      svg.fillOutlined(flakes[i], hex(i % 2 ? c1 : c0), mix(c0, Colour{0.55, 0.7, 0.95}, 0.6),
+                       0.012);
+    }
+  };
+  return plan;
+}
+
 // A motif is a sticker: each shape filled, with a white border drawn inside it so that it paints
 // nothing beyond the shape, and a small shine.
-LayerPlan motifLayer(const PaintStep& step) {
+// A motif by an eye is placed in the eye's frame, so the left eye's is its mirror image.
+LayerPlan motifLayer(const PaintStep& step, const EyeFrame* onEye) {
   const MotifPainter paint = motifs().find(step.region.motif, step.where + "region.motif: ");
   const double s = step.region.size;
-  const std::vector<MotifShape> parts =
+  std::vector<MotifShape> parts =
       paint(step.region.at, s, at(step.colours, 0), at(step.colours, 1));
+  if (onEye) {
+    for (MotifShape& m : parts) m.shape = onEye->toModel(m.shape);
+  }
   std::vector<Shape> shapes;
   for (const MotifShape& m : parts) shapes.push_back(m.shape);
   const bool glitter = step.sparkle;
@@ -312,16 +565,20 @@ LayerPlan motifLayer(const PaintStep& step) {
   return plan;
 }
 
-void dashedOutline(Svg& svg, const Ring& ring, Colour halo, double width) {
-  const std::string dashes = number(width * 2.4) + " " + number(width * 2.2);
-  svg.strokeRing(ring, halo, width * 2.2, 0.35, "");
-  svg.strokeRing(ring, kWhite, width, 0.95, dashes);
+// Guides read as "paint here" on any skin and on the white of the eye: violet dashes on a soft
+// white halo.
+const Colour kGuideInk{0.5, 0.2, 0.88};
+
+void dashedOutline(Svg& svg, const Ring& ring, double width) {
+  const std::string dashes = number(width * 2.4) + " " + number(width * 2.0);
+  svg.strokeRing(ring, kWhite, width * 2.6, 0.75, "");
+  svg.strokeRing(ring, kGuideInk, width, 0.95, dashes);
 }
 
-void dashedLine(Svg& svg, const Polyline& line, Colour halo, double width) {
-  const std::string dashes = number(width * 2.4) + " " + number(width * 2.2);
-  svg.stroke(line, halo, width * 2.2, 0.35);
-  svg.stroke(line, kWhite, width, 0.95, dashes);
+void dashedLine(Svg& svg, const Polyline& line, double width) {
+  const std::string dashes = number(width * 2.4) + " " + number(width * 2.0);
+  svg.stroke(line, kWhite, width * 2.6, 0.75);
+  svg.stroke(line, kGuideInk, width, 0.95, dashes);
   // An arrow head at the end, along the way the stroke goes.
   const double total = length(line);
   const Point end = line.back();
@@ -332,8 +589,8 @@ void dashedLine(Svg& svg, const Polyline& line, Colour halo, double width) {
   const Point u = d * (1 / n);
   const Polyline head = {end + rotated(u, 150) * (width * 5), end,
                          end + rotated(u, -150) * (width * 5)};
-  svg.stroke(head, halo, width * 2.2, 0.35);
-  svg.stroke(head, kWhite, width * 1.2, 0.95);
+  svg.stroke(head, kWhite, width * 2.6, 0.75);
+  svg.stroke(head, kGuideInk, width * 1.2, 0.95);
 }
 
 }  // namespace
@@ -352,19 +609,34 @@ const StyleTable<EyeRegionPainter>& eyeRegions() {
                                                    {"liner", linerLayer},
                                                    {"waterline", waterlineLayer},
                                                    {"upperLashes", upperLashesLayer},
-                                                   {"lowerLashes", lowerLashesLayer}});
+                                                   {"lowerLashes", lowerLashesLayer},
+                                                   {"brow", browLayer},
+                                                   {"crease", creaseLayer},
+                                                   {"outerCorner", outerCornerLayer},
+                                                   {"innerCorner", innerCornerLayer},
+                                                   {"upperWaterline", upperWaterlineLayer},
+                                                   {"lowerLiner", lowerLinerLayer},
+                                                   {"upperLashLine", upperLashLineLayer},
+                                                   {"fullShade", fullShadeLayer}});
   return table;
 }
 
 const StyleTable<FaceRegionPainter>& faceRegions() {
   static const StyleTable<FaceRegionPainter> table(
       "region of the face",
-      {{"lips", lipsLayer}, {"noseSides", noseSidesLayer}, {"noseRidge", noseRidgeLayer}});
+      {{"lips", lipsLayer},
+       {"noseSides", noseSidesLayer},
+       {"noseRidge", noseRidgeLayer},
+       {"blush", blushLayer},
+       {"lipEdge", lipEdgeLayer},
+       {"cheekContour", cheekContourLayer},
+       {"noseTip", noseTipLayer},
+       {"snow", snowLayer}});
   return table;
 }
 
 bool isEyeRegion(const Region& region) {
-  return eyeRegions().has(region.kind);
+  return eyeRegions().has(region.kind) || (region.kind == "motif" && region.onEye);
 }
 
 LayerPlan planLayer(const PaintStep& step, Side side) {
@@ -376,8 +648,14 @@ LayerPlan planLayer(const PaintStep& step, Side side) {
     plan.pixelsPerUnit = kEyePixels;
     return plan;
   }
+  if (kind == "motif" && step.region.onEye) {
+    const EyeFrame frame = eyeFrame(side);
+    plan = motifLayer(step, &frame);
+    plan.pixelsPerUnit = kEyePixels;
+    return plan;
+  }
   if (kind == "motif") {
-    plan = motifLayer(step);
+    plan = motifLayer(step, nullptr);
   } else if (faceRegions().has(kind)) {
     plan = faceRegions().find(kind, step.where)(at(step.colours, 0), at(step.colours, 1),
                                                 step.sparkle);
@@ -419,22 +697,22 @@ Picture layerPicture(const std::string& name, const LayerPlan& plan) {
   return p;
 }
 
-Picture guidePicture(const std::string& name, const LayerPlan& plan, Colour halo) {
+Picture guidePicture(const std::string& name, const LayerPlan& plan) {
   const double area = areaOf(plan.painted);
-  const double width = std::clamp(std::sqrt(area) * 0.035, 0.011, 0.03);
+  const double width = std::clamp(std::sqrt(area) * 0.035, 0.016, 0.03);
   Bounds b = boundsOf(plan.painted);
   for (const Polyline& l : plan.dotLines) b.include(boundsOf(l));
   Picture p{name, Svg(b.grown(width * 8), plan.pixelsPerUnit)};
   for (const Shape& s : plan.dotArea) {
-    for (const Ring& r : s.rings) dashedOutline(p.svg, r, halo, width);
+    for (const Ring& r : s.rings) dashedOutline(p.svg, r, width);
   }
-  for (const Polyline& l : plan.dotLines) dashedLine(p.svg, l, halo, width);
+  for (const Polyline& l : plan.dotLines) dashedLine(p.svg, l, width);
   // A sparkle where the painting starts.
   const std::vector<Point> inside = scattered(plan.dotArea, 1, 0, 5);
   const Point start = !plan.dotLines.empty() ? plan.dotLines.front().front()
                       : inside.empty()       ? b.centre()
                                              : inside.front();
-  p.svg.fill(Shape{{sparkle(start, width * 6, 0)}}, halo, 0.35);
+  p.svg.fill(Shape{{sparkle(start, width * 6, 0)}}, kGuideInk, 0.5);
   p.svg.fill(Shape{{sparkle(start, width * 4.6, 0)}}, Colour{1, 0.95, 0.6}, 1);
   return p;
 }

@@ -48,9 +48,10 @@ bool isEyeRegion(const Region& region);
 LayerPlan planLayer(const PaintStep& step, Side side);
 LayerPlan planPowderVeil(const PowderDescription& powder);
 
-// The layer's picture and its guide's: a dotted outline of the area (or a dotted stroke with
-// an arrow along a line) and a sparkle, faint enough not to read as makeup.
+// The layer's picture and its guide's: a dotted violet outline of the area on a white halo (or
+// a dotted stroke with an arrow along a line) and a sparkle where to start: plain to see on
+// any skin and on the white of the eye, and never mistaken for makeup.
 Picture layerPicture(const std::string& name, const LayerPlan& plan);
-Picture guidePicture(const std::string& name, const LayerPlan& plan, Colour halo);
+Picture guidePicture(const std::string& name, const LayerPlan& plan);
 
 }  // namespace makeover::content

@@ -1,0 +1,22 @@
+#include "makeup/core/zoom_on_show.hpp"
+
+#include "platform/class_registry.hpp"
+#include "platform/runtime.hpp"
+
+namespace makeover {
+
+void ZoomOnShow::onSetup() {
+  engine::GameObject& t = *target;
+  runtime().tweens().scale(t, engine::Vec3{scale, scale, scale}, seconds);
+  runtime().tweens().moveLocal(t, position, seconds);
+}
+
+void ZoomOnShow::registerClass(engine::ClassRegistry& registry) {
+  registry.add<ZoomOnShow>("ZoomOnShow")
+      .field("target", &ZoomOnShow::target)
+      .field("scale", &ZoomOnShow::scale)
+      .field("position", &ZoomOnShow::position)
+      .field("seconds", &ZoomOnShow::seconds);
+}
+
+}  // namespace makeover

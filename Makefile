@@ -29,12 +29,10 @@ bench: build-release
 	./build/release/bench/makeover_bench
 	./build/release/bench/sdl/makeover_sdl_bench
 
-# Autoplay plays model one headless, a picture at every finished step, then a contact sheet.
+# Autoplay plays every model headless, a picture at every finished step; then each model's
+# start and finished look, and a contact sheet of the ten at the start and at the end.
 demo: build-release
-	rm -rf build/demo
-	./build/release/src/app/makeover --autoplay --model 1 --headless --shots build/demo/shots
-	montage build/demo/shots/*.png -tile 6x -geometry 180x320+6+6 -background '#f4f0f8' build/demo/contact-sheet.png
-	@echo "demo: build/demo/contact-sheet.png"
+	scripts/demo-shots build/release build/demo
 
 format:
 	git ls-files '*.cpp' '*.hpp' | xargs clang-format -i

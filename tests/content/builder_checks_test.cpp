@@ -86,8 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadDescription{"UnknownRegion",
                        [](json& d) { d["other"]["steps"][1]["region"] = "cheeks"; },
                        "other.steps[1]: region: \"cheeks\" is no region (known: upperLid, "
-                       "browBone, lowerLid, liner, waterline, upperLashes, lowerLashes, lips, "
-                       "noseSides, noseRidge, or a motif)"},
+                       "browBone, lowerLid, liner, waterline, upperLashes, lowerLashes, brow, "},
         BadDescription{"UnknownMotif",
                        [](json& d) { d["other"]["steps"][3]["region"]["motif"] = "moon"; },
                        "other.steps[3]: region.motif: \"moon\" is no motif (known: heart, "

@@ -249,8 +249,7 @@ class ModelSceneBuilder {
               const std::string& dotName, int dotCount, double stampFactor, double zoom,
               const std::string& label, bool active) {
     const Picture& pic = get(art_.add(layerPicture(pictureName, plan)));
-    const Picture& guide =
-        get(art_.add(guidePicture(pictureName + "-guide", plan)));
+    const Picture& guide = get(art_.add(guidePicture(pictureName + "-guide", plan)));
     Layer l;
     l.object = &doc_.object(pictureName, parent);
     l.object->at(pic.centre()).with("sprite", sprite(pic.name, order, "Inside"));
@@ -403,8 +402,8 @@ class ModelSceneBuilder {
                       zoomed ? kEyeZoom : 1.0, label, startsActive);
       checkDotCount(step.where, step.tool, row.dot, dotCounts_[l.dots], row.completion);
       const Colour accent = step.colours.size() > 1 ? step.colours[1] : kWhite;
-      Tool t = tool(tools, step.tool, step.look, step.colours[0], accent, step.where + "look: ",
-                    startsActive);
+      Tool t = tool(tools, step.tool, step.look, step.colours[0], accent,
+                    step.where + "look: ", startsActive);
       t.where = place(step.where);
       // The first eye tools slide in by their authored tween: the first one when the powder
       // step hands over (or the scene starts), the left one when the controller starts its chain.
@@ -586,9 +585,9 @@ class ModelSceneBuilder {
         u.at(70, -70)
             .with("image", uiImage(lock, true))
             .with("button", {{"onClick", Json::array()}});
-        u.behaviour("rewardedvideoAdd")["UniqueId"] =
-            "unlock-" + m_.name + "-" + objectName.substr(0, objectName.size() - 3) +
-            std::to_string(i + 1);
+        u.behaviour("rewardedvideoAdd")["UniqueId"] = "unlock-" + m_.name + "-" +
+                                                      objectName.substr(0, objectName.size() - 3) +
+                                                      std::to_string(i + 1);
       }
     }
     return &p;

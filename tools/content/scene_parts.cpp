@@ -53,11 +53,10 @@ Json slideTween(Point to, double seconds) {
 }
 
 Json dragTween(Point to, double seconds) {
-  return {{"steps", Json::array({{{"kind", "move"},
-                                  {"to", vec(to)},
-                                  {"duration", seconds},
-                                  {"ease", "InOutQuad"}},
-                                 {{"kind", "wait"}, {"duration", 0.35}}})},
+  return {{"steps",
+           Json::array(
+               {{{"kind", "move"}, {"to", vec(to)}, {"duration", seconds}, {"ease", "InOutQuad"}},
+                {{"kind", "wait"}, {"duration", 0.35}}})},
           {"loop", "loop"},
           {"playOnEnable", true}};
 }

@@ -29,14 +29,16 @@ Picture drawNecklace(const std::string& name, const Look& look) {
   pen.stroke(line, darker(look.colour, 0.3), 0.025);
   for (Point bead : evenly(line, 17)) {
     const Shape disc = shapeOf(ellipse(bead, 0.055, 0.055, 20));
-    pen.fillOutlined(disc, pen.radial(bead + Point{-0.02, 0.02}, 0.07,
-                                      {{0, lighter(look.colour, 0.5)}, {1, look.colour}}),
+    pen.fillOutlined(disc,
+                     pen.radial(bead + Point{-0.02, 0.02}, 0.07,
+                                {{0, lighter(look.colour, 0.5)}, {1, look.colour}}),
                      darker(look.colour, 0.35), 0.012);
     pen.fill(shapeOf(ellipse(bead + Point{-0.018, 0.02}, 0.015, 0.015, 10)), kWhite, 0.8);
   }
   const Shape heartShape = shapeOf(heart(pendant, 0.3));
-  pen.fillOutlined(heartShape, pen.radial(pendant + Point{-0.04, 0.05}, 0.2,
-                                          {{0, lighter(look.accent, 0.45)}, {1, look.accent}}),
+  pen.fillOutlined(heartShape,
+                   pen.radial(pendant + Point{-0.04, 0.05}, 0.2,
+                              {{0, lighter(look.accent, 0.45)}, {1, look.accent}}),
                    darker(look.accent, 0.4), 0.016);
   pen.fill(shapeOf(sparkle(pendant + Point{-0.05, 0.04}, 0.06)), kWhite, 0.9);
   return p;
@@ -46,7 +48,8 @@ Picture drawHand(const std::string& name, const Portrait& portrait) {
   const Colour skin = portrait.skin;
   const double line = kPortraitLine;
   // The forearm, from below the screen up to the wrist.
-  const Ring arm = between(Polyline{{0.05, -2.2}, {0.02, -0.5}}, Polyline{{-0.6, -2.2}, {-0.42, -0.5}});
+  const Ring arm =
+      between(Polyline{{0.05, -2.2}, {0.02, -0.5}}, Polyline{{-0.6, -2.2}, {-0.42, -0.5}});
   const Shape palm = shapeOf(closedSpline(
       {{-0.38, 0.05}, {-0.3, -0.42}, {0.02, -0.58}, {0.32, -0.42}, {0.38, 0.06}, {0.0, 0.2}}, 10));
   struct Finger {
@@ -74,8 +77,8 @@ Picture drawHand(const std::string& name, const Portrait& portrait) {
   for (const Shape& s : parts) b.include(boundsOf(s));
   Picture p{name, Svg(b.grown(0.06), kPixels)};
   const Pen pen(p.svg);
-  const std::string shade =
-      pen.linear({-0.4, 0}, {0.4, 0}, {{0, portrait.skinShadow}, {0.5, skin}, {1, lighter(skin, 0.06)}});
+  const std::string shade = pen.linear(
+      {-0.4, 0}, {0.4, 0}, {{0, portrait.skinShadow}, {0.5, skin}, {1, lighter(skin, 0.06)}});
   pen.fillOutlined(shapeOf(arm), shade, portrait.outline, line);
   for (const Shape& s : parts) pen.fillOutlined(s, shade, portrait.outline, line);
   // The palm over the fingers' roots hides their outlines there.

@@ -241,7 +241,8 @@ LayerPlan creaseLayer(const EyePaint& e) {
   const bool glitter = e.glitter;
   LayerPlan plan;
   const Polyline crease = portion(eye::crease(), 0.05, 0.97);
-  const Shape band = frame.toModel(shapeOf(ribbon(crease, [](double f) { return 0.03 + 0.05 * bump(f); })));
+  const Shape band =
+      frame.toModel(shapeOf(ribbon(crease, [](double f) { return 0.03 + 0.05 * bump(f); })));
   plan.painted = {band};
   plan.dotLines = {frame.toModel(crease)};
   plan.draw = [=](Svg& svg) {
@@ -258,10 +259,10 @@ LayerPlan outerCornerLayer(const EyePaint& e) {
   const bool glitter = e.glitter;
   LayerPlan plan;
   const Point o = eye::outerCorner();
-  const Shape wedge = frame.toModel(shapeOf(closedSpline(
-      {o + Point{-0.34, 0.36}, o + Point{0.04, 0.44}, o + Point{0.24, 0.2}, o + Point{0.14, -0.12},
-       o + Point{-0.2, -0.2}, o + Point{-0.14, 0.06}},
-      10)));
+  const Shape wedge = frame.toModel(
+      shapeOf(closedSpline({o + Point{-0.34, 0.36}, o + Point{0.04, 0.44}, o + Point{0.24, 0.2},
+                            o + Point{0.14, -0.12}, o + Point{-0.2, -0.2}, o + Point{-0.14, 0.06}},
+                           10)));
   plan.painted = {wedge};
   plan.dotArea = {wedge};
   plan.draw = [=](Svg& svg) {
@@ -279,10 +280,10 @@ LayerPlan innerCornerLayer(const EyePaint& e) {
   const bool glitter = e.glitter;
   LayerPlan plan;
   const Point i = eye::innerCorner();
-  const Shape spot = frame.toModel(shapeOf(closedSpline(
-      {i + Point{0.16, 0.14}, i + Point{-0.08, 0.2}, i + Point{-0.24, 0.02}, i + Point{-0.2, -0.26},
-       i + Point{0.02, -0.2}, i + Point{0.12, -0.04}},
-      10)));
+  const Shape spot = frame.toModel(
+      shapeOf(closedSpline({i + Point{0.16, 0.14}, i + Point{-0.08, 0.2}, i + Point{-0.24, 0.02},
+                            i + Point{-0.2, -0.26}, i + Point{0.02, -0.2}, i + Point{0.12, -0.04}},
+                           10)));
   plan.painted = {spot};
   plan.dotArea = {spot};
   plan.draw = [=](Svg& svg) {
@@ -330,8 +331,8 @@ LayerPlan upperLashLineLayer(const EyePaint& e) {
   LayerPlan plan;
   const Polyline lid = portion(eye::upperLid(), 0.04, 1);
   const Polyline middle = offsetLine(lid, [](double) { return 0.06; });
-  const Shape band =
-      frame.toModel(shapeOf(ribbon(middle, [](double f) { return 0.04 + 0.05 * bump(f * 0.8 + 0.2); })));
+  const Shape band = frame.toModel(
+      shapeOf(ribbon(middle, [](double f) { return 0.04 + 0.05 * bump(f * 0.8 + 0.2); })));
   plan.painted = {band};
   plan.dotLines = {frame.toModel(middle)};
   plan.draw = [=](Svg& svg) {
@@ -356,7 +357,8 @@ LayerPlan fullShadeLayer(const EyePaint& e) {
   plan.draw = [=](Svg& svg) {
     const std::string soft = svg.blur(0.01);
     svg.fill(lid, vertical(svg, centre.x, centre.y + 0.3, centre.y + 0.8, c0, c1, 0.9), 1, soft);
-    svg.fill(under, vertical(svg, centre.x, centre.y - 0.36, centre.y - 0.62, c0, c1, 0.8), 1, soft);
+    svg.fill(under, vertical(svg, centre.x, centre.y - 0.36, centre.y - 0.62, c0, c1, 0.8), 1,
+             soft);
     if (glitter) drawSparkles(svg, {lid, under}, 0.04, 8, 29);
   };
   return plan;
@@ -448,7 +450,8 @@ LayerPlan blushLayer(Colour c0, Colour, bool glitter) {
   plan.draw = [=](Svg& svg) {
     for (Side side : {Side::Right, Side::Left}) {
       const Shape cheek = shapeOf(ellipse(face::cheek(side), 0.62, 0.42, 40));
-      svg.fill(cheek, svg.radial(face::cheek(side), 0.62, {{0, c0, 0.75}, {0.7, c0, 0.5}, {1, c0, 0.25}}));
+      svg.fill(cheek,
+               svg.radial(face::cheek(side), 0.62, {{0, c0, 0.75}, {0.7, c0, 0.5}, {1, c0, 0.25}}));
     }
     if (glitter) drawSparkles(svg, cheeks, 0.04, 8, 37);
   };
@@ -482,12 +485,12 @@ LayerPlan cheekContourLayer(Colour c0, Colour, bool) {
   std::vector<Polyline> lines;
   for (Side side : {Side::Right, Side::Left}) {
     const double m = side == Side::Right ? 1 : -1;
-    const Polyline line =
-        spline({fromFaceCentre(m * 2.55, 0.05), fromFaceCentre(m * 2.15, -0.3),
-                fromFaceCentre(m * 1.65, -0.62)},
-               10);
+    const Polyline line = spline({fromFaceCentre(m * 2.55, 0.05), fromFaceCentre(m * 2.15, -0.3),
+                                  fromFaceCentre(m * 1.65, -0.62)},
+                                 10);
     lines.push_back(line);
-    strips.push_back(shapeOf(ribbon(line, [](double f) { return 0.05 + 0.07 * bump(f * 0.8 + 0.1); })));
+    strips.push_back(
+        shapeOf(ribbon(line, [](double f) { return 0.05 + 0.07 * bump(f * 0.8 + 0.1); })));
   }
   plan.painted = strips;
   plan.dotLines = lines;
@@ -516,11 +519,12 @@ LayerPlan noseTipLayer(Colour c0, Colour, bool glitter) {
 LayerPlan snowLayer(Colour c0, Colour c1, bool) {
   LayerPlan plan;
   std::vector<Shape> flakes;
-  const Point at[] = {{-1.2, 2.55}, {-0.12, 2.75}, {0.95, 2.55}, {-2.45, 1.55}, {2.2, 1.6},
-                      {-2.55, 0.05}, {2.35, 0.1},  {-1.95, -0.55}, {1.75, -0.5}, {-0.12, 0.45},
-                      {-0.75, -0.95}, {0.55, -0.95}};
+  const Point at[] = {{-1.2, 2.55}, {-0.12, 2.75}, {0.95, 2.55},   {-2.45, 1.55},
+                      {2.2, 1.6},   {-2.55, 0.05}, {2.35, 0.1},    {-1.95, -0.55},
+                      {1.75, -0.5}, {-0.12, 0.45}, {-0.75, -0.95}, {0.55, -0.95}};
   const double size[] = {0.2, 0.26, 0.2, 0.18, 0.18, 0.2, 0.2, 0.17, 0.17, 0.14, 0.14, 0.14};
-  for (std::size_t i = 0; i < std::size(at); ++i) flakes.push_back(shapeOf(sparkle(at[i], size[i], 15.0 * i)));
+  for (std::size_t i = 0; i < std::size(at); ++i)
+    flakes.push_back(shapeOf(sparkle(at[i], size[i], 15.0 * i)));
   plan.painted = flakes;
   plan.dotArea = flakes;
   plan.draw = [=](Svg& svg) {
@@ -622,16 +626,15 @@ const StyleTable<EyeRegionPainter>& eyeRegions() {
 }
 
 const StyleTable<FaceRegionPainter>& faceRegions() {
-  static const StyleTable<FaceRegionPainter> table(
-      "region of the face",
-      {{"lips", lipsLayer},
-       {"noseSides", noseSidesLayer},
-       {"noseRidge", noseRidgeLayer},
-       {"blush", blushLayer},
-       {"lipEdge", lipEdgeLayer},
-       {"cheekContour", cheekContourLayer},
-       {"noseTip", noseTipLayer},
-       {"snow", snowLayer}});
+  static const StyleTable<FaceRegionPainter> table("region of the face",
+                                                   {{"lips", lipsLayer},
+                                                    {"noseSides", noseSidesLayer},
+                                                    {"noseRidge", noseRidgeLayer},
+                                                    {"blush", blushLayer},
+                                                    {"lipEdge", lipEdgeLayer},
+                                                    {"cheekContour", cheekContourLayer},
+                                                    {"noseTip", noseTipLayer},
+                                                    {"snow", snowLayer}});
   return table;
 }
 

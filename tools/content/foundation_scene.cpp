@@ -218,7 +218,7 @@ class FoundationSceneBuilder {
   // Dots laid out for a layer's plan, tagged for its step, in a group under the model, beside
   // the guide that shows where to paint while the step runs.
   Dots dots(const std::string& objectName, const LayerPlan& plan, const FoundationBrush& brush,
-            StepKind kind, bool enabled, const Colour& halo, CoverageJob& job) {
+            StepKind kind, bool enabled, CoverageJob& job) {
     const foundation::StepInfo& info = foundation::stepInfo(kind);
     const int count = dotsWanted(brush.dots, info.completion);
     const DotLayout layout = plan.dotLines.empty() ? layOutOverArea(plan.dotArea, count)
@@ -232,7 +232,7 @@ class FoundationSceneBuilder {
     Dots d;
     d.shown = &doc_.object(objectName, *model_);
     d.shown->inactive();
-    const Picture& guide = get(art_.add(guidePicture(objectName + "-guide", plan, halo)));
+    const Picture& guide = get(art_.add(guidePicture(objectName + "-guide", plan)));
     doc_.object("guide", *d.shown)
         .at(guide.centre())
         .with("sprite", sprite(guide.name, kGuides))
@@ -271,7 +271,6 @@ class FoundationSceneBuilder {
   }
 
   void layers() {
-    const Colour halo = f_.models.front().portrait.outline;
     // The foundation layer is her face: its dots wait with their trigger areas off until the
     // blending brush has come in.
     {
@@ -283,29 +282,29 @@ class FoundationSceneBuilder {
                       0,
                       {}};
       foundation_.dots = dots("foundationdots", planFoundationLayer(), f_.blending,
-                              StepKind::BlendingBrush, false, halo, job);
+                              StepKind::BlendingBrush, false, job);
       foundation_.layer = foundationLayer_;
       foundation_.stamp = &stampFor("foundation", job.radius);
       checkAnalyticCoverage(job);
       out_.coverage.push_back(std::move(job));
     }
     contour_ = brushLayer("contour", planContour(f_.contour.colour), f_.contour, StepKind::Contour,
-                          kContour, halo);
+                          kContour);
     highlighter_ = brushLayer("highlighter", planHighlighter(f_.highlighter.colour), f_.highlighter,
-                              StepKind::Highlighter, kHighlighter, halo);
+                              StepKind::Highlighter, kHighlighter);
     blushOn_ = brushLayer("blushon", planBlushOn(f_.blushOn.colour), f_.blushOn, StepKind::BlushOn,
-                          kBlushOn, halo);
+                          kBlushOn);
   }
 
   BrushLayer brushLayer(const std::string& key, const LayerPlan& plan, const FoundationBrush& brush,
-                        StepKind kind, int order, Colour halo) {
+                        StepKind kind, int order) {
     const Picture& pic = get(art_.add(layerPicture(f_.name + "-" + key, plan)));
     BrushLayer b;
     b.layer = &doc_.object(key + "layer", *model_);
     b.layer->at(pic.centre()).inactive().with("sprite", sprite(pic.name, order, "Inside"));
     CoverageJob job{
         place(brush.where) + " (" + key + " layer)", pic.pngFile(), pic.svg.bounds(), {}, 0, {}};
-    b.dots = dots(key + "dots", plan, brush, kind, true, halo, job);
+    b.dots = dots(key + "dots", plan, brush, kind, true, job);
     b.stamp = &stampFor(key, job.radius);
     checkAnalyticCoverage(job);
     out_.coverage.push_back(std::move(job));

@@ -126,11 +126,16 @@ LayerPlan planContour(Colour shade) {
   plan.draw = [=](Svg& svg) {
     const std::string soft = svg.blur(0.05);
     for (const Shape& s : strips) svg.fill(s, hex(shade), 0.46, soft);
-    // A warm glow along the upper edge of each cheek strip, which deep skin shows.
+    // A warm glow along the upper edge of each cheek strip and the inner edge of each nose
+    // strip, which deep skin shows.
+    const Colour warm{1, 0.8, 0.55};
     for (Side s : {Side::Right, Side::Left}) {
-      const Polyline edge = offsetLine(
-          cheekHollow(s), [m = side(s)](double f) { return -m * 0.1 * (0.4 + 0.6 * bump(f)); });
-      svg.fill(strip(edge, 0.06), hex(Colour{1, 0.8, 0.55}), 0.68, svg.blur(0.02));
+      const double m = side(s);
+      const Polyline cheekEdge =
+          offsetLine(cheekHollow(s), [m](double f) { return -m * 0.1 * (0.4 + 0.6 * bump(f)); });
+      svg.fill(strip(cheekEdge, 0.06), hex(warm), 0.68, svg.blur(0.02));
+      const Polyline noseEdge = offsetLine(face::noseSide(s), [m](double) { return -m * 0.045; });
+      svg.fill(strip(noseEdge, 0.025), hex(warm), 0.6, svg.blur(0.012));
     }
   };
   return plan;

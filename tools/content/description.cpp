@@ -28,13 +28,15 @@ Portrait readPortraitKeys(const Fields& f) {
   p.lips = f.colour("lips", mix(p.skin, Colour{0.85, 0.35, 0.42}, 0.6));
   p.brows = f.colour("brows");
   p.iris = f.colour("iris");
+  p.freckles = f.flag("freckles", false);
   p.hair = readLook(f.object("hair"));
   p.dress = readLook(f.object("dress"));
   return p;
 }
 
 Portrait readPortrait(const Fields& f) {
-  f.only({"skin", "skinShadow", "outline", "cheeks", "lips", "brows", "iris", "hair", "dress"});
+  f.only({"skin", "skinShadow", "outline", "cheeks", "lips", "brows", "iris", "freckles", "hair",
+          "dress"});
   return readPortraitKeys(f);
 }
 
@@ -80,8 +82,8 @@ std::vector<Look> readLooks(const Fields& f, std::string_view key, std::size_t c
 }
 
 Model readOneModel(const Fields& f, const std::string& file, std::size_t index) {
-  f.only({"skin", "skinShadow", "outline", "cheeks", "lips", "brows", "iris", "hair", "dress",
-          "hairs", "dresses", "backgrounds"});
+  f.only({"skin", "skinShadow", "outline", "cheeks", "lips", "brows", "iris", "freckles", "hair",
+          "dress", "hairs", "dresses", "backgrounds"});
   Model m;
   m.portrait = readPortraitKeys(f);
   const Fields bg = f.object("backgrounds");

@@ -58,6 +58,7 @@ struct PowderDescription {
 
 struct Portrait {
   Colour skin, skinShadow, outline, cheeks, lips, brows, iris;
+  bool freckles = false;  // a sprinkle across her nose and cheeks
   Look hair;
   Look dress;
 };

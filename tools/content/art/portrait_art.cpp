@@ -1,5 +1,7 @@
 #include "art/portrait_art.hpp"
 
+#include <cmath>
+
 #include "art/dress_art.hpp"
 #include "art/hair_art.hpp"
 #include "art/portrait_geometry.hpp"
@@ -35,6 +37,22 @@ void paintLips(const Pen& pen, const Portrait& p) {
     const double x = kFaceCentreX + m * 0.88;
     pen.stroke(spline({{x - m * 0.05, -1.2}, {x + m * 0.03, -1.28}, {x - m * 0.0, -1.38}}, 6),
                p.outline, 0.026, 0.55);
+  }
+}
+
+// Soft little dots across the bridge of the nose and the tops of the cheeks, the same every time.
+void paintFreckles(const Pen& pen, const Portrait& p) {
+  const Colour dot = mix(p.skinShadow, Colour{0.6, 0.32, 0.2}, 0.45);
+  // Spread evenly but loosely over a soft oval on each side of the nose.
+  for (double side : {-1.0, 1.0}) {
+    for (int i = 0; i < 17; ++i) {
+      const double r = std::sqrt((i + 0.5) / 17);
+      const Point d = direction(i * 137.5 + (side > 0 ? 0 : 60));
+      const double x = side * (0.95 + 0.85 * r * d.x);
+      const double y = -0.22 + 0.3 * r * d.y;
+      const double size = 0.026 + 0.016 * std::fmod(i * 0.37, 1.0);
+      pen.fill(shapeOf(ellipse({kFaceCentreX + x, y}, size, size * 0.9, 10)), dot, 0.5);
+    }
   }
 }
 
@@ -88,6 +106,7 @@ void paintFace(const Pen& pen, const Portrait& p) {
   for (Side s : {Side::Right, Side::Left}) {
     pen.fill(shapeOf(ellipse(face::cheek(s), 0.5, 0.3, 32)), hex(p.cheeks), 0.45, soft);
   }
+  if (p.freckles) paintFreckles(pen, p);
   paintNose(pen, p);
   paintLips(pen, p);
   for (Side s : {Side::Right, Side::Left}) paintEye(pen, p, s);

@@ -60,13 +60,6 @@ enum Order : int {
   kTools = 60,
 };
 
-const Colour kHomeViolet{0.6, 0.36, 0.96}, kSoundBlue{0.22, 0.71, 1.0};
-
-// "file: path: " without its last colon, to name a place in a longer message.
-std::string place(const std::string& where) {
-  return where.size() >= 2 && where.ends_with(": ") ? where.substr(0, where.size() - 2) : where;
-}
-
 const char* stepName(StepKind kind) {
   switch (kind) {
     case StepKind::Bottle:
@@ -260,16 +253,6 @@ class FoundationSceneBuilder {
     return s;
   }
 
-  static void checkAnalyticCoverage(const CoverageJob& job) {
-    const double share =
-        coveredShare(rasteriseForCoverage(job.painted), job.stamps, job.radius, kVisibleAlpha);
-    if (share < kRequiredCoverage) {
-      throw ContentError(job.label + ": stamps on all its dots cover " + number(share * 100) +
-                         "% of what the layer paints, below " + number(kRequiredCoverage * 100) +
-                         "%");
-    }
-  }
-
   void layers() {
     // The foundation layer is her face: its dots wait with their trigger areas off until the
     // blending brush has come in.
@@ -285,7 +268,7 @@ class FoundationSceneBuilder {
                               StepKind::BlendingBrush, false, job);
       foundation_.layer = foundationLayer_;
       foundation_.stamp = &stampFor("foundation", job.radius);
-      checkAnalyticCoverage(job);
+      checkShapeCoverage(job);
       out_.coverage.push_back(std::move(job));
     }
     contour_ = brushLayer("contour", planContour(f_.contour.colour), f_.contour, StepKind::Contour,
@@ -306,7 +289,7 @@ class FoundationSceneBuilder {
         place(brush.where) + " (" + key + " layer)", pic.pngFile(), pic.svg.bounds(), {}, 0, {}};
     b.dots = dots(key + "dots", plan, brush, kind, true, job);
     b.stamp = &stampFor(key, job.radius);
-    checkAnalyticCoverage(job);
+    checkShapeCoverage(job);
     out_.coverage.push_back(std::move(job));
     return b;
   }
@@ -419,26 +402,8 @@ class FoundationSceneBuilder {
     f["eyeballs"] = eyes_->id();
   }
 
-  SceneObject& button(SceneObject& parent, const std::string& objectName, const Picture& pic,
-                      Point at, Json onClick) {
-    SceneObject& b = doc_.object(objectName, parent);
-    b.at(at)
-        .with("image", uiImage(pic, true))
-        .with("button", {{"onClick", Json::array({std::move(onClick)})}});
-    return b;
-  }
-
   void interface() {
-    SceneObject& top = doc_.object("topbuttons", *canvas_);
-    const Picture& home =
-        get(art_.add(drawRoundButton("button-home", Icon::Home, kHomeViolet, 170)));
-    button(top, "backbtn", home, {-425, 835}, listener(*uibtns_, "Uibtns", "returnToselection"));
-    const std::string soundOn =
-        art_.add(drawRoundButton("button-sound-on", Icon::SoundOn, kSoundBlue, 170));
-    const std::string soundOff =
-        art_.add(drawRoundButton("button-sound-off", Icon::SoundOff, kSoundBlue, 170));
-    SceneObject& soundButton =
-        button(top, "soundbtn", get(soundOn), {425, 835}, listener(*uibtns_, "Uibtns", "soundfun"));
+    Json& ui = *addTopButtons(doc_, art_, *canvas_, *uibtns_).fields;
 
     // The loading overlay covers the screen with her room, a ring of sparkles and the bar,
     // hidden until the last step fills the bar.
@@ -461,10 +426,6 @@ class FoundationSceneBuilder {
     SceneObject& overlayFill = doc_.object("loadingfill", overlay);
     overlayFill.at(0, -420).with("image", bar);
 
-    Json& ui = uibtns_->behaviour("Uibtns");
-    ui["sounfbtn"] = soundButton.id();
-    ui["onsound"] = soundOn;
-    ui["offsound"] = soundOff;
     ui["loading"] = overlay.id();
     ui["loadingFill"] = overlayFill.id();
   }

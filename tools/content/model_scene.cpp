@@ -78,13 +78,8 @@ enum Order : int {
 // on an eye paints both eyes).
 enum class Paints { RightEye, LeftEye, BothEyes, Face };
 
-// "file: path: " without its last colon, to name a place in a longer message.
-std::string place(const std::string& where) {
-  return where.size() >= 2 && where.ends_with(": ") ? where.substr(0, where.size() - 2) : where;
-}
-
 const Colour kNextGreen{0.16, 0.76, 0.55}, kSkipOrange{1.0, 0.62, 0.11},
-    kHomeViolet{0.6, 0.36, 0.96}, kSoundBlue{0.22, 0.71, 1.0}, kDoneGreen{0.24, 0.8, 0.42};
+    kDoneGreen{0.24, 0.8, 0.42};
 
 struct Layer {
   SceneObject* object = nullptr;
@@ -277,21 +272,10 @@ class ModelSceneBuilder {
     l.stamp = &doc_.object("stamp " + pictureName, *templates_);
     l.stamp->scaled(diameter).with("spriteMask", {{"image", dab_}});
     CoverageJob job{label, pic.pngFile(), pic.svg.bounds(), layout.dots, radius, plan.painted};
-    checkAnalyticCoverage(job);
+    checkShapeCoverage(job);
     out_.coverage.push_back(std::move(job));
     dotCounts_[l.dots] = layout.dots.size();
     return l;
-  }
-
-  // Before any picture is rasterised: the shapes themselves must be covered.
-  static void checkAnalyticCoverage(const CoverageJob& job) {
-    const double share =
-        coveredShare(rasteriseForCoverage(job.painted), job.stamps, job.radius, kVisibleAlpha);
-    if (share < kRequiredCoverage) {
-      throw ContentError(job.label + ": stamps on all its dots cover " + number(share * 100) +
-                         "% of what the layer paints, below " + number(kRequiredCoverage * 100) +
-                         "%");
-    }
   }
 
   Tool tool(SceneObject& group, const std::string& toolName, const std::string& style,
@@ -499,11 +483,7 @@ class ModelSceneBuilder {
 
   SceneObject& button(SceneObject& parent, const std::string& objectName, const Picture& pic,
                       Point at, Json onClick) {
-    SceneObject& b = doc_.object(objectName, parent);
-    b.at(at)
-        .with("image", uiImage(pic, true))
-        .with("button", {{"onClick", Json::array({std::move(onClick)})}});
-    return b;
+    return addButton(doc_, parent, objectName, pic, at, std::move(onClick));
   }
 
   void interface() {
@@ -512,14 +492,7 @@ class ModelSceneBuilder {
     photoFrame_ = &doc_.object("photoframe", *canvas_);
     photoFrame_->inactive().with("image", uiImage(frame, false));
 
-    top_ = &doc_.object("topbuttons", *canvas_);
-    const Picture& home =
-        get(art_.add(drawRoundButton("button-home", Icon::Home, kHomeViolet, 170)));
-    button(*top_, "backbtn", home, {-425, 835}, listener(*uibtns_, "Uibtns", "returnToselection"));
-    soundOn_ = art_.add(drawRoundButton("button-sound-on", Icon::SoundOn, kSoundBlue, 170));
-    soundOff_ = art_.add(drawRoundButton("button-sound-off", Icon::SoundOff, kSoundBlue, 170));
-    soundButton_ = &button(*top_, "soundbtn", get(soundOn_), {425, 835},
-                           listener(*uibtns_, "Uibtns", "soundfun"));
+    top_ = addTopButtons(doc_, art_, *canvas_, *uibtns_).holder;
 
     const Picture& next =
         get(art_.add(drawRoundButton("button-next", Icon::Next, kNextGreen, 250)));
@@ -558,11 +531,6 @@ class ModelSceneBuilder {
                                        {"fontSize", 34},
                                        {"color", rgba(0.35, 0.2, 0.55)},
                                        {"size", Json::array({740, 160})}});
-
-    Json& ui = uibtns_->behaviour("Uibtns");
-    ui["sounfbtn"] = soundButton_->id();
-    ui["onsound"] = soundOn_;
-    ui["offsound"] = soundOff_;
   }
 
   SceneObject* choicePanel(const std::string& objectName, const std::string& method,
@@ -750,12 +718,12 @@ class ModelSceneBuilder {
   BuiltScene out_;
   SceneDocument doc_;
   SceneArt art_;
-  std::string dab_, festive_, soundOn_, soundOff_;
+  std::string dab_, festive_;
   SceneObject *bg_{}, *modle_{}, *tools_{}, *powderTools_{}, *lens_{}, *templates_{},
       *controller_{}, *brush_{}, *clicks_{}, *celebration_{}, *canvas_{}, *uibtns_{}, *finished_{},
       *holder_{};
-  SceneObject *hint_{}, *photoFrame_{}, *top_{}, *soundButton_{}, *nextbtn_{}, *skipbtn_{},
-      *hairbtn_{}, *dressbtn_{}, *donebtn_{}, *note_{}, *noteText_{}, *fanfare_{}, *cheer_{};
+  SceneObject *hint_{}, *photoFrame_{}, *top_{}, *nextbtn_{}, *skipbtn_{}, *hairbtn_{},
+      *dressbtn_{}, *donebtn_{}, *note_{}, *noteText_{}, *fanfare_{}, *cheer_{};
   SceneObject* toolGroups_[3] = {};
   SceneObject* layerGroups_[3] = {};
   std::vector<SceneObject*> hairs_, dresses_;

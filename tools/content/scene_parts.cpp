@@ -1,6 +1,8 @@
 #include "scene_parts.hpp"
 
+#include "art/interface_art.hpp"
 #include "content_error.hpp"
+#include "dot_layout.hpp"
 
 namespace makeover::content {
 
@@ -20,6 +22,20 @@ const Picture& SceneArt::get(const std::string& name) const {
   throw ContentError("no picture named \"" + name + "\" was drawn for " + scene_.source);
 }
 
+std::string place(const std::string& where) {
+  return where.size() >= 2 && where.ends_with(": ") ? where.substr(0, where.size() - 2) : where;
+}
+
+void checkShapeCoverage(const CoverageJob& job) {
+  const double share =
+      coveredShare(rasteriseForCoverage(job.painted), job.stamps, job.radius, kVisibleAlpha);
+  if (share < kRequiredCoverage) {
+    throw ContentError(job.label + ": stamps on all its dots cover " + number(share * 100) +
+                       "% of what the layer paints, below " + number(kRequiredCoverage * 100) +
+                       "%");
+  }
+}
+
 std::string useSound(SceneDocument& document, const SoundBank& sounds, const std::string& name,
                      const std::string& where) {
   auto it = sounds.find(name);
@@ -29,6 +45,36 @@ std::string useSound(SceneDocument& document, const SoundBank& sounds, const std
   }
   document.sound(name, it->second.file, it->second.seconds);
   return name;
+}
+
+SceneObject& addButton(SceneDocument& document, SceneObject& parent, const std::string& name,
+                       const Picture& picture, Point at, Json onClick) {
+  SceneObject& b = document.object(name, parent);
+  b.at(at)
+      .with("image", uiImage(picture, true))
+      .with("button", {{"onClick", Json::array({std::move(onClick)})}});
+  return b;
+}
+
+TopButtons addTopButtons(SceneDocument& document, SceneArt& art, SceneObject& canvas,
+                         SceneObject& buttons) {
+  const Colour homeViolet{0.6, 0.36, 0.96}, soundBlue{0.22, 0.71, 1.0};
+  SceneObject& top = document.object("topbuttons", canvas);
+  const Picture& home =
+      art.get(art.add(drawRoundButton("button-home", Icon::Home, homeViolet, 170)));
+  addButton(document, top, "backbtn", home, {-425, 835},
+            listener(buttons, "Uibtns", "returnToselection"));
+  const std::string soundOn =
+      art.add(drawRoundButton("button-sound-on", Icon::SoundOn, soundBlue, 170));
+  const std::string soundOff =
+      art.add(drawRoundButton("button-sound-off", Icon::SoundOff, soundBlue, 170));
+  SceneObject& soundButton = addButton(document, top, "soundbtn", art.get(soundOn), {425, 835},
+                                       listener(buttons, "Uibtns", "soundfun"));
+  Json& ui = buttons.behaviour("Uibtns");
+  ui["sounfbtn"] = soundButton.id();
+  ui["onsound"] = soundOn;
+  ui["offsound"] = soundOff;
+  return {&top, &ui};
 }
 
 Json pulseTween(double to, double seconds) {

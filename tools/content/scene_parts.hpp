@@ -24,6 +24,13 @@ class SceneArt {
   SceneDocument& document_;
 };
 
+// "file: path: " without its last colon, to name a place in a longer message.
+std::string place(const std::string& where);
+
+// Before any picture is rasterised: stamps on all of a layer's dots must cover enough of the
+// shapes it paints; throws ContentError naming the layer and the share.
+void checkShapeCoverage(const CoverageJob& job);
+
 // Lists the named sound in the scene; throws ContentError when the sound bank lacks it.
 std::string useSound(SceneDocument& document, const SoundBank& sounds, const std::string& name,
                      const std::string& where);
@@ -37,6 +44,22 @@ Json slideTween(Point to, double seconds);
 
 // A drag shown over and over: from where its object sits to a local position, a pause, again.
 Json dragTween(Point to, double seconds);
+
+// An interface button under `parent`: its picture at `at` (canvas pixels) and what its click
+// calls.
+SceneObject& addButton(SceneDocument& document, SceneObject& parent, const std::string& name,
+                       const Picture& picture, Point at, Json onClick);
+
+// The back and sound buttons at the top of the screen, in an object under `canvas`, and the
+// shared buttons' behaviour on `buttons`, wired to them. The behaviour's loading overlay, where
+// a scene has one, is the scene's to set in its fields.
+struct TopButtons {
+  SceneObject* holder;  // of the two buttons
+  Json* fields;         // of the shared buttons' behaviour
+};
+TopButtons addTopButtons(SceneDocument& document, SceneArt& art, SceneObject& canvas,
+                         SceneObject& buttons);
+
 // A sprite component.
 Json sprite(const std::string& image, int order, const char* mask = "None", bool drawn = true);
 // An interface image of its picture's canvas size.

@@ -244,7 +244,7 @@ Json Driver::services(const Arguments& a) {
 Json Driver::script(const Arguments& a) {
   a.allowOnly({"ads", "update", "now"});
   // Everything is read before anything changes, so a refused script changes nothing.
-  std::optional<bool> initialized, rewarded, appOpenReady, available, infoFails;
+  std::optional<bool> initialized, rewarded, appOpenReady, available, immediateAllowed, infoFails;
   if (a.has("ads")) {
     const Arguments ads = a.section("ads");
     ads.allowOnly({"initialized", "rewarded", "appOpenReady"});
@@ -254,8 +254,9 @@ Json Driver::script(const Arguments& a) {
   }
   if (a.has("update")) {
     const Arguments update = a.section("update");
-    update.allowOnly({"available", "infoFails"});
+    update.allowOnly({"available", "immediateAllowed", "infoFails"});
     available = update.optionalFlag("available");
+    immediateAllowed = update.optionalFlag("immediateAllowed");
     infoFails = update.optionalFlag("infoFails");
   }
   std::optional<engine::FixedWallClock> clock;
@@ -270,6 +271,7 @@ Json Driver::script(const Arguments& a) {
   if (rewarded) s.ads().rewardedOutcome = *rewarded;
   if (appOpenReady) s.ads().appOpenReady = *appOpenReady;
   if (available) s.update().available = *available;
+  if (immediateAllowed) s.update().immediateAllowed = *immediateAllowed;
   if (infoFails) s.update().infoFails = *infoFails;
   if (clock) s.clock().set(clock->nowLocal());
   return Json::object();

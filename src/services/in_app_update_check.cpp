@@ -22,7 +22,7 @@ void InAppUpdateCheck::checkNow() {
 void InAppUpdateCheck::requestUpdateInfo() {
   updateService->requestInfo(
       whileAlive("startImmediateUpdate", [this](bool ok, const engine::UpdateInfo& info) {
-        if (ok) startImmediateUpdate(info);
+        if (ok && info.available && info.immediateAllowed) startImmediateUpdate(info);
       }));
 }
 

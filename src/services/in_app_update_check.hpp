@@ -28,8 +28,8 @@ class InAppUpdateCheck : public engine::Behaviour {
   static void registerClass(engine::ClassRegistry& registry);
 
  private:
-  // Requests the update information; when that succeeds, starts the immediate update with it,
-  // whatever its availability says.
+  // Requests the update information; when it says an update is available and may be installed
+  // through the full-screen flow, starts that flow. Any other answer ends the check silently.
   void requestUpdateInfo();
   void startImmediateUpdate(const engine::UpdateInfo& info);
 

@@ -59,10 +59,9 @@ std::string ReminderScheduler::draw(const std::vector<std::string>& list,
                           listName + " is empty");
     return current;
   }
-  // The upper end is exclusive and one short of the count, so the last entry of a longer
-  // list never comes up; a one-entry list gives index 0.
+  // Every entry, the last one included, is equally likely.
   const int count = static_cast<int>(list.size());
-  return list[static_cast<std::size_t>(runtime().services().random->range(0, count - 1))];
+  return list[static_cast<std::size_t>(runtime().services().random->range(0, count))];
 }
 
 void ReminderScheduler::registerClass(engine::ClassRegistry& registry) {

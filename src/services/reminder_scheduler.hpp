@@ -37,8 +37,7 @@ class ReminderScheduler : public engine::Behaviour {
   // Cancels the pending reminders and schedules this run's two.
   void scheduleThisRunsReminders();
   void drawTitleAndText();
-  // An entry of `list` other than its last (the only one of a one-entry list); `current` and
-  // a logged error when the list is empty.
+  // An entry of `list` drawn uniformly; `current` and a logged error when the list is empty.
   std::string draw(const std::vector<std::string>& list, const std::string& current,
                    const char* listName);
   void schedule(double delaySeconds);

@@ -26,7 +26,7 @@ ReminderTimes reminderTimes(std::chrono::sys_seconds nowLocal, int minutesUntilF
   ReminderTimes times;
   times.firstDelay = (nowLocal + minutes{minutesUntilFirst}) - nowLocal;
   times.secondTarget = nowLocal + days{1};
-  times.secondDelay = times.secondTarget - floor<days>(nowLocal);
+  times.secondDelay = times.secondTarget - nowLocal;
   return times;
 }
 

@@ -6,6 +6,8 @@
 #include "content/content_run.hpp"
 #include "platform/audio_source.hpp"
 #include "platform/ui.hpp"
+#include "services/in_app_update_check.hpp"
+#include "services/reminder_scheduler.hpp"
 
 namespace {
 
@@ -13,6 +15,8 @@ using testing_support::ChildHand;
 using testing_support::ContentRun;
 
 TEST(BuiltScenes, TheLaunchSceneShowsTheMenuAfterItsBarAndPlayOpensTheSelection) {
+  makeover::ReminderScheduler::resetRunForTesting();
+  makeover::InAppUpdateCheck::resetRunForTesting();
   ContentRun run;
   bool selectionLoaded = false;
   run.rt().registerScene(1, [&](engine::Runtime& r) {
@@ -26,6 +30,15 @@ TEST(BuiltScenes, TheLaunchSceneShowsTheMenuAfterItsBarAndPlayOpensTheSelection)
   EXPECT_GT(bar->get<engine::UiImage>()->fill, 0.0f);
   EXPECT_LT(bar->get<engine::UiImage>()->fill, 1.0f);
   EXPECT_EQ(run.rt().findObject("mainmenu"), nullptr);
+  // The run's two reminders, in friendly words, and the store asked once for an update.
+  const auto& reminders = run.engine.services.notifications().pending();
+  ASSERT_EQ(reminders.size(), 2u);
+  for (const engine::Notification& n : reminders) {
+    EXPECT_NE(n.title, "G_Name");
+    EXPECT_NE(n.text, "G_Discription");
+  }
+  EXPECT_EQ(reminders[0].delaySeconds, 60);
+  EXPECT_EQ(run.engine.services.update().infoRequests(), 1);
 
   run.rt().advanceSeconds(1.6);
   const engine::GameObject* play = run.rt().findObject("playbtn");

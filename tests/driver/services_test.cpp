@@ -45,11 +45,12 @@ TEST(DriverServices, ScriptChangesWhatTheServicesAnswerAndAppSendsTheNotice) {
                 {"rewarded: not earned", "Background at 1709287200", "Foreground at 1709287200"}));
 
   s.ok(R"({"cmd": "script", "ads": {"initialized": false, "appOpenReady": true},
-           "update": {"available": true, "infoFails": true}})");
+           "update": {"available": true, "immediateAllowed": false, "infoFails": true}})");
   engine::ScriptedServices& services = s.game->services();
   EXPECT_FALSE(services.ads().initialized);
   EXPECT_TRUE(services.ads().appOpenReady);
   EXPECT_TRUE(services.update().available);
+  EXPECT_FALSE(services.update().immediateAllowed);
   EXPECT_TRUE(services.update().infoFails);
 }
 

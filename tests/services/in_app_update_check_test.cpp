@@ -33,12 +33,19 @@ class InAppUpdateTest : public ::testing::Test {
   testing_support::Engine engine;
 };
 
-TEST_F(InAppUpdateTest, StartsTheImmediateUpdateWhetherOrNotOneIsAvailable) {
-  for (bool available : {false, true}) {
+TEST_F(InAppUpdateTest, StartsTheImmediateUpdateOnlyWhenOneIsAvailableAndAllowed) {
+  struct Case {
+    bool available, immediateAllowed, started;
+  };
+  for (const Case& c : {Case{true, true, true}, Case{false, true, false}, Case{true, false, false},
+                        Case{false, false, false}}) {
+    SCOPED_TRACE(testing::Message()
+                 << "available " << c.available << ", immediate allowed " << c.immediateAllowed);
     InAppUpdateCheck::resetRunForTesting();
     testing_support::Engine fresh;
     makeover::registerServiceClasses(fresh.registry);
-    fresh.services.update().available = available;
+    fresh.services.update().available = c.available;
+    fresh.services.update().immediateAllowed = c.immediateAllowed;
     fresh.services.update().versionCode = 42;
     fresh.load([](engine::Runtime& r) { r.createObject("update").add<InAppUpdateCheck>(); });
     fresh.runtime->step();
@@ -46,9 +53,11 @@ TEST_F(InAppUpdateTest, StartsTheImmediateUpdateWhetherOrNotOneIsAvailable) {
     EXPECT_TRUE(fresh.services.update().updatesStarted().empty()) << "waits for the answer";
     fresh.runtime->advanceFrames(3);
     const auto& started = fresh.services.update().updatesStarted();
-    ASSERT_EQ(started.size(), 1u) << "available " << available;
-    EXPECT_EQ(started[0].info, (engine::UpdateInfo{available, 42}));
-    EXPECT_FALSE(started[0].allowAssetPackDeletion);
+    ASSERT_EQ(started.size(), c.started ? 1u : 0u);
+    if (c.started) {
+      EXPECT_EQ(started[0].info, (engine::UpdateInfo{true, 42, true}));
+      EXPECT_FALSE(started[0].allowAssetPackDeletion);
+    }
     EXPECT_TRUE(fresh.log.lines().empty()) << "the game says nothing of its own";
   }
 }
@@ -62,6 +71,7 @@ TEST_F(InAppUpdateTest, AFailedRequestEndsTheCheck) {
 }
 
 TEST_F(InAppUpdateTest, ChecksOnItsOwnOncePerRunAndAtEveryButtonPress) {
+  store().available = true;
   loadUpdater();
   rt().advanceFrames(3);
   loadUpdater(1);
@@ -72,7 +82,7 @@ TEST_F(InAppUpdateTest, ChecksOnItsOwnOncePerRunAndAtEveryButtonPress) {
   pressButton();
   rt().advanceFrames(3);
   EXPECT_EQ(store().infoRequests(), 3);
-  EXPECT_EQ(store().updatesStarted().size(), 3u);
+  EXPECT_EQ(store().updatesStarted().size(), 3u) << "each press is a sequence of its own";
 }
 
 TEST_F(InAppUpdateTest, DoesNothingWhereThePlatformHasNoUpdateService) {
@@ -90,6 +100,7 @@ TEST_F(InAppUpdateTest, DoesNothingWhereThePlatformHasNoUpdateService) {
 }
 
 TEST_F(InAppUpdateTest, AnUpdaterGoneBeforeTheAnswerStartsNoUpdate) {
+  store().available = true;
   loadUpdater();
   rt().step();
   rt().destroyImmediate(*rt().findObject("update"));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -49,21 +50,21 @@ class ReminderSchedulerTest : public ::testing::Test {
   testing_support::Engine engine;
 };
 
-TEST_F(ReminderSchedulerTest, ReminderTimesAndTheirLogLine) {
+TEST_F(ReminderSchedulerTest, TheRemindersFallMinutesAheadAndADayAheadAndTheSecondIsLogged) {
   struct Case {
     const char* now;
     int minutes;
-    double firstDelay, secondDelay;
+    const char* firstDue;
     const char* secondDue;
     const char* logLine;
   };
   const Case cases[] = {
-      {"2026-12-24T15:00:00", 1, 60, 39 * 3600.0, "2026-12-26T06:00:00",
-       "dt2026-12-25 15:00:00  ttim1.15:00:00"},
-      {"2026-12-24T00:00:00", 1, 60, 24 * 3600.0, "2026-12-25T00:00:00",
+      {"2026-12-24T15:00:00", 1, "2026-12-24T15:01:00", "2026-12-25T15:00:00",
+       "dt2026-12-25 15:00:00  ttim1.00:00:00"},
+      {"2026-12-24T00:00:00", 1, "2026-12-24T00:01:00", "2026-12-25T00:00:00",
        "dt2026-12-25 00:00:00  ttim1.00:00:00"},
-      {"2026-12-31T23:59:59", 30, 1800, 48 * 3600.0 - 1, "2027-01-02T23:59:58",
-       "dt2027-01-01 23:59:59  ttim1.23:59:59"},
+      {"2026-12-31T23:59:59", 30, "2027-01-01T00:29:59", "2027-01-01T23:59:59",
+       "dt2027-01-01 23:59:59  ttim1.00:00:00"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.now);
@@ -80,9 +81,11 @@ TEST_F(ReminderSchedulerTest, ReminderTimesAndTheirLogLine) {
     fresh.runtime->step();
     const auto& pending = fresh.services.notifications().pending();
     ASSERT_EQ(pending.size(), 2u);
-    EXPECT_EQ(pending[0].delaySeconds, c.firstDelay);
-    EXPECT_EQ(pending[1].delaySeconds, c.secondDelay);
-    EXPECT_EQ(at(c.now) + std::chrono::seconds(static_cast<long>(c.secondDelay)), at(c.secondDue));
+    const auto dueAfter = [&](double delay) {
+      return at(c.now) + std::chrono::seconds(static_cast<long>(delay));
+    };
+    EXPECT_EQ(dueAfter(pending[0].delaySeconds), at(c.firstDue));
+    EXPECT_EQ(dueAfter(pending[1].delaySeconds), at(c.secondDue));
     EXPECT_EQ(fresh.log.lines(), std::vector<std::string>{c.logLine});
   }
 }
@@ -103,22 +106,23 @@ TEST_F(ReminderSchedulerTest, ReplacesThePendingRemindersWithTwoCarryingTheirTit
   }
 }
 
-TEST_F(ReminderSchedulerTest, TheLastEntryOfALongerListIsNeverDrawn) {
-  const std::vector<std::string> titles{"A", "B", "C"};
-  engine.load([&](engine::Runtime& r) {
-    for (int i = 0; i < 200; ++i) {
-      auto& reminders = r.createObject("reminders").add<ReminderScheduler>();
-      reminders.titles = titles;
-      reminders.texts = {"x", "y"};
-    }
-  });
+TEST_F(ReminderSchedulerTest, EveryEntryOfAListCanBeDrawn) {
   std::set<std::string> titlesDrawn, textsDrawn;
-  for (engine::GameObject* o : rt().objects()) {
-    titlesDrawn.insert(o->get<ReminderScheduler>()->title);
-    textsDrawn.insert(o->get<ReminderScheduler>()->text);
+  for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+    testing_support::Engine fresh;
+    makeover::registerServiceClasses(fresh.registry);
+    fresh.services.random() = engine::Random(seed);
+    ReminderScheduler* reminders = nullptr;
+    fresh.load([&](engine::Runtime& r) {
+      reminders = &r.createObject("reminders").add<ReminderScheduler>();
+      reminders->titles = {"A", "B", "C"};
+      reminders->texts = {"x", "y", "z"};
+    });
+    titlesDrawn.insert(reminders->title);
+    textsDrawn.insert(reminders->text);
   }
-  EXPECT_EQ(titlesDrawn, (std::set<std::string>{"A", "B"}));
-  EXPECT_EQ(textsDrawn, (std::set<std::string>{"x"}));
+  EXPECT_EQ(titlesDrawn, (std::set<std::string>{"A", "B", "C"}));
+  EXPECT_EQ(textsDrawn, (std::set<std::string>{"x", "y", "z"}));
 }
 
 TEST_F(ReminderSchedulerTest, OnlyTheFirstToStartInARunSchedulesLaterOnesOnlyRedraw) {

@@ -127,7 +127,7 @@ ModelDescription readModel(const Fields& f, const std::string& label,
 }
 
 LaunchDescription readLaunch(const Fields& f, const std::string& label) {
-  f.only({"scene", "buildIndex", "name", "sky", "hero", "title", "banner"});
+  f.only({"scene", "buildIndex", "name", "sky", "hero", "title", "banner", "reminders"});
   LaunchDescription l;
   l.file = label;
   l.buildIndex = f.whole("buildIndex");
@@ -139,6 +139,15 @@ LaunchDescription readLaunch(const Fields& f, const std::string& label) {
   banner.only({"shown", "onTop"});
   l.bannerShown = banner.flag("shown", true);
   l.bannerOnTop = banner.flag("onTop", false);
+  const Fields reminders = f.object("reminders");
+  reminders.only({"titles", "texts", "minutesUntilFirst", "tint"});
+  l.reminders.titles = reminders.texts("titles");
+  l.reminders.texts = reminders.texts("texts");
+  l.reminders.minutesUntilFirst = reminders.whole("minutesUntilFirst");
+  if (l.reminders.minutesUntilFirst < 1) {
+    reminders.fail("minutesUntilFirst", "must be 1 or more");
+  }
+  l.reminders.tint = reminders.colour("tint");
   return l;
 }
 

@@ -92,6 +92,15 @@ struct ModelDescription {
   std::optional<Point> hand;     // her raised hand's centre, for a tattoo on it
 };
 
+// The reminders a run leaves behind: titles and texts drawn at random, when the first falls
+// and the tint of their small icon.
+struct RemindersDescription {
+  std::vector<std::string> titles;
+  std::vector<std::string> texts;
+  int minutesUntilFirst = 1;
+  Colour tint;
+};
+
 struct LaunchDescription {
   std::filesystem::path file;
   int buildIndex = 0;
@@ -101,6 +110,7 @@ struct LaunchDescription {
   std::vector<Colour> title;
   bool bannerShown = true;
   bool bannerOnTop = false;
+  RemindersDescription reminders;
 };
 
 // One brush of the foundation scene: how it is drawn, the colour of the makeup it lays down

@@ -109,6 +109,17 @@ std::vector<Colour> Fields::colours(std::string_view key) const {
   return out;
 }
 
+std::vector<std::string> Fields::texts(std::string_view key) const {
+  const auto& v = raw(key);
+  if (!v.is_array() || v.empty()) fail(key, "must be a list of one or more texts");
+  std::vector<std::string> out;
+  for (const auto& t : v) {
+    if (!t.is_string() || t.get<std::string>().empty()) fail(key, "must hold texts, none empty");
+    out.push_back(t.get<std::string>());
+  }
+  return out;
+}
+
 Point Fields::point(std::string_view key) const {
   const auto& v = raw(key);
   if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) {

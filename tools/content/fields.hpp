@@ -37,7 +37,8 @@ class Fields {
   bool flag(std::string_view key, bool fallback) const;
   Colour colour(std::string_view key) const;
   Colour colour(std::string_view key, Colour fallback) const;
-  std::vector<Colour> colours(std::string_view key) const;  // at least one
+  std::vector<Colour> colours(std::string_view key) const;     // at least one
+  std::vector<std::string> texts(std::string_view key) const;  // at least one, none empty
   Point point(std::string_view key) const;
   Fields object(std::string_view key) const;
   std::vector<Fields> objects(std::string_view key) const;  // a list of objects

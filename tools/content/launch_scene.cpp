@@ -27,6 +27,14 @@ BuiltScene buildLaunchScene(const LaunchDescription& l, const SoundBank& sounds)
   ads["isShowBanner"] = l.bannerShown;
   ads["isOnTop"] = l.bannerOnTop;
 
+  // This run's two reminders, and the store's update offered once per run.
+  Json& reminders = doc.object("reminders").behaviour("MyPushNotify");
+  reminders["AllTitals"] = l.reminders.titles;
+  reminders["AllDiscriptions"] = l.reminders.texts;
+  reminders["MinutsAfterNotify"] = l.reminders.minutesUntilFirst;
+  reminders["mycolor"] = rgba(l.reminders.tint.r, l.reminders.tint.g, l.reminders.tint.b);
+  doc.object("update").behaviour("inAppUpdateM");
+
   SceneObject& controller = doc.object("launch");
   SceneObject& canvas = doc.object("canvas");
   canvas.with("canvas", Json::object());

@@ -8,7 +8,7 @@ void ScriptedUpdate::requestInfo(std::function<void(bool ok, UpdateInfo info)> o
   ++infoRequests_;
   if (!onDone) return;
   const bool ok = !infoFails;
-  const UpdateInfo info = ok ? UpdateInfo{available, versionCode} : UpdateInfo{};
+  const UpdateInfo info = ok ? UpdateInfo{available, versionCode, immediateAllowed} : UpdateInfo{};
   queued_.push_back([onDone = std::move(onDone), ok, info] { onDone(ok, info); });
 }
 

@@ -20,6 +20,7 @@ class ScriptedUpdate final : public UpdateService {
   // Script.
   bool available = false;
   int versionCode = 1;
+  bool immediateAllowed = true;
   bool infoFails = false;
 
   void requestInfo(std::function<void(bool ok, UpdateInfo info)> onDone) override;

@@ -7,8 +7,9 @@
 namespace engine {
 
 struct UpdateInfo {
-  bool available = false;  // a newer version can be installed
-  int versionCode = 0;     // the store's version code of that version
+  bool available = false;         // a newer version can be installed
+  int versionCode = 0;            // the store's version code of that version
+  bool immediateAllowed = false;  // the store offers its full-screen flow for it
   friend bool operator==(const UpdateInfo&, const UpdateInfo&) = default;
 };
 

@@ -14,8 +14,9 @@ TEST(ScriptedUpdateTest, InfoArrivesAtTheNextPumpAsScripted) {
     bool ok;
     UpdateInfo info;
   };
-  for (const Case& c : {Case{false, false, true, {false, 7}}, Case{true, false, true, {true, 7}},
-                        Case{true, true, false, {}}, Case{false, true, false, {}}}) {
+  for (const Case& c :
+       {Case{false, false, true, {false, 7, true}}, Case{true, false, true, {true, 7, true}},
+        Case{true, true, false, {}}, Case{false, true, false, {}}}) {
     SCOPED_TRACE(testing::Message() << "available " << c.available << ", fails " << c.infoFails);
     engine::ScriptedUpdate update;
     update.available = c.available;

@@ -39,9 +39,13 @@ void PortraitSwap::wear(int model) {
   const engine::ImageRef& skinPicture = pictureOf(*skinPictures, model);
   const engine::ImageRef& hairPicture = pictureOf(*hairPictures, model);
   const engine::ImageRef& eyePicture = pictureOf(*eyePictures, model);
+  const engine::ImageRef* bodyPicture = body ? &pictureOf(*bodyPictures, model) : nullptr;
+  const engine::ImageRef* browPicture = brows ? &pictureOf(*browPictures, model) : nullptr;
   dress(*skin, skinPicture);
   dress(*hair, hairPicture);
   dress(*eyes, eyePicture);
+  if (bodyPicture) dress(*body, *bodyPicture);
+  if (browPicture) dress(*brows, *browPicture);
 }
 
 void PortraitSwap::registerClass(engine::ClassRegistry& registry) {
@@ -52,6 +56,10 @@ void PortraitSwap::registerClass(engine::ClassRegistry& registry) {
       .field("skinPictures", &PortraitSwap::skinPictures)
       .field("hairPictures", &PortraitSwap::hairPictures)
       .field("eyePictures", &PortraitSwap::eyePictures)
+      .field("body", &PortraitSwap::body)
+      .field("brows", &PortraitSwap::brows)
+      .field("bodyPictures", &PortraitSwap::bodyPictures)
+      .field("browPictures", &PortraitSwap::browPictures)
       .method("wear", &PortraitSwap::wear);
 }
 

@@ -3,7 +3,8 @@
 // model is picked (`wear`, bound to the pick), the sprites of the portrait's skin, hair and
 // eyes take that model's pictures. Each part's pictures wait, one per model in model order, as
 // the sprites of a holder's children; a part is the sprite on its object and those on its
-// direct children (the two irises of the eyes).
+// direct children (the two irises of the eyes). The body (the skin of her neck and shoulders)
+// and the brows may be swapped too, where a scene sets them.
 
 #include "platform/behaviour.hpp"
 #include "platform/game_object.hpp"
@@ -22,6 +23,10 @@ class PortraitSwap : public engine::Behaviour {
   engine::ObjectRef skinPictures;  // child n: model n's picture
   engine::ObjectRef hairPictures;
   engine::ObjectRef eyePictures;
+  engine::ObjectRef body;  // optional, with its pictures
+  engine::ObjectRef brows;
+  engine::ObjectRef bodyPictures;
+  engine::ObjectRef browPictures;
 
   // Wears the model kept in the game state.
   void onSetup() override;

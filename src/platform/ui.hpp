@@ -40,7 +40,9 @@ class UiImage : public Component {
 
   ImageRef picture;
   Color color;
-  Vec2 size{100, 100};  // canvas pixels, before the object's scale
+  // Canvas pixels, before the object's scale. An image outside every canvas is drawn in the
+  // world over the sprites, at its object, and its size is in world units there.
+  Vec2 size{100, 100};
   FillMethod fillMethod = FillMethod::None;
   float fill = 1.0f;          // 0..1
   bool raycastTarget = true;  // catches pointer presses, so that what lies below gets none
@@ -68,6 +70,8 @@ class Button : public Component {
   void addListener(ClickListener listener);
   void addListener(std::function<void()> listener);
   std::size_t listenerCount() const { return bound_.size() + code_.size(); }
+  // Those bound in the scene, for tools that read what a button does.
+  const std::vector<ClickListener>& boundListeners() const { return bound_; }
   // Runs every listener: those bound in the scene, then those added by code.
   void click();
 

@@ -11,6 +11,7 @@
 #include "platform/sprite_renderer.hpp"
 #include "platform/ui.hpp"
 #include "services/advert_facade.hpp"
+#include "spa/spa_layout.hpp"
 #include "spa/spa_tool_drag.hpp"
 
 namespace makeover {
@@ -20,10 +21,6 @@ namespace {
 constexpr engine::Color kDimmed{1, 1, 1, 0.7f};
 constexpr engine::Color kReady{1, 1, 1, 1};
 constexpr float kEyebrowZoom = 1.15f;
-constexpr engine::Vec3 kPimpleToolSlot{0.7f, -309, 0};  // under the pimple tools' scaled parent
-constexpr float kTrimmerSlotX = 0.7f;
-constexpr engine::Vec3 kLipBottleSlot{1.28f, -3.07f, 0};
-constexpr engine::Vec3 kMaskToolSlot{1.28f, -3.33f, 0};
 constexpr double kLeaveSeconds = 2.0;
 
 void setButton(engine::GameObject& button, engine::Color colour, bool interactable) {
@@ -81,10 +78,11 @@ void SpaController::startCracks() {
 void SpaController::startPimples() {
   pressStepButton(*firstPanel, 1);
   firstPimpleTool->setActive(true);
-  runtime().tweens().moveLocal(*firstPimpleTool, kPimpleToolSlot, 1.0);
+  runtime().tweens().moveLocal(*firstPimpleTool, spa_layout::kPimpleToolSlot, 1.0);
   for (engine::GameObject* pimple : bigPimples->children()) {
     pimple->require<engine::CircleCollider>("circle trigger area").setEnabled(true);
-    for (std::size_t part = 0; part < 3; ++part) childOf(*pimple, part).setActive(true);
+    for (std::size_t part = 0; part <= spa_layout::kPimpleHaloChild; ++part)
+      childOf(*pimple, part).setActive(true);
   }
 }
 
@@ -92,9 +90,10 @@ void SpaController::startEyebrows() {
   pressStepButton(*firstPanel, 2);
   runtime().tweens().scale(*spaModel, kEyebrowZoom, 2.0).onComplete(this, [this] {
     trimmer->setActive(true);
-    runtime().tweens().moveLocalX(*trimmer, kTrimmerSlotX, 1.0).onComplete(this, [this] {
-      makeDraggable(*trimmer);
-    });
+    runtime()
+        .tweens()
+        .moveLocalX(*trimmer, spa_layout::kTrimmerSlotX, 1.0)
+        .onComplete(this, [this] { makeDraggable(*trimmer); });
   });
   // The hairs are armed at once, while the model zooms and the trimmer slides in.
   for (engine::GameObject* hair : strayBrowHairs->children()) {
@@ -111,7 +110,7 @@ void SpaController::showSecondPanel() {
 void SpaController::startUpperLip() {
   click->play();
   trimmer->setActive(true);
-  runtime().tweens().moveLocalX(*trimmer, kTrimmerSlotX, 1.0).onComplete(this, [this] {
+  runtime().tweens().moveLocalX(*trimmer, spa_layout::kTrimmerSlotX, 1.0).onComplete(this, [this] {
     makeDraggable(*trimmer);
   });
   for (engine::GameObject* dot : upperLipDots->children()) {
@@ -126,7 +125,7 @@ void SpaController::startLips() {
   pressStepButton(*secondPanel, 1);
   lipBottle->setActive(true);
   lipDots->setActive(true);
-  runtime().tweens().moveLocal(*lipBottle, kLipBottleSlot, 1.0);
+  runtime().tweens().moveLocal(*lipBottle, spa_layout::kLipBottleSlot, 1.0);
   makeDraggable(*lipBottle);
   neatLips->setActive(true);
   // The neat lips appear only where stamps lie.
@@ -138,7 +137,7 @@ void SpaController::startLips() {
 void SpaController::startFaceMask() {
   pressStepButton(*secondPanel, 2);
   maskTool->setActive(true);
-  runtime().tweens().moveLocal(*maskTool, kMaskToolSlot, 1.0);
+  runtime().tweens().moveLocal(*maskTool, spa_layout::kMaskToolSlot, 1.0);
   makeDraggable(*maskTool);
   maskDots->setActive(true);
   blackMask->setActive(true);

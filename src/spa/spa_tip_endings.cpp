@@ -7,6 +7,7 @@
 #include "platform/sprite_renderer.hpp"
 #include "platform/ui.hpp"
 #include "spa/spa_controller.hpp"
+#include "spa/spa_layout.hpp"
 #include "spa/spa_tool_drag.hpp"
 #include "spa/spa_tool_tip.hpp"
 
@@ -16,16 +17,16 @@ namespace {
 
 constexpr double kRingFillSeconds = 3.0;
 constexpr double kRingResetSeconds = 0.2;
-constexpr int kPimples = 4;  // a pimple step ends when a squeeze ends with this count
-// Where the pimple tools leave to and wait, under their scaled parent.
-constexpr engine::Vec3 kPimpleToolExit{0.7000122f, -386.56f, 0};
-constexpr engine::Vec3 kPimpleToolSlot{0.7f, -309, 0};
+using spa_layout::kPimples;
+using spa_layout::kPimpleToolExit;
+using spa_layout::kPimpleToolSlot;
 constexpr int kGlossSteps = 10;
 constexpr float kGlossStep = 0.1f;
 constexpr double kGlossStepSeconds = 0.5;
 
 engine::UiImage& ringOf(engine::GameObject& pimpleTool) {
-  return childOf(childOf(pimpleTool, 1), 0).require<engine::UiImage>("interface image");
+  return childOf(childOf(pimpleTool, spa_layout::kSqueezeCircleChild), 0)
+      .require<engine::UiImage>("interface image");
 }
 
 engine::SpriteRenderer& spriteOf(engine::GameObject& o) {
@@ -36,7 +37,7 @@ engine::SpriteRenderer& spriteOf(engine::GameObject& o) {
 
 void SpaToolTip::startSqueeze() {
   squeezing = true;
-  childOf(tool(), 1).setActive(true);
+  childOf(tool(), spa_layout::kSqueezeCircleChild).setActive(true);
   runtime().tweens().fill(ringOf(tool()), 1.0f, kRingFillSeconds).onComplete(this, [this] {
     endSqueeze();
   });
@@ -47,7 +48,7 @@ void SpaToolTip::endSqueeze() {
   auto* drag = runtime().findBehaviour<SpaToolDrag>();
   if (!drag) throw engine::MissingReference("a tool's drag to free");
   drag->canDrag = true;
-  childOf(tool(), 1).setActive(false);
+  childOf(tool(), spa_layout::kSqueezeCircleChild).setActive(false);
   runtime().tweens().fill(ringOf(tool()), 0.0f, kRingResetSeconds);
   if (count != kPimples) return;
   if (pimpleTool == 2) {
@@ -70,7 +71,7 @@ engine::Sequence SpaToolTip::endFirstPimpleStep() {
     // The second tool squeezes the same pimples again.
     for (engine::GameObject* pimple : spa.bigPimples->children()) {
       pimple->require<engine::CircleCollider>("circle trigger area").setEnabled(true);
-      childOf(*pimple, 2).setActive(true);
+      childOf(*pimple, spa_layout::kPimpleHaloChild).setActive(true);
     }
   });
 }

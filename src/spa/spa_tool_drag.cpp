@@ -6,13 +6,13 @@
 #include "platform/runtime.hpp"
 #include "platform/sprite_renderer.hpp"
 #include "spa/spa_controller.hpp"
+#include "spa/spa_layout.hpp"
 #include "spa/spa_tags.hpp"
 
 namespace makeover {
 
 namespace {
 constexpr double kStraightenSeconds = 0.3;
-constexpr engine::Vec3 kMaskToolRest{0.56f, -3.73f, 0};
 }  // namespace
 
 void SpaToolDrag::onSetup() {
@@ -63,7 +63,7 @@ void SpaToolDrag::onPointerUp(const engine::PointerEvent&) {
              tag == spa_tags::kLipBottle || tag == spa_tags::kLipApplicator) {
     // Stays where it was let go.
   } else if (tag == spa_tags::kMaskTool) {
-    runtime().tweens().moveLocal(tool, kMaskToolRest, 1.0);
+    runtime().tweens().moveLocal(tool, spa_layout::kMaskToolRest, 1.0);
   } else {
     runtime().tweens().moveLocal(tool, homePosition, 1.0);
   }

@@ -8,6 +8,7 @@
 #include "platform/runtime.hpp"
 #include "platform/sprite_renderer.hpp"
 #include "spa/spa_controller.hpp"
+#include "spa/spa_layout.hpp"
 #include "spa/spa_tags.hpp"
 #include "spa/spa_tool_drag.hpp"
 
@@ -15,11 +16,11 @@ namespace makeover {
 
 namespace {
 
-constexpr int kCrackDots = 135;
-constexpr int kStrayBrowHairs = 28;
-constexpr int kUpperLipDots = 17;
-constexpr int kLipDots = 20;
-constexpr int kMaskDots = 70;
+using spa_layout::kCrackDots;
+using spa_layout::kLipDots;
+using spa_layout::kMaskDots;
+using spa_layout::kStrayBrowHairs;
+using spa_layout::kUpperLipDots;
 constexpr float kSqueezeVibrationIntensity = 0.1f;
 constexpr float kSqueezeVibrationSharpness = 0.5f;
 constexpr double kSqueezeSeconds = 3.0;
@@ -110,15 +111,17 @@ void SpaToolTip::squeezePimple(engine::GameObject& pimple) {
   auto* drag = runtime().findBehaviour<SpaToolDrag>();
   if (!drag) throw engine::MissingReference("a tool's drag to hold still");
   drag->canDrag = false;
-  childOf(pimple, 2).setActive(false);
+  childOf(pimple, spa_layout::kPimpleHaloChild).setActive(false);
   if (pimpleTool == 1) {
     startSqueeze();
     ++count;
     disableCircle(pimple);
-    childOf(pimple, 0).require<engine::AuthoredTween>("authored tween").play();
+    childOf(pimple, spa_layout::kPimpleHeadChild)
+        .require<engine::AuthoredTween>("authored tween")
+        .play();
     return;
   }
-  childOf(pimple, 0).add<engine::PhysicsBody>();
+  childOf(pimple, spa_layout::kPimpleHeadChild).add<engine::PhysicsBody>();
   disableCircle(pimple);
   startSqueeze();
   ++count;
@@ -177,12 +180,18 @@ void SpaToolTip::stampLips(engine::GameObject& dot) {
     part->require<engine::SpriteRenderer>("sprite").maskMode = engine::MaskMode::None;
   }
   // The applicator goes back into the bottle and keeps its drag; then the bottle leaves.
-  runtime().tweens().moveLocal(*spa.lipApplicator, {-1.09f, 0.1f, 0}, 1.0).onComplete(this, [this] {
-    runtime().tweens().moveLocalX(*controller->lipBottle, 5.5f, 1.0).onComplete(this, [this] {
-      controller->iReallyNeedThatVoice->play();
-      startSequence(fadeGloss());
-    });
-  });
+  runtime()
+      .tweens()
+      .moveLocal(*spa.lipApplicator, spa_layout::kApplicatorInBottle, 1.0)
+      .onComplete(this, [this] {
+        runtime()
+            .tweens()
+            .moveLocalX(*controller->lipBottle, spa_layout::kLipBottleExitX, 1.0)
+            .onComplete(this, [this] {
+              controller->iReallyNeedThatVoice->play();
+              startSequence(fadeGloss());
+            });
+      });
 }
 
 void SpaToolTip::stampFaceMask(engine::GameObject& dot) {

@@ -55,6 +55,10 @@ TEST_F(CoverageCheck, PassesWhenEveryLayerShowsWhatItsDotsReveal) {
     return r.label.find("model-one.json") != std::string::npos;
   });
   EXPECT_EQ(modelOne, 20) << "model one: fourteen eye layers, five other layers and the powder";
+  const auto spa = std::count_if(results.begin(), results.end(), [](const auto& r) {
+    return r.label.find("spa.json") != std::string::npos;
+  });
+  EXPECT_EQ(spa, 4) << "the spa: cracks, upper lip, lips and face mask";
   for (const auto& r : results) EXPECT_GE(r.share, 0.9) << r.label;
 }
 

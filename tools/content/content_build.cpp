@@ -16,6 +16,7 @@
 #include "foundation_scene.hpp"
 #include "launch_scene.hpp"
 #include "model_scene.hpp"
+#include "spa_scene.hpp"
 #include "svg.hpp"
 
 namespace makeover::content {
@@ -121,6 +122,8 @@ BuiltContent buildContent(const fs::path& contentFolder) {
     out.scenes.push_back(buildModelScene(m, sounds));
   for (const FoundationDescription& f : descriptions.foundations)
     out.scenes.push_back(buildFoundationScene(f, sounds));
+  for (const SpaDescription& s : descriptions.spas)
+    out.scenes.push_back(buildSpaScene(s, models, sounds));
   // A picture's name is its file: two scenes that share a name must draw the same picture.
   std::map<std::string, std::pair<std::string, std::string>> drawn;
   for (const BuiltScene& s : out.scenes) {

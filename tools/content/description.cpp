@@ -180,6 +180,25 @@ FoundationDescription readFoundation(const Fields& f, const std::string& label,
   return d;
 }
 
+SpaDescription readSpa(const Fields& f, const std::string& label) {
+  f.only({"scene", "buildIndex", "name", "room", "selection", "dots"});
+  SpaDescription s;
+  s.file = label;
+  s.buildIndex = f.whole("buildIndex");
+  s.name = f.text("name");
+  s.room = readLook(f.object("room"));
+  s.selection = readLook(f.object("selection"));
+  if (f.has("dots")) {
+    const Fields d = f.object("dots");
+    d.only({"cracks", "upperLip", "lips", "mask"});
+    s.crackDots = d.whole("cracks", 0);
+    s.upperLipDots = d.whole("upperLip", 0);
+    s.lipDots = d.whole("lips", 0);
+    s.maskDots = d.whole("mask", 0);
+  }
+  return s;
+}
+
 void checkName(const Fields& f, const std::string& name) {
   // Names become file names: keep them to a safe, portable alphabet.
   const bool safe = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
@@ -217,8 +236,11 @@ void readInto(Descriptions& out, const nlohmann::json& document, const std::stri
   } else if (kind == "foundation") {
     out.foundations.push_back(readFoundation(f, label, models));
     checkName(f, out.foundations.back().name);
+  } else if (kind == "spa") {
+    out.spas.push_back(readSpa(f, label));
+    checkName(f, out.spas.back().name);
   } else {
-    f.fail("scene", "must be \"launch\", \"model\" or \"foundation\", not \"" + kind + "\"");
+    f.fail("scene", "must be \"launch\", \"spa\", \"model\" or \"foundation\", not \"" + kind + "\"");
   }
 }
 
@@ -239,6 +261,7 @@ void checkDistinct(const Descriptions& d) {
   for (const auto& l : d.launches) claim(l.buildIndex, l.name, l.file);
   for (const auto& m : d.models) claim(m.buildIndex, m.name, m.file);
   for (const auto& f : d.foundations) claim(f.buildIndex, f.name, f.file);
+  for (const auto& s : d.spas) claim(s.buildIndex, s.name, s.file);
 }
 
 }  // namespace
@@ -286,8 +309,10 @@ Descriptions readDescriptions(const std::filesystem::path& sceneFolder,
     for (auto& l : one.launches) all.launches.push_back(std::move(l));
     for (auto& m : one.models) all.models.push_back(std::move(m));
     for (auto& f : one.foundations) all.foundations.push_back(std::move(f));
+    for (auto& s : one.spas) all.spas.push_back(std::move(s));
   }
-  if (all.launches.empty() && all.models.empty() && all.foundations.empty()) {
+  if (all.launches.empty() && all.models.empty() && all.foundations.empty() &&
+      all.spas.empty()) {
     throw ContentError(sceneFolder.string() + ": holds no scene description (*.json)");
   }
   checkDistinct(all);

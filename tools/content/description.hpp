@@ -136,10 +136,22 @@ struct FoundationDescription {
   std::vector<Model> models;  // all ten, from the models file
 };
 
+// The selection screen and the spa: the backgrounds, and how many dots each stamped step lays
+// out (0: the builder's choice, a little more than the step needs).
+struct SpaDescription {
+  std::filesystem::path file;
+  int buildIndex = 0;
+  std::string name;
+  Look room;       // behind the spa
+  Look selection;  // behind the selection screen
+  int crackDots = 0, upperLipDots = 0, lipDots = 0, maskDots = 0;
+};
+
 struct Descriptions {
   std::vector<LaunchDescription> launches;
   std::vector<ModelDescription> models;
   std::vector<FoundationDescription> foundations;
+  std::vector<SpaDescription> spas;
 };
 
 // The ten models of <content>/models.json, in index order; throws ContentError on the first

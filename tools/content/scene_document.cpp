@@ -39,6 +39,16 @@ SceneObject& SceneObject::scaled(double s) {
   return *this;
 }
 
+SceneObject& SceneObject::scaled(double sx, double sy) {
+  props_["scale"] = vec(sx, sy, 1);
+  return *this;
+}
+
+SceneObject& SceneObject::rotated(double degrees) {
+  props_["rotation"] = vec(0, 0, degrees);
+  return *this;
+}
+
 SceneObject& SceneObject::tagged(std::string tag) {
   props_["tag"] = std::move(tag);
   return *this;

@@ -31,6 +31,8 @@ class SceneObject {
   SceneObject& at(Point p);
   SceneObject& at(double x, double y);
   SceneObject& scaled(double s);
+  SceneObject& scaled(double sx, double sy);
+  SceneObject& rotated(double degrees);  // about z
   SceneObject& tagged(std::string tag);
   SceneObject& inactive();
   // An engine component by its scene-file key ("sprite", "circle", ...).

@@ -21,6 +21,7 @@ FrameContents frameContents(const Runtime& runtime) {
       }
       if (const auto* m = dynamic_cast<const SpriteMask*>(c); m && m->image) out.masks.push_back(m);
       if (const auto* p = dynamic_cast<const ParticleEffect*>(c)) out.particles.push_back(p);
+      if (const auto* i = dynamic_cast<const UiImage*>(c)) out.worldImages.push_back(i);
     }
   }
   std::stable_sort(out.sprites.begin(), out.sprites.end(),

@@ -151,6 +151,12 @@ void FrameRenderer::drawWorld(const FrameContents& contents, const Camera& camer
     i = end;
   }
 
+  for (const UiImage* image : contents.worldImages) {
+    SDL_Texture* texture = textureOf(image->picture);
+    if (image->picture && !texture) continue;
+    drawPolygon(renderer_, texture, placedQuad(image->gameObject(), image->size * 0.5f, toTarget),
+                fillPolygon(image->fillMethod, image->fill), image->color);
+  }
   for (const ParticleEffect* effect : contents.particles) drawParticles(*effect, camera, false);
 }
 

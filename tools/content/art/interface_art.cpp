@@ -111,6 +111,70 @@ void icon(const Pen& pen, Icon icon, double r, Colour base) {
                 shapeOf(Ring{Point{-0.36, 0.56} * s, Point{0.62, 0} * s, Point{-0.36, -0.56} * s}),
                 base, s * 0.18);
       break;
+    case Icon::Cracks:
+      // A dry patch with a zigzag crack, and the sparkle of the cleaner.
+      iconShape(pen, shapeOf(ellipse(Point{-0.08, -0.06} * s, s * 0.56, s * 0.46, 40)), base,
+                s * 0.06);
+      pen.stroke({Point{-0.46, 0.08} * s, Point{-0.22, -0.08} * s, Point{-0.04, 0.14} * s,
+                  Point{0.14, -0.1} * s, Point{0.34, 0.06} * s},
+                 darker(base, 0.2), s * 0.09);
+      pen.fill(shapeOf(sparkle(Point{0.48, 0.5} * s, s * 0.42)), kWhite);
+      break;
+    case Icon::Pimples:
+      for (const auto& [at, radius] :
+           {std::pair{Point{-0.3, 0.18}, 0.27}, std::pair{Point{0.3, 0.3}, 0.18},
+            std::pair{Point{0.14, -0.34}, 0.22}}) {
+        iconShape(pen, shapeOf(ellipse(at * s, radius * s, radius * s, 32)), base, s * 0.04);
+        pen.fill(shapeOf(ellipse((at + Point{-0.3, 0.3} * radius) * s, radius * s * 0.3,
+                                 radius * s * 0.3, 16)),
+                 lighter(base, 0.5));
+      }
+      break;
+    case Icon::Brows: {
+      const Polyline brow = spline({Point{-0.6, -0.05} * s, Point{-0.1, 0.3} * s,
+                                    Point{0.3, 0.28} * s, Point{0.62, 0.02} * s});
+      iconShape(pen, shapeOf(ribbon(brow, [s](double f) { return s * (0.05 + 0.1 * (1 - f)); })),
+                base, s * 0.04);
+      for (double x : {-0.3, 0.05, 0.38}) {
+        iconStroke(pen, {Point{x, -0.22} * s, Point{x + 0.08, -0.46} * s}, base, s * 0.07);
+      }
+      break;
+    }
+    case Icon::UpperLip: {
+      // A little moustache of fuzz over a smile.
+      for (double m : {-1.0, 1.0}) {
+        const Polyline curl = spline({Point{0.02 * m, 0.12} * s, Point{0.3 * m, 0.26} * s,
+                                      Point{0.58 * m, 0.14} * s, Point{0.66 * m, 0.3} * s});
+        iconShape(pen, shapeOf(ribbon(curl, [s](double f) { return s * (0.1 - 0.07 * f); })), base,
+                  s * 0.03);
+      }
+      iconStroke(pen, arc(Point{0, -0.08} * s, s * 0.42, s * 0.3, 200, 340, 20), base, s * 0.1);
+      break;
+    }
+    case Icon::Lips: {
+      const Shape upper =
+          shapeOf(closedSpline({Point{-0.64, 0.02} * s, Point{-0.3, 0.32} * s, Point{0, 0.2} * s,
+                                Point{0.3, 0.32} * s, Point{0.64, 0.02} * s, Point{0, -0.04} * s},
+                               8));
+      const Shape lower =
+          shapeOf(closedSpline({Point{-0.64, -0.02} * s, Point{0, -0.1} * s, Point{0.64, -0.02} * s,
+                                Point{0.3, -0.4} * s, Point{-0.3, -0.4} * s},
+                               8));
+      iconShape(pen, upper, base, s * 0.04);
+      iconShape(pen, lower, base, s * 0.04);
+      pen.fill(shapeOf(ellipse(Point{0.22, -0.22} * s, s * 0.14, s * 0.05, 16)),
+               lighter(base, 0.6));
+      break;
+    }
+    case Icon::FaceMask: {
+      // A face-shaped mask with holes for the eyes and the mouth.
+      Shape mask = shapeOf(ellipse(Point{0, -0.02} * s, s * 0.5, s * 0.64, 48));
+      for (double m : {-1.0, 1.0})
+        mask.rings.push_back(ellipse(Point{m * 0.2, 0.14} * s, s * 0.12, s * 0.07, 20));
+      mask.rings.push_back(ellipse(Point{0, -0.32} * s, s * 0.18, s * 0.07, 20));
+      iconShape(pen, mask, base, s * 0.05);
+      break;
+    }
   }
 }
 
@@ -181,6 +245,13 @@ Picture drawHairThumbnail(const std::string& name, const Portrait& portrait, con
   return thumbnail(name, diameter, hair.accent, {kFaceCentreX, 1.9}, 9.4, [&](const Pen& pen) {
     paintPortrait(pen, portrait, &hair, portrait.dress, where);
   });
+}
+
+Picture drawFigureThumbnail(const std::string& name, const Portrait& portrait, double diameter,
+                            const std::string& where) {
+  return thumbnail(
+      name, diameter, portrait.hair.accent, {kFaceCentreX, 0.7}, 9.2,
+      [&](const Pen& pen) { paintPortrait(pen, portrait, &portrait.hair, portrait.dress, where); });
 }
 
 Picture drawDressThumbnail(const std::string& name, const Portrait& portrait, const Look& dress,

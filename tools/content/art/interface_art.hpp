@@ -12,12 +12,31 @@
 namespace makeover::content {
 
 // Unlock: a padlock with a video badge, over a choice that a rewarded advert opens.
-enum class Icon { Next, Skip, Home, SoundOn, SoundOff, Done, Play, Unlock };
+enum class Icon {
+  Next,
+  Skip,
+  Home,
+  SoundOn,
+  SoundOff,
+  Done,
+  Play,
+  Unlock,
+  // The spa's steps.
+  Cracks,
+  Pimples,
+  Brows,
+  UpperLip,
+  Lips,
+  FaceMask
+};
 
 Picture drawRoundButton(const std::string& name, Icon icon, Colour base, double diameter);
 Picture drawPanel(const std::string& name, double width, double height, Colour rim);
 Picture drawHairThumbnail(const std::string& name, const Portrait& portrait, const Look& hair,
                           double diameter, const std::string& where);
+// A model's head and hair, large: a figure to pick on the selection screen.
+Picture drawFigureThumbnail(const std::string& name, const Portrait& portrait, double diameter,
+                            const std::string& where);
 Picture drawDressThumbnail(const std::string& name, const Portrait& portrait, const Look& dress,
                            double diameter, const std::string& where);
 Picture drawLoadingTrack(const std::string& name, double width, double height);

@@ -1,5 +1,7 @@
 #include "art/tool_art.hpp"
 
+#include "art/tool_drawing.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -12,8 +14,6 @@ constexpr double kAngle = -45;   // from the tip towards the handle: down and to
 constexpr double kLength = 1.1;  // the drawings are about 1.6 long; tools show about 1.8
 constexpr double kPixels = 220;
 constexpr double kLine = 0.022;
-constexpr double kChunky =
-    1.9;  // tools are drawn this much wider than their slim outline, to read at a glance
 
 // Where a tool's tip lies from its origin: a little right of and below the tool slot, so that a
 // tool waiting in the slot (and sliding to and from it) holds its tip off the chin and lips,
@@ -25,8 +25,9 @@ const Colour kGold{0.98, 0.80, 0.36};
 const Colour kCream{0.98, 0.91, 0.80};
 const Colour kWood{0.95, 0.82, 0.64};
 
-// A shape along the tool's axis: x from the working end, halfWidth(x) across.
-Ring body(double from, double to, const std::function<double(double)>& halfWidth, int steps = 16) {
+}  // namespace
+
+Ring body(double from, double to, const std::function<double(double)>& halfWidth, int steps) {
   Polyline top, bottom;
   for (int i = 0; i <= steps; ++i) {
     const double x = from + (to - from) * i / steps;
@@ -36,7 +37,6 @@ Ring body(double from, double to, const std::function<double(double)>& halfWidth
   return between(top, bottom);
 }
 
-// Rounded ends: a capsule from `from` to `to` of half width `w`.
 Ring capsule(double from, double to, double w) {
   Polyline top = arc({from + w, 0}, w, w, 180, 90, 10);
   const Polyline right = arc({to - w, 0}, w, w, 90, -90, 20);
@@ -46,83 +46,58 @@ Ring capsule(double from, double to, double w) {
   return top;
 }
 
-double luma(Colour c) {
+static double luma(Colour c) {
   return 0.3 * c.r + 0.59 * c.g + 0.11 * c.b;
 }
 
-// Dark makeup (liner, mascara) gets a jewel-coloured body, so the tool still reads as bright.
 Colour bodyColour(Colour c) {
   return luma(c) < 0.22 ? mix(c, Colour{0.69, 0.42, 0.88}, 0.7) : c;
 }
 
-class ToolDrawing {
- public:
-  // `across` widens the drawing across the tool's axis.
-  explicit ToolDrawing(double across = kChunky) : across_(across) {}
+void ToolDrawing::part(const Ring& ring, Colour c, bool shine) {
+  parts_.push_back({transformed(ring, Transform::scale(1, across_)), c, shine});
+}
+void ToolDrawing::line(const Polyline& l, Colour c, double width) {
+  lines_.push_back({transformed(l, Transform::scale(1, across_)), c, width});
+}
 
-  // A part: its shape in the tool's frame, shaded across it unless plain.
-  void part(const Ring& ring, Colour c, bool shine = true) {
-    parts_.push_back({transformed(ring, Transform::scale(1, across_)), c, shine});
+ToolArt ToolDrawing::finish(const std::string& name, Point tip, double tipRadius) const {
+  // The drawing is placed so that its tip lies at kTipFromOrigin; the picture stays centred
+  // on the tool's origin.
+  const Transform upright = Transform::scale(kLength, kLength).then(Transform::rotate(kAngle));
+  const Transform toWorld = upright.then(Transform::translate(kTipFromOrigin - upright.apply(tip)));
+  std::vector<Shape> world;
+  for (const auto& p : parts_) world.push_back(transformed(Shape{{p.ring}}, toWorld));
+  const Bounds drawing = boundsOf(world).grown(0.04);
+  const double halfWidth = std::max(-drawing.minX, drawing.maxX);
+  const double halfHeight = std::max(-drawing.minY, drawing.maxY);
+  Picture picture{name,
+                  Svg(Bounds{-halfWidth, -halfHeight, halfWidth, halfHeight, false}, kPixels)};
+  Svg& svg = picture.svg;
+  // A soft shadow below the tool.
+  for (const Shape& s : world) {
+    svg.fill(transformed(s, Transform::translate({0.018, -0.03})), hex(kBlack), 0.12);
   }
-  void line(const Polyline& l, Colour c, double width) {
-    lines_.push_back({transformed(l, Transform::scale(1, across_)), c, width});
+  for (std::size_t i = 0; i < parts_.size(); ++i) {
+    const Part& p = parts_[i];
+    const Bounds pb = boundsOf(p.ring);
+    // Across the part: lighter on the upper side.
+    const Point from = toWorld.apply({pb.centre().x, pb.maxY});
+    const Point to = toWorld.apply({pb.centre().x, pb.minY});
+    const std::string paint =
+        p.shine ? svg.linear(
+                      from, to,
+                      {{0, lighter(p.colour, 0.35)}, {0.45, p.colour}, {1, darker(p.colour, 0.18)}})
+                : hex(p.colour);
+    svg.fillOutlined(world[i], paint, darker(p.colour, 0.42), kLine);
   }
-
-  ToolArt finish(const std::string& name, Point tip, double tipRadius) const {
-    // The drawing is placed so that its tip lies at kTipFromOrigin; the picture stays centred
-    // on the tool's origin.
-    const Transform upright = Transform::scale(kLength, kLength).then(Transform::rotate(kAngle));
-    const Transform toWorld =
-        upright.then(Transform::translate(kTipFromOrigin - upright.apply(tip)));
-    std::vector<Shape> world;
-    for (const auto& p : parts_) world.push_back(transformed(Shape{{p.ring}}, toWorld));
-    const Bounds drawing = boundsOf(world).grown(0.04);
-    const double halfWidth = std::max(-drawing.minX, drawing.maxX);
-    const double halfHeight = std::max(-drawing.minY, drawing.maxY);
-    Picture picture{name,
-                    Svg(Bounds{-halfWidth, -halfHeight, halfWidth, halfHeight, false}, kPixels)};
-    Svg& svg = picture.svg;
-    // A soft shadow below the tool.
-    for (const Shape& s : world) {
-      svg.fill(transformed(s, Transform::translate({0.018, -0.03})), hex(kBlack), 0.12);
-    }
-    for (std::size_t i = 0; i < parts_.size(); ++i) {
-      const Part& p = parts_[i];
-      const Bounds pb = boundsOf(p.ring);
-      // Across the part: lighter on the upper side.
-      const Point from = toWorld.apply({pb.centre().x, pb.maxY});
-      const Point to = toWorld.apply({pb.centre().x, pb.minY});
-      const std::string paint =
-          p.shine
-              ? svg.linear(
-                    from, to,
-                    {{0, lighter(p.colour, 0.35)}, {0.45, p.colour}, {1, darker(p.colour, 0.18)}})
-              : hex(p.colour);
-      svg.fillOutlined(world[i], paint, darker(p.colour, 0.42), kLine);
-    }
-    for (const auto& l : lines_) svg.stroke(transformed(l.line, toWorld), l.colour, l.width, 0.9);
-    return ToolArt{std::move(picture),
-                   kTipFromOrigin,
-                   tipRadius * kLength,
-                   {drawing.width() * 0.8, drawing.height() * 0.8},
-                   drawing.centre()};
-  }
-
- private:
-  struct Part {
-    Ring ring;
-    Colour colour;
-    bool shine;
-  };
-  struct Line {
-    Polyline line;
-    Colour colour;
-    double width;
-  };
-  double across_;
-  std::vector<Part> parts_;
-  std::vector<Line> lines_;
-};
+  for (const auto& l : lines_) svg.stroke(transformed(l.line, toWorld), l.colour, l.width, 0.9);
+  return ToolArt{std::move(picture),
+                 kTipFromOrigin,
+                 tipRadius * kLength,
+                 {drawing.width() * 0.8, drawing.height() * 0.8},
+                 drawing.centre()};
+}
 
 void handle(ToolDrawing& d, double from, double to, double w0, double w1, Colour c) {
   d.part(body(from, to,
@@ -135,6 +110,8 @@ void handle(ToolDrawing& d, double from, double to, double w0, double w1, Colour
          c);
   d.line({{from + 0.08, w0 * 0.45}, {to - 0.12, w1 * 0.45}}, kWhite, 0.018);
 }
+
+namespace {
 
 ToolArt brush(const std::string& name, Colour c, double headLength, double headWidth,
               double tipSlant, bool fan) {

@@ -85,7 +85,10 @@ AutoplayResult Autoplayer::play() {
     // The screen is surveyed only when the player's hands are free: in a stroke or a press
     // nothing else is looked at.
     std::optional<Survey> survey;
-    if (!stroke_ && !press_) survey = surveyScene(rt_, motion_);
+    if (!stroke_ && !press_) {
+      survey = surveyScene(rt_, motion_);
+      noteButtons(*survey);
+    }
     if (!config_.endScene && survey && doneShown(*survey)) return finished();
     if (rt_.time() - lastProgress_ >= config_.stallSeconds) {
       return result(false, "stuck at " + stepLabel() + ": no progress for " +
@@ -110,7 +113,6 @@ AutoplayResult Autoplayer::play() {
       lastProgress_ = rt_.time();
       lastProgressFrame_ = rt_.frame();
       triedButtons_.clear();
-      noteButtons();  // buttons come and go only with progress
     }
     if (config_.realTime) {
       if (!hooks_.presentFrame(rt_)) {
@@ -134,17 +136,36 @@ void Autoplayer::enterScene() {
   press_.reset();
   work_.reset();
   pending_.reset();
-  noteButtons();
 }
 
-void Autoplayer::noteButtons() {
-  std::set<std::uint64_t> shown;
-  for (const engine::GameObject* o : rt_.objects()) {
-    if (!o->get<engine::Button>()) continue;
-    shown.insert(o->id());
-    buttonShownAt_.try_emplace(o->id(), rt_.frame());
+void Autoplayer::noteButtons(const Survey& survey) {
+  std::set<std::uint64_t> pressable;
+  for (const Reachable& b : survey.buttons) {
+    pressable.insert(b.object->id());
+    buttonShownAt_.try_emplace(b.object->id(), rt_.frame());
   }
-  std::erase_if(buttonShownAt_, [&](const auto& entry) { return !shown.contains(entry.first); });
+  std::erase_if(buttonShownAt_,
+                [&](const auto& entry) { return !pressable.contains(entry.first); });
+}
+
+const Reachable* Autoplayer::pickButton(const Survey& survey) const {
+  for (const Reachable& b : survey.buttons) {
+    for (const engine::ClickListener& l : b.object->get<engine::Button>()->boundListeners()) {
+      const int* number = std::get_if<int>(&l.argument);
+      if (number && *number == *config_.pick) return &b;
+    }
+  }
+  return nullptr;
+}
+
+bool Autoplayer::passedOver(const Pending& p, const engine::Collider& target) const {
+  const engine::WorldShape shape = target.worldShape();
+  const float reach = (shape.circle ? shape.radius : std::max(shape.half.x, shape.half.y)) + 0.12f;
+  for (engine::Vec2 tip : p.tipTrail) {
+    const engine::Vec2 d = tip - shape.center;
+    if (d.x * d.x + d.y * d.y <= reach * reach) return true;
+  }
+  return false;
 }
 
 void Autoplayer::noteFinishedTool() {
@@ -158,6 +179,8 @@ void Autoplayer::noteFinishedTool() {
   }
   const std::string name = work_->name;
   work_.reset();
+  // A tool that handed over to another (a bottle that opens) has no step of its own.
+  if (touched.empty()) return;
   finishStep(inQuotes(name) + " done after " + std::to_string(touched.size()) +
              (touched.size() == 1 ? " touch" : " touches"));
 }
@@ -176,8 +199,10 @@ bool Autoplayer::judgePending() {
     }
   }
   for (const auto& [toolId, target] : p.aimed) {
-    // A target that took no notice of the stroke belongs to some other tool.
-    if (target && target->live()) triedTargets_.insert({toolId, target->gameObject().id()});
+    // A target that the tip went over and that took no notice belongs to some other tool.
+    if (target && target->live() && passedOver(p, *target)) {
+      triedTargets_.insert({toolId, target->gameObject().id()});
+    }
   }
   if (p.buttonId) {
     if (lastProgressFrame_ > p.frame) {
@@ -207,6 +232,15 @@ std::vector<engine::Collider*> Autoplayer::untriedTargets(const Reachable& tool,
 }
 
 void Autoplayer::choose(const Survey& survey) {
+  if (config_.pick && !picked_) {
+    if (const Reachable* figure = pickButton(survey)) {
+      picked_ = true;
+      press_ = Press{engine::ObjectRef(figure->object), figure->object->name(), figure->screen,
+                     hesitationFrames(), std::nullopt};
+      activity_ = "picking " + inQuotes(press_->name);
+      return;
+    }
+  }
   for (const Reachable& tool : survey.tools) {
     const std::vector<engine::Collider*> targets = untriedTargets(tool, survey);
     if (!targets.empty()) return startStroke(tool, targets);
@@ -219,7 +253,7 @@ void Autoplayer::choose(const Survey& survey) {
   for (const Reachable& b : survey.buttons) {
     if (triedButtons_.contains(b.object->id())) continue;
     const std::uint64_t shown = buttonShownAt_.at(b.object->id());
-    if (shown <= sceneStartFrame_ + 1 && !patient) continue;
+    if (shown <= sceneStartFrame_ + MotionTracker::kRestFrames + 1 && !patient) continue;
     if (!best || shown > bestShown) {
       best = &b;
       bestShown = shown;
@@ -268,10 +302,20 @@ void Autoplayer::feedStroke() {
     rt_.pushPointer({engine::PointerPhase::Down, s.press});
     s.pointerWorld = screenToWorld(rt_, s.press);
     s.pressed = true;
+    s.toolAt = tool->worldPosition();
     return;
   }
-  // The press missed (something covered the tool), the tool was put away, or the stroke is over.
-  if (!usable || rt_.pressedObject() != tool || s.next >= s.path.size()) {
+  if (tool) {
+    if (pending_) pending_->tipTrail.push_back(tipOf(*tool));
+    const engine::Vec3 at = tool->worldPosition();
+    s.stillFrames = s.next > 0 && at == s.toolAt ? s.stillFrames + 1 : 0;
+    s.toolAt = at;
+  }
+  // The press missed (something covered the tool), the tool was put away, the game holds it
+  // still, or the stroke is over.
+  constexpr int kHeldStillFrames = 6;
+  if (!usable || rt_.pressedObject() != tool || s.next >= s.path.size() ||
+      s.stillFrames >= kHeldStillFrames) {
     rt_.pushPointer({engine::PointerPhase::Up, worldToScreen(rt_, s.pointerWorld)});
     return endStroke();
   }

@@ -9,7 +9,14 @@
 // The done button is the object that a behaviour's object field named `doneField` refers to
 // (the model scene controller's `donebtn`); it counts once it is shown and at rest, and no tool
 // has a target left to try. Play that leads into another scene (the foundation scene, which
-// loads the model's) ends well once that scene has loaded instead.
+// loads the model's; the spa, which loads the foundation) ends well once that scene has loaded
+// instead. Play can also begin by pressing the button that passes a given number (a figure on
+// the selection screen passes her model's index).
+//
+// A button counts as new from the moment it can first be pressed: shown, at rest, uncovered
+// and interactable. A target belongs to another tool only when the tool's tip went over it
+// and it took no notice; a tool that stops following the finger (held still by the game) is
+// let go, and its targets are tried again later.
 
 #include <cstdint>
 #include <filesystem>
@@ -40,6 +47,7 @@ struct AutoplayConfig {
   double maxSeconds = 3600;  // of play in all
   std::string doneField = "donebtn";
   std::optional<int> endScene;  // the scene whose loading ends play, instead of the done button
+  std::optional<int> pick;      // first press the button that passes this number
 };
 
 struct AutoplayResult {
@@ -70,6 +78,8 @@ class Autoplayer {
     bool pressed = false;
     engine::Vec2 press;         // screen
     engine::Vec2 pointerWorld;  // where the finger is now
+    engine::Vec3 toolAt;        // the tool's position at the last frame
+    int stillFrames = 0;        // frames the tool has not followed the finger
   };
   struct Press {
     engine::ObjectRef button;
@@ -92,10 +102,13 @@ class Autoplayer {
     std::optional<std::uint64_t> buttonId;  // a press's button
     std::string buttonName;
     std::uint64_t frame = 0;
+    std::vector<engine::Vec2> tipTrail;  // where the stroke's tool tip went
   };
 
   void enterScene();
-  void noteButtons();
+  void noteButtons(const Survey& survey);
+  const Reachable* pickButton(const Survey& survey) const;
+  bool passedOver(const Pending& p, const engine::Collider& target) const;
   void noteFinishedTool();
   // Judges the last action once the game has answered it; false while still waiting.
   bool judgePending();
@@ -138,6 +151,7 @@ class Autoplayer {
   std::uint64_t lastProgressFrame_ = 0;
   std::string activity_ = "waiting for the first thing to do";
   int steps_ = 0;
+  bool picked_ = false;
   std::optional<std::string> failure_;
   double startTime_ = 0;
   double wallSeconds_ = 0;

@@ -71,14 +71,23 @@ int runAutoplay(int argc, char** argv, const BackendHooks& backend) {
   registerGameClasses(registry);
   try {
     HeadlessGame game(registry, setupFor(options));
-    // Play starts as if she had been chosen in the selection scene: at her own scene, or at
-    // the foundation scene, whose play ends when it has loaded hers.
     const int model = options.model - 1;
-    GameState::instance().chosenModel = model;
     AutoplayConfig config;
-    const bool fromFoundation = options.from == StartScene::Foundation;
-    const int scene = fromFoundation ? scenes::kFoundation : scenes::modelScene(model);
-    if (fromFoundation) config.endScene = scenes::modelScene(model);
+    int scene = scenes::modelScene(model);
+    if (options.from == StartScene::Spa) {
+      // The player picks her on the selection screen and plays the spa up to the foundation.
+      config.pick = model;
+      config.endScene = scenes::kFoundation;
+      scene = scenes::kSelection;
+    } else {
+      // Play starts as if she had been chosen in the selection scene: at her own scene, or at
+      // the foundation scene, whose play ends when it has loaded hers.
+      GameState::instance().chosenModel = model;
+      if (options.from == StartScene::Foundation) {
+        scene = scenes::kFoundation;
+        config.endScene = scenes::modelScene(model);
+      }
+    }
     std::string error;
     if (!game.runtime().loadSceneNow(scene, &error)) {
       std::cerr << "makeover --autoplay: model " << options.model << ": " << error << '\n';

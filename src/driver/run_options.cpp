@@ -80,10 +80,13 @@ RunOptions parseRunOptions(RunMode mode, int argc, char** argv) {
       const std::string_view scene = value();
       if (scene == "model") {
         options.from = StartScene::Model;
+      } else if (scene == "spa") {
+        options.from = StartScene::Spa;
       } else if (scene == "foundation") {
         options.from = StartScene::Foundation;
       } else {
-        throw UsageError("--from needs model or foundation, not \"" + std::string(scene) + "\"");
+        throw UsageError("--from needs model, spa or foundation, not \"" + std::string(scene) +
+                         "\"");
       }
     } else if (flag == "--headless") {
       autoplayOnly();
@@ -138,7 +141,9 @@ std::string usage(RunMode mode) {
     text +=
         "  --model N       the model to play, 1 to 10 (default 1)\n"
         "  --from SCENE    where play starts: model (her own scene, up to the done button;\n"
-        "                  the default) or foundation (its five steps, up to her scene)\n"
+        "                  the default), spa (the selection screen, where she is picked, and\n"
+        "                  the spa, up to the foundation scene) or foundation (its five\n"
+        "                  steps, up to her scene)\n"
         "  --headless      no window: full speed, nothing drawn unless --shots asks\n"
         "  --shots DIR     a PNG at every finished step and at the end\n";
   }

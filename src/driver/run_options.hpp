@@ -11,8 +11,9 @@ namespace makeover::driver {
 
 enum class RunMode { Driver, Autoplay };
 
-// Where autoplay starts: the chosen model's own scene, or the foundation scene before it.
-enum class StartScene { Model, Foundation };
+// Where autoplay starts: the chosen model's own scene, the selection screen and the spa, or
+// the foundation scene.
+enum class StartScene { Model, Spa, Foundation };
 
 class UsageError : public std::runtime_error {
  public:

@@ -75,8 +75,7 @@ Survey surveyScene(engine::Runtime& rt, const MotionTracker& motion) {
     }
     if (insideTool(*o)) continue;
     for (engine::Collider* c : o->getAll<engine::Collider>()) {
-      if (dynamic_cast<engine::CircleCollider*>(c) && c->trigger && c->live() &&
-          onScreen(rt, c->worldShape().center)) {
+      if (c->trigger && c->live() && onScreen(rt, c->worldShape().center)) {
         survey.targets.push_back(c);
       }
     }

@@ -5,9 +5,9 @@
 //
 // A tool is an active object with an enabled behaviour that takes the pointer (a drag
 // behaviour). Its tip is the first live trigger area below it, else its own. Targets are the
-// live circular trigger areas of other objects, outside every tool: dot colliders and lens
-// targets alike. Buttons are active, interactable and reachable. Only things at rest, on screen
-// and not covered count.
+// live trigger areas of other objects, outside every tool: dot colliders, lens targets and
+// stray hairs alike. Buttons are active, interactable and reachable. Only things at rest, on
+// screen and not covered count.
 
 #include <vector>
 

@@ -27,6 +27,7 @@ engine::Vec3 SpaToolDrag::pointerWorld(const engine::PointerEvent& e) const {
 
 void SpaToolDrag::onPointerDown(const engine::PointerEvent& e) {
   engine::GameObject& tool = gameObject();
+  slidingBack_ = false;
   grabOffset = tool.worldPosition() - pointerWorld(e);
   if (tool.tag() == spa_tags::kCrackTool) {
     controller->crackSound->play();
@@ -58,15 +59,22 @@ void SpaToolDrag::onPointerUp(const engine::PointerEvent&) {
   engine::GameObject& tool = gameObject();
   const std::string& tag = tool.tag();
   if (tag == spa_tags::kCrackTool) {
-    runtime().tweens().moveLocal(tool, homePosition, 1.0);
+    slideBack(homePosition);
   } else if (tag == spa_tags::kFirstPimpleTool || tag == spa_tags::kSecondPimpleTool ||
              tag == spa_tags::kLipBottle || tag == spa_tags::kLipApplicator) {
     // Stays where it was let go.
   } else if (tag == spa_tags::kMaskTool) {
-    runtime().tweens().moveLocal(tool, spa_layout::kMaskToolRest, 1.0);
+    slideBack(spa_layout::kMaskToolRest);
   } else {
-    runtime().tweens().moveLocal(tool, homePosition, 1.0);
+    slideBack(homePosition);
   }
+}
+
+void SpaToolDrag::slideBack(engine::Vec3 to) {
+  slidingBack_ = true;
+  runtime().tweens().moveLocal(gameObject(), to, 1.0).onComplete(this, [this] {
+    slidingBack_ = false;
+  });
 }
 
 void SpaToolDrag::registerClass(engine::ClassRegistry& registry) {

@@ -24,6 +24,10 @@ class SpaToolDrag : public engine::Behaviour {
   engine::Ref<SpaController> controller;
   bool canDrag = true;  // false while a squeeze holds the tool still
 
+  // Let go, the tool is sliding back to its resting place; its tip cleans nothing meanwhile,
+  // so that nothing is cleaned where the player did not move it.
+  bool slidingBack() const { return slidingBack_; }
+
   void onSetup() override;
   bool handlesPointer() const override { return true; }
   void onPointerDown(const engine::PointerEvent& e) override;
@@ -35,6 +39,9 @@ class SpaToolDrag : public engine::Behaviour {
  private:
   engine::Vec3 pointerWorld(const engine::PointerEvent& e) const;
   void openLipBottle();
+  void slideBack(engine::Vec3 to);
+
+  bool slidingBack_ = false;
 };
 
 }  // namespace makeover

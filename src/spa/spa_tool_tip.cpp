@@ -61,6 +61,7 @@ void SpaToolTip::stamp(engine::GameObject& dot) {
 
 void SpaToolTip::onContact(engine::Collider& other) {
   using namespace spa_tags;
+  if (const auto* drag = tool().get<SpaToolDrag>(); drag && drag->slidingBack()) return;
   const std::string& toolTag = tool().tag();
   engine::GameObject& touched = other.gameObject();
   const std::string& touchedTag = touched.tag();

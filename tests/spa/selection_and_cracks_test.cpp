@@ -95,6 +95,7 @@ TEST_F(SpaTest, The135thCrackDotEndsTheStepAndThe134thChangesNothingButItsStamp)
   scene.press(*scene.crack.object);
   scene.rt().advanceSeconds(0.3);
   scene.release();
+  scene.rt().advanceSeconds(1.0);  // back home
   const engine::Vec3 home = scene.crack.work().toolHome;
 
   scene.touchEach(scene.crack, scene.crackDotList, 134);
@@ -123,6 +124,23 @@ TEST_F(SpaTest, The135thCrackDotEndsTheStepAndThe134thChangesNothingButItsStamp)
   EXPECT_NEAR(scene.crack.object->localPosition().x, home.x, 1e-4);
   EXPECT_NEAR(scene.crack.object->localPosition().y, home.y, 1e-4);
   EXPECT_FALSE(scene.crack.object->activeSelf());
+}
+
+TEST_F(SpaTest, ALetGoToolSlidesHomeWithoutCleaningWhatItPasses) {
+  scene.spa().startCracks();
+  scene.rt().step();
+  scene.press(*scene.crack.object);
+  scene.rt().advanceSeconds(0.3);
+  scene.dragBy({-1, 1});
+  scene.release();
+  ASSERT_TRUE(scene.crack.drag()->slidingBack());
+  scene.touch(scene.crack, *scene.crackDotList[0]);
+  EXPECT_EQ(scene.crack.work().count, 0) << "not cleaned while it slides back";
+  EXPECT_TRUE(scene.crackDotList[0]->get<engine::CircleCollider>()->enabled());
+  scene.rt().advanceSeconds(1.0);
+  EXPECT_FALSE(scene.crack.drag()->slidingBack());
+  scene.touch(scene.crack, *scene.crackDotList[0]);
+  EXPECT_EQ(scene.crack.work().count, 1);
 }
 
 }  // namespace

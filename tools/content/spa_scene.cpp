@@ -467,7 +467,7 @@ class SpaSceneBuilder {
     SceneObject& p = doc_.object(objectName, *canvas_);
     p.at(at)
         .with("image",
-              uiImage(get(add(drawPanel("spa-panel", 980, 290, Colour{1, 0.62, 0.82}))), true))
+              uiImage(get(add(drawPanel("spa-panel", 980, 290, Colour{1, 0.62, 0.82}))), false))
         .with("tween", std::move(tween));
     if (!shown) p.inactive();
     // Child 0 is ready, the others wait for the step before them.

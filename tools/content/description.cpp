@@ -240,7 +240,8 @@ void readInto(Descriptions& out, const nlohmann::json& document, const std::stri
     out.spas.push_back(readSpa(f, label));
     checkName(f, out.spas.back().name);
   } else {
-    f.fail("scene", "must be \"launch\", \"spa\", \"model\" or \"foundation\", not \"" + kind + "\"");
+    f.fail("scene",
+           "must be \"launch\", \"spa\", \"model\" or \"foundation\", not \"" + kind + "\"");
   }
 }
 
@@ -311,8 +312,7 @@ Descriptions readDescriptions(const std::filesystem::path& sceneFolder,
     for (auto& f : one.foundations) all.foundations.push_back(std::move(f));
     for (auto& s : one.spas) all.spas.push_back(std::move(s));
   }
-  if (all.launches.empty() && all.models.empty() && all.foundations.empty() &&
-      all.spas.empty()) {
+  if (all.launches.empty() && all.models.empty() && all.foundations.empty() && all.spas.empty()) {
     throw ContentError(sceneFolder.string() + ": holds no scene description (*.json)");
   }
   checkDistinct(all);

@@ -2,10 +2,10 @@
 // What one frame shows and in which order. The world: sprites by sorting order (scene order
 // breaking ties), then the interface images outside every canvas (drawn in the world, their
 // size in world units, in scene order), then the particle effects, over the live sprite masks
-// that Inside and Outside sprites meet. Then the interface layer: images, texts and particles under a canvas,
-// by the canvases' sorting order and then in scene order, later ones on top. Only objects
-// active in the hierarchy take part, and only enabled components; a sprite needs its image
-// and its drawing flag.
+// that Inside and Outside sprites meet. Then the interface layer: images, texts and particles
+// under a canvas, by the canvases' sorting order and then in scene order, later ones on top.
+// Only objects active in the hierarchy take part, and only enabled components; a sprite needs
+// its image and its drawing flag.
 
 #include <variant>
 #include <vector>
@@ -26,7 +26,7 @@ using InterfaceItem = std::variant<const UiImage*, const Text*, const ParticleEf
 struct FrameContents {
   std::vector<const SpriteMask*> masks;
   std::vector<const SpriteRenderer*> sprites;  // drawing order
-  std::vector<const UiImage*> worldImages;  // scene order
+  std::vector<const UiImage*> worldImages;     // scene order
   std::vector<const ParticleEffect*> particles;
   std::vector<InterfaceItem> interface;  // drawing order
 };

@@ -80,7 +80,7 @@ void FoundationStep::onContact(engine::Collider& other) {
 }
 
 void FoundationStep::dabCream(engine::GameObject& spot) {
-  runtime().services().haptics->tap();
+  if (engine::Haptics* haptics = runtime().services().haptics) haptics->tap();
   startUnlessPlaying(*sounds->creamDab);
   ++touches;
   spot.require<engine::SpriteRenderer>("sprite").drawn = true;
@@ -91,7 +91,7 @@ void FoundationStep::dabCream(engine::GameObject& spot) {
 }
 
 void FoundationStep::brushTouch(StepKind kind, engine::GameObject& dot) {
-  runtime().services().haptics->tap();
+  if (engine::Haptics* haptics = runtime().services().haptics) haptics->tap();
   startUnlessPlaying(kind == StepKind::BlendingBrush ? *sounds->blending : *sounds->brushing);
   stamp(dot);
   if (touches < foundation::stepInfo(kind).completion) return;

@@ -25,6 +25,11 @@ constexpr float kSqueezeVibrationIntensity = 0.1f;
 constexpr float kSqueezeVibrationSharpness = 0.5f;
 constexpr double kSqueezeSeconds = 3.0;
 
+// A platform may have no haptics: the tools then work without being felt.
+void tap(engine::Runtime& r) {
+  if (engine::Haptics* haptics = r.services().haptics) haptics->tap();
+}
+
 void disableCircle(engine::GameObject& o) {
   o.require<engine::CircleCollider>("circle trigger area").setEnabled(false);
 }
@@ -82,7 +87,7 @@ void SpaToolTip::onContact(engine::Collider& other) {
 
 void SpaToolTip::cleanCrack(engine::GameObject& dot) {
   SpaController& spa = *controller;
-  runtime().services().haptics->tap();
+  tap(runtime());
   SpaController::effectOn(*spa.sparks).play();
   disableCircle(dot);
   stamp(dot);
@@ -107,8 +112,9 @@ void SpaToolTip::squeezePimple(engine::GameObject& pimple) {
   if (squeezing) return;
   SpaController& spa = *controller;
   spa.popSound->play();
-  runtime().services().haptics->vibrate(kSqueezeVibrationIntensity, kSqueezeVibrationSharpness,
-                                        kSqueezeSeconds);
+  if (engine::Haptics* haptics = runtime().services().haptics) {
+    haptics->vibrate(kSqueezeVibrationIntensity, kSqueezeVibrationSharpness, kSqueezeSeconds);
+  }
   auto* drag = runtime().findBehaviour<SpaToolDrag>();
   if (!drag) throw engine::MissingReference("a tool's drag to hold still");
   drag->canDrag = false;
@@ -134,7 +140,7 @@ void SpaToolTip::squeezePimple(engine::GameObject& pimple) {
 
 void SpaToolTip::cutBrowHair(engine::GameObject& hair) {
   SpaController& spa = *controller;
-  runtime().services().haptics->tap();
+  tap(runtime());
   if (!spa.trimmerSound->isPlaying()) spa.trimmerSound->play();
   hair.require<engine::BoxCollider>("box trigger area").setEnabled(false);
   hair.add<engine::PhysicsBody>();
@@ -157,7 +163,7 @@ void SpaToolTip::cutBrowHair(engine::GameObject& hair) {
 void SpaToolTip::trimUpperLip(engine::GameObject& dot) {
   SpaController& spa = *controller;
   spa.trimmerSound->play();
-  runtime().services().haptics->tap();
+  tap(runtime());
   disableCircle(dot);
   if (!stampHolder) makeStampHolder();
   stamp(dot);
@@ -170,7 +176,7 @@ void SpaToolTip::trimUpperLip(engine::GameObject& dot) {
 
 void SpaToolTip::stampLips(engine::GameObject& dot) {
   SpaController& spa = *controller;
-  runtime().services().haptics->tap();
+  tap(runtime());
   disableCircle(dot);
   stamp(dot);
   if (count < kLipDots) return;
@@ -197,7 +203,7 @@ void SpaToolTip::stampLips(engine::GameObject& dot) {
 
 void SpaToolTip::stampFaceMask(engine::GameObject& dot) {
   SpaController& spa = *controller;
-  runtime().services().haptics->tap();
+  tap(runtime());
   disableCircle(dot);
   stamp(dot);
   if (count < kMaskDots) return;

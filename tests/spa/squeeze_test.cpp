@@ -140,4 +140,18 @@ TEST_F(SqueezeTest, TheSecondToolPopsThePimplesAndItsEndingGlancesOnceItHasLeft)
   EXPECT_TRUE(scene.button(scene.panel1, 2).get<engine::Button>()->interactable);
 }
 
+TEST_F(SqueezeTest, OnAPlatformWithoutHapticsTheToolsStillWork) {
+  scene.rt().services().haptics = nullptr;
+  squeeze(scene.pimple1, 0);
+  EXPECT_EQ(scene.pimple1.work().count, 1);
+  EXPECT_TRUE(scene.pimple1.drag()->canDrag);
+
+  SpaScene cracks;
+  cracks.rt().services().haptics = nullptr;
+  cracks.spa().startCracks();
+  cracks.rt().step();
+  cracks.touch(cracks.crack, *cracks.crackDotList[0]);
+  EXPECT_EQ(cracks.crack.work().count, 1);
+}
+
 }  // namespace

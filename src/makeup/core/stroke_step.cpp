@@ -51,7 +51,7 @@ void StrokeStep::onContact(engine::Collider& other) {
 }
 
 void StrokeStep::giveTap() {
-  runtime().services().haptics->tap();
+  if (engine::Haptics* haptics = runtime().services().haptics) haptics->tap();
 }
 
 void StrokeStep::playBrush() {

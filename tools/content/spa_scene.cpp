@@ -60,8 +60,6 @@ enum Order : int {
   kApplicator = 61,
 };
 
-const Colour kHomeViolet{0.6, 0.36, 0.96}, kSoundBlue{0.22, 0.71, 1.0};
-
 struct StampedStep {
   std::string label;
   SceneObject* dots = nullptr;
@@ -186,7 +184,7 @@ class SpaSceneBuilder {
                          std::to_string(needed) + " the step needs");
     }
     StampedStep st;
-    st.label = place() + " (" + key + ")";
+    st.label = place(where_) + " (" + key + ")";
     st.dots = &doc_.object(groupName, *model_);
     st.dotPlaces = layout.dots;
     st.dotRadius = std::max(0.03, 0.45 * layout.spacing);
@@ -200,18 +198,10 @@ class SpaSceneBuilder {
     st.stamp->scaled(2 * radius / kDabHalfAlphaShare).with("spriteMask", {{"image", dab_}});
     CoverageJob job{st.label, l.picture.pngFile(), l.picture.svg.bounds(), layout.dots, radius,
                     l.painted};
-    const double share =
-        coveredShare(rasteriseForCoverage(job.painted), job.stamps, job.radius, kVisibleAlpha);
-    if (share < kRequiredCoverage) {
-      throw ContentError(job.label + ": stamps on all its dots cover " + number(share * 100) +
-                         "% of what the layer shows, below " + number(kRequiredCoverage * 100) +
-                         "%");
-    }
+    checkShapeCoverage(job);
     out_.coverage.push_back(std::move(job));
     return st;
   }
-
-  std::string place() const { return where_.substr(0, where_.size() - 2); }
 
   void flaws() {
     spots_ = &layer(*model_, "spots", get(add(drawSpots("spa-spots"))), kSpots);
@@ -297,7 +287,7 @@ class SpaSceneBuilder {
     }
     // Exactly as many pimples as a step squeezes: none is left for a leaving tool to touch.
     if (pimplePlaces_.size() != static_cast<std::size_t>(L::kPimples)) {
-      throw ContentError(place() + ": the spa needs exactly " + std::to_string(L::kPimples) +
+      throw ContentError(place(where_) + ": the spa needs exactly " + std::to_string(L::kPimples) +
                          " big pimples");
     }
 
@@ -513,20 +503,7 @@ class SpaSceneBuilder {
 
     selectionScreen();
 
-    SceneObject& top = doc_.object("topbuttons", *canvas_);
-    const Picture& home = get(add(drawRoundButton("button-home", Icon::Home, kHomeViolet, 170)));
-    button(top, "backbtn", home, {-425, 835},
-           Json::array({listener(*uibtns_, "Uibtns", "returnToselection")}));
-    const std::string soundOn =
-        add(drawRoundButton("button-sound-on", Icon::SoundOn, kSoundBlue, 170));
-    const std::string soundOff =
-        add(drawRoundButton("button-sound-off", Icon::SoundOff, kSoundBlue, 170));
-    SceneObject& soundButton = button(top, "soundbtn", get(soundOn), {425, 835},
-                                      Json::array({listener(*uibtns_, "Uibtns", "soundfun")}));
-    Json& ui = uibtns_->behaviour("Uibtns");
-    ui["sounfbtn"] = soundButton.id();
-    ui["onsound"] = soundOn;
-    ui["offsound"] = soundOff;
+    addTopButtons(doc_, art_, *canvas_, *uibtns_);
 
     // The loading overlay, over everything, until the foundation scene comes.
     loading_ = &doc_.object("loading", *canvas_);
@@ -672,7 +649,7 @@ class SpaSceneBuilder {
                 : 0;
         const double gap = distance(d, p.from + ab * t);
         if (gap < p.tipRadius + p.targetRadius + 0.05) {
-          throw ContentError(place() + ": the tip of \"" + p.tool +
+          throw ContentError(place(where_) + ": the tip of \"" + p.tool +
                              "\" would touch its step's target at (" + number(d.x) + ", " +
                              number(d.y) + ") before the player moves it");
         }

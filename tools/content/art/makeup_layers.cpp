@@ -279,16 +279,13 @@ LayerPlan innerCornerLayer(const EyePaint& e) {
   const Colour c0 = e.c0;
   const bool glitter = e.glitter;
   LayerPlan plan;
-  const Point i = eye::innerCorner();
-  const Shape spot = frame.toModel(
-      shapeOf(closedSpline({i + Point{0.16, 0.14}, i + Point{-0.08, 0.2}, i + Point{-0.24, 0.02},
-                            i + Point{-0.2, -0.26}, i + Point{0.02, -0.2}, i + Point{0.12, -0.04}},
-                           10)));
+  const Point middle = eye::innerCorner() + Point{0.02, 0.03};
+  const Shape spot = frame.toModel(shapeOf(ellipse(middle, 0.14, 0.12, 32)));
   plan.painted = {spot};
   plan.dotArea = {spot};
   plan.draw = [=](Svg& svg) {
-    svg.fill(spot, svg.radial(frame.toModel(i + Point{-0.04, 0}), 0.3,
-                              {{0, lighter(c0, 0.3), 0.95}, {1, c0, 0.8}}));
+    svg.fill(spot, svg.radial(frame.toModel(middle), 0.14,
+                              {{0, lighter(c0, 0.3), 0.9}, {0.6, c0, 0.6}, {1, c0, 0.3}}));
     if (glitter) drawSparkles(svg, {spot}, 0.035, 6, 19);
   };
   return plan;
@@ -431,8 +428,9 @@ LayerPlan noseRidgeLayer(Colour c0, Colour, bool glitter) {
   plan.painted = {ridge, tipDot};
   plan.dotLines = {joined(face::noseRidge(), {face::noseTip() + Point{0, 0.03}})};
   plan.draw = [=](Svg& svg) {
-    svg.fill(ridge, c0, 0.9);
-    svg.fill(tipDot, c0, 0.9);
+    const std::string soft = svg.blur(0.012);
+    svg.fill(ridge, hex(c0), 0.75, soft);
+    svg.fill(tipDot, hex(c0), 0.75, soft);
     if (glitter) drawSparkles(svg, {ridge, tipDot}, 0.035, 5, 53);
   };
   return plan;
@@ -450,8 +448,8 @@ LayerPlan blushLayer(Colour c0, Colour, bool glitter) {
   plan.draw = [=](Svg& svg) {
     for (Side side : {Side::Right, Side::Left}) {
       const Shape cheek = shapeOf(ellipse(face::cheek(side), 0.62, 0.42, 40));
-      svg.fill(cheek,
-               svg.radial(face::cheek(side), 0.62, {{0, c0, 0.75}, {0.7, c0, 0.5}, {1, c0, 0.25}}));
+      svg.fill(cheek, svg.radial(face::cheek(side), 0.62,
+                                 {{0, c0, 0.65}, {0.55, c0, 0.45}, {1, c0, 0.05}}));
     }
     if (glitter) drawSparkles(svg, cheeks, 0.04, 8, 37);
   };
@@ -519,7 +517,7 @@ LayerPlan noseTipLayer(Colour c0, Colour, bool glitter) {
 LayerPlan snowLayer(Colour c0, Colour c1, bool) {
   LayerPlan plan;
   std::vector<Shape> flakes;
-  const Point at[] = {{-1.2, 2.55}, {-0.12, 2.75}, {0.95, 2.55},   {-2.45, 1.55},
+  const Point at[] = {{-1.2, 2.55}, {-0.12, 1.62}, {0.95, 2.55},   {-2.45, 1.55},
                       {2.2, 1.6},   {-2.55, 0.05}, {2.35, 0.1},    {-1.95, -0.55},
                       {1.75, -0.5}, {-0.12, 0.45}, {-0.75, -0.95}, {0.55, -0.95}};
   const double size[] = {0.2, 0.26, 0.2, 0.18, 0.18, 0.2, 0.2, 0.17, 0.17, 0.14, 0.14, 0.14};

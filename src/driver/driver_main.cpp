@@ -35,6 +35,15 @@ std::optional<int> parse(RunMode mode, int argc, char** argv, RunOptions& option
   return 0;
 }
 
+// Where the backend can draw frames, a saved picture is a real file, so the toast can show it.
+void lendPhotos(HeadlessGame& game, const BackendHooks& backend) {
+  if (!backend.screenshot) return;
+  game.savePhotosWith(
+      [&game, shot = backend.screenshot](const std::filesystem::path& file, std::string& error) {
+        return shot(game.runtime(), file.string(), error);
+      });
+}
+
 GameSetup setupFor(const RunOptions& options) {
   GameSetup setup;
   setup.seed = options.seed;
@@ -53,6 +62,7 @@ int runDriver(int argc, char** argv, const BackendHooks& backend) {
   registerGameClasses(registry);
   try {
     HeadlessGame game(registry, setupFor(options));
+    lendPhotos(game, backend);
     Driver driver(game, DriverHooks{backend.screenshot, [] {
                                       return std::optional<int>(GameState::instance().chosenModel);
                                     }});
@@ -71,6 +81,7 @@ int runAutoplay(int argc, char** argv, const BackendHooks& backend) {
   registerGameClasses(registry);
   try {
     HeadlessGame game(registry, setupFor(options));
+    lendPhotos(game, backend);
     const int model = options.model - 1;
     AutoplayConfig config;
     int scene = scenes::modelScene(model);

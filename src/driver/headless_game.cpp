@@ -1,5 +1,7 @@
 #include "driver/headless_game.hpp"
 
+#include <utility>
+
 namespace makeover::driver {
 
 namespace {
@@ -26,6 +28,11 @@ void HeadlessGame::schedulePointer(std::uint64_t frame, engine::PointerEvent eve
 void HeadlessGame::tap(engine::Vec2 screen) {
   schedulePointer(runtime_.frame() + 1, {engine::PointerPhase::Down, screen});
   schedulePointer(runtime_.frame() + 2, {engine::PointerPhase::Up, screen});
+}
+
+void HeadlessGame::savePhotosWith(engine::FolderPhotos::FrameWriter writer) {
+  photos_ = std::make_unique<engine::FolderPhotos>(data_.path() / "photos", std::move(writer));
+  runtime_.services().photos = photos_.get();
 }
 
 void HeadlessGame::pumpFrame() {

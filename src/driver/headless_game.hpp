@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/log.hpp"
 #include "platform/pointer.hpp"
 #include "platform/runtime.hpp"
+#include "platform/services/folder_photos.hpp"
 #include "platform/services/scripted_services.hpp"
 #include "platform/settings.hpp"
 
@@ -46,6 +48,9 @@ class HeadlessGame {
   void schedulePointer(std::uint64_t frame, engine::PointerEvent event);
   // A press at a screen point in the next frame and its release in the frame after.
   void tap(engine::Vec2 screen);
+  // Photos become real pictures in the data folder's "photos", drawn by `writer`, in place of
+  // the recording service that draws nothing.
+  void savePhotosWith(engine::FolderPhotos::FrameWriter writer);
 
  private:
   void pumpFrame();
@@ -55,6 +60,7 @@ class HeadlessGame {
   DataDirectory data_;
   engine::Settings settings_;
   engine::Runtime runtime_;
+  std::unique_ptr<engine::FolderPhotos> photos_;
   std::map<std::uint64_t, std::vector<engine::PointerEvent>> planned_;
 };
 

@@ -1,12 +1,17 @@
-// The done button's behaviour: one picture per look, and a clear word when it cannot be saved.
+// The done button's behaviour: one picture per look under a name of its own, taken before the
+// confetti flies; a toast in friendly words that names no file; the two ways on.
 
 #include "makeup/core/finished_look.hpp"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "makeup/core/look_classes.hpp"
 #include "platform/particle_effect.hpp"
 #include "platform/runtime.hpp"
+#include "platform/services/wall_clock.hpp"
 #include "support/engine_fixture.hpp"
 
 namespace {
@@ -16,6 +21,7 @@ struct FailingPhotos final : engine::Photos {
     error = "the pictures folder is full";
     return std::nullopt;
   }
+  std::filesystem::path folder() const override { return "full"; }
 };
 
 class FinishedLookTest : public ::testing::Test {
@@ -28,7 +34,9 @@ class FinishedLookTest : public ::testing::Test {
       look->button = &r.createObject("donebtn");
       look->celebration = &r.createObject("celebration");
       look->celebration->setActive(false);
-      popper = &r.createObject("confetti", &*look->celebration).add<engine::ParticleEffect>();
+      look->confetti = &r.createObject("confetti");
+      look->confetti->setActive(false);
+      popper = &r.createObject("popper", &*look->confetti).add<engine::ParticleEffect>();
       popper->play();
       look->frame = &r.createObject("photoframe");
       look->frame->setActive(false);
@@ -36,6 +44,10 @@ class FinishedLookTest : public ::testing::Test {
       look->note = &r.createObject("savednote");
       look->note->setActive(false);
       look->noteText = &r.createObject("savedtext", &*look->note).add<engine::Text>();
+      look->thumbnail = &r.createObject("savedpicture", &*look->note).add<engine::UiImage>();
+      look->thumbnail->size = {117, 208};
+      look->endButtons = &r.createObject("endbuttons");
+      look->endButtons->setActive(false);
       auto sound = [&r](const char* name, double seconds) -> engine::AudioSource& {
         auto& s = r.createObject(name).add<engine::AudioSource>();
         s.sound = std::make_shared<engine::Sound>(engine::Sound{name, "sounds/x.ogg", seconds});
@@ -43,8 +55,9 @@ class FinishedLookTest : public ::testing::Test {
       };
       look->fanfare = &sound("fanfare", 1.3);
       look->cheer = &sound("cheer", 0.9);
-      look->pictureName = "makeover-test";
+      look->pictureName = "model-test";
     });
+    engine.services.clock().set("2026-12-24T15:30:05");
   }
 
   engine::Runtime& rt() { return *engine.runtime; }
@@ -54,7 +67,7 @@ class FinishedLookTest : public ::testing::Test {
   engine::ParticleEffect* popper = nullptr;
 };
 
-TEST_F(FinishedLookTest, CelebratesThenSavesOnePictureWithTheButtonsOutOfIt) {
+TEST_F(FinishedLookTest, SavesOnePictureBeforeTheConfettiThenOffersTheWaysOn) {
   look->celebrate();
   EXPECT_FALSE(look->button->activeSelf());
   EXPECT_FALSE(look->hideForPhoto->activeSelf()) << "the buttons stay out of the picture";
@@ -62,36 +75,104 @@ TEST_F(FinishedLookTest, CelebratesThenSavesOnePictureWithTheButtonsOutOfIt) {
   EXPECT_TRUE(look->celebration->activeSelf());
   EXPECT_TRUE(look->fanfare->isPlaying());
   rt().advanceSeconds(makeover::FinishedLook::kPictureAfter - 0.1);
-  EXPECT_TRUE(engine.services.photos().saved.empty()) << "the frame and confetti show first";
-  EXPECT_TRUE(look->cheer->isPlaying());
+  EXPECT_TRUE(engine.services.photos().saved.empty()) << "the frame and sparkles show first";
+
+  // The picture is taken in a frame where no confetti is out yet.
+  bool confettiInPicture = true;
+  struct WatchingPhotos final : engine::Photos {
+    std::function<void()> onSave;
+    engine::RecordingPhotos& inner;
+    explicit WatchingPhotos(engine::RecordingPhotos& r) : inner(r) {}
+    std::optional<std::filesystem::path> saveFrame(const std::string& name,
+                                                   std::string& error) override {
+      onSave();
+      return inner.saveFrame(name, error);
+    }
+    std::filesystem::path folder() const override { return inner.folder(); }
+  } watching(engine.services.photos());
+  watching.onSave = [&] { confettiInPicture = look->confetti->activeInHierarchy(); };
+  rt().services().photos = &watching;
   rt().advanceSeconds(0.2);
-  ASSERT_EQ(engine.services.photos().saved, std::vector<std::string>{"makeover-test.png"});
-  EXPECT_EQ(look->noteText->text, "Saved to makeover-test.png");
+  EXPECT_FALSE(confettiInPicture);
+  ASSERT_EQ(engine.services.photos().saved,
+            std::vector<std::string>{"model-test-2026-12-24-153005.png"});
+  EXPECT_TRUE(look->confetti->activeSelf());
+  EXPECT_TRUE(look->cheer->isPlaying());
   EXPECT_TRUE(look->note->activeSelf());
+  EXPECT_EQ(look->noteText->text, "Your picture is saved!") << "no file name, no folder";
+  ASSERT_TRUE(look->thumbnail->picture);
+  EXPECT_TRUE(std::filesystem::path(look->thumbnail->picture->file).is_absolute());
+  EXPECT_EQ(std::filesystem::path(look->thumbnail->picture->file).filename(),
+            "model-test-2026-12-24-153005.png")
+      << "the toast shows the picture just saved";
   EXPECT_TRUE(look->hideForPhoto->activeSelf());
+  EXPECT_FALSE(look->endButtons->activeSelf());
+
+  rt().advanceSeconds(makeover::FinishedLook::kButtonsAfter +
+                      makeover::FinishedLook::kButtonsGrowFor);
+  EXPECT_TRUE(look->endButtons->activeSelf());
+  EXPECT_FLOAT_EQ(look->endButtons->localScale().x, 1.0f);
   look->celebrate();
   rt().advanceSeconds(makeover::FinishedLook::kConfettiFor + 2);
   EXPECT_EQ(engine.services.photos().saved.size(), 1u) << "one look, one picture";
   EXPECT_FALSE(popper->isPlaying()) << "the poppers stop after a while";
 }
 
-TEST_F(FinishedLookTest, SaysWhyWhenThePictureCannotBeSaved) {
+TEST(FinishedLookName, ANewNameForEveryPlay) {
+  engine::FixedWallClock clock;
+  ASSERT_TRUE(clock.set("2027-01-02T09:05:59"));
+  EXPECT_EQ(makeover::FinishedLook::pictureFileName("model-six", clock.nowLocal()),
+            "model-six-2027-01-02-090559");
+  clock.advance(std::chrono::seconds(1));
+  EXPECT_EQ(makeover::FinishedLook::pictureFileName("model-six", clock.nowLocal()),
+            "model-six-2027-01-02-090600");
+}
+
+TEST_F(FinishedLookTest, PlayAgainLoadsHerSceneFromItsStart) {
+  bool reloaded = false;
+  rt().registerScene(7, [&](engine::Runtime& r) {
+    reloaded = true;
+    r.createObject("fresh");
+  });
+  std::string error;
+  ASSERT_TRUE(rt().loadSceneNow(7, &error)) << error;
+  reloaded = false;
+  auto& again = rt().createObject("again").add<makeover::FinishedLook>();
+  again.playAgain();
+  rt().step();
+  EXPECT_TRUE(reloaded);
+  EXPECT_EQ(rt().sceneIndex(), 7);
+}
+
+TEST_F(FinishedLookTest, AFailedPictureIsSaidKindlyAndLoggedWithItsReason) {
   FailingPhotos failing;
   rt().services().photos = &failing;
   look->celebrate();
   rt().advanceSeconds(2);
-  EXPECT_EQ(look->noteText->text, "The picture could not be saved: the pictures folder is full");
+  EXPECT_EQ(look->noteText->text, "Oh no, the picture could not be saved.");
+  EXPECT_FALSE(look->thumbnail->gameObject().activeSelf());
   const auto& log = engine.log.lines();
   EXPECT_NE(std::find(log.begin(), log.end(),
                       "error: the finished look could not be saved: the pictures folder is full"),
             log.end());
-}
 
-TEST_F(FinishedLookTest, SaysSoOnAPlatformWithoutPictures) {
   rt().services().photos = nullptr;
-  look->celebrate();
+  auto& again = rt().createObject("again").add<makeover::FinishedLook>();
+  again.button = look->button;
+  again.celebration = look->celebration;
+  again.confetti = look->confetti;
+  again.frame = look->frame;
+  again.hideForPhoto = look->hideForPhoto;
+  again.note = look->note;
+  again.noteText = look->noteText;
+  again.thumbnail = look->thumbnail;
+  again.endButtons = look->endButtons;
+  again.fanfare = look->fanfare;
+  again.cheer = look->cheer;
+  again.celebrate();
   rt().advanceSeconds(2);
-  EXPECT_EQ(look->noteText->text, "Pictures cannot be saved here.");
+  EXPECT_EQ(look->noteText->text, "Oh no, the picture could not be saved.")
+      << "no photos service on this platform";
 }
 
 }  // namespace

@@ -140,17 +140,20 @@ TEST_P(ModelOnePlaythrough, FromTheFirstPowderStrokeToTheDoneButton) {
   EXPECT_EQ(controller().background->get<engine::SpriteRenderer>()->image,
             controller().finishedBackground);
 
-  // Done: the celebration, the picture saved, and where it went.
+  // Done: the celebration, the picture saved under her name and the date, the two ways on.
+  run.engine.services.clock().set("2026-12-24T15:30:05");
   hand.tap(found("donebtn"));
   hand.waitSeconds(2);
-  EXPECT_TRUE(found("celebration").child(1)->get<engine::ParticleEffect>()->isPlaying());
+  EXPECT_TRUE(found("confetti").child(1)->get<engine::ParticleEffect>()->isPlaying());
   ASSERT_EQ(run.engine.services.photos().saved.size(), 1u);
-  EXPECT_EQ(run.engine.services.photos().saved[0], "makeover-model-one.png");
-  EXPECT_EQ(found("savedtext").get<engine::Text>()->text, "Saved to makeover-model-one.png");
+  EXPECT_EQ(run.engine.services.photos().saved[0], "model-one-2026-12-24-153005.png");
+  EXPECT_EQ(found("savedtext").get<engine::Text>()->text, "Your picture is saved!");
+  EXPECT_TRUE(found("againbtn").activeInHierarchy());
+  EXPECT_TRUE(found("otherbtn").activeInHierarchy());
   const auto& log = run.engine.log.lines();
-  EXPECT_NE(
-      std::find(log.begin(), log.end(), "The finished look was saved to makeover-model-one.png"),
-      log.end());
+  EXPECT_NE(std::find(log.begin(), log.end(),
+                      "The finished look was saved to model-one-2026-12-24-153005.png"),
+            log.end());
   EXPECT_TRUE(run.errors().empty()) << run.errors().front();
 }
 

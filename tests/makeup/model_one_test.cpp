@@ -264,7 +264,7 @@ TEST_F(ModelOne, LensStageHairAndDress) {
 
   const int ads = scene.ads().interstitials();
   scene.sceneController().chooseHair(scene.hair);
-  EXPECT_EQ(scene.ads().interstitials(), ads + 1);
+  EXPECT_EQ(scene.ads().interstitials(), ads) << "no advert over the new look";
   EXPECT_TRUE(scene.hair->get<engine::SpriteRenderer>()->drawn);
   EXPECT_FALSE(scene.hair->child(0)->activeSelf());
   scene.rt().advanceFrames(59);
@@ -283,6 +283,19 @@ TEST_F(ModelOne, LensStageHairAndDress) {
   EXPECT_FALSE(scene.dressButton->activeSelf());
   EXPECT_TRUE(scene.doneButton->activeSelf());
   EXPECT_EQ(scene.bg->get<engine::SpriteRenderer>()->image, scene.festiveBackground);
+  scene.rt().advanceSeconds(4);
+  EXPECT_EQ(scene.ads().interstitials(), ads) << "the dress came within 3 s: the advert is dropped";
+}
+
+TEST_F(ModelOne, TheHairChoicesAdvertWaitsUntilTheNewLookHasShownThreeSeconds) {
+  scene.hairButton->setActive(true);
+  scene.rt().step();
+  const int ads = scene.ads().interstitials();
+  scene.sceneController().chooseHair(scene.hair);
+  scene.rt().advanceSeconds(makeover::ModelSceneController::kLookShownBeforeAdvert - 0.05);
+  EXPECT_EQ(scene.ads().interstitials(), ads);
+  scene.rt().advanceSeconds(0.1);
+  EXPECT_EQ(scene.ads().interstitials(), ads + 1);
 }
 
 }  // namespace

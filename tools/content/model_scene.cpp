@@ -79,7 +79,12 @@ enum Order : int {
 enum class Paints { RightEye, LeftEye, BothEyes, Face };
 
 const Colour kNextGreen{0.16, 0.76, 0.55}, kSkipOrange{1.0, 0.62, 0.11},
-    kDoneGreen{0.24, 0.8, 0.42};
+    kDoneGreen{0.24, 0.8, 0.42}, kAgainPink{1.0, 0.36, 0.62}, kModelsViolet{0.6, 0.36, 0.96};
+
+// The toast of the saved picture and the small copy of the picture in it, 9:16 like the screen.
+constexpr Point kToastSize{780, 260};
+constexpr Point kThumbnailSize{117, 208};
+constexpr double kToastThumbnailX = -kToastSize.x / 2 + 110;
 
 struct Layer {
   SceneObject* object = nullptr;
@@ -170,6 +175,7 @@ class ModelSceneBuilder {
     brush_ = &doc_.object("brush");
     clicks_ = &doc_.object("btnsounds");
     celebration_ = &doc_.object("celebration");
+    confetti_ = &doc_.object("confetti");
     canvas_ = &doc_.object("canvas");
     canvas_->with("canvas", Json::object());
     uibtns_ = &doc_.object("uibtns");
@@ -523,14 +529,33 @@ class ModelSceneBuilder {
                        listener(*finished_, "FinishedLook", "celebrate"));
     donebtn_->inactive().with("tween", pulseTween(1.08, 0.55));
 
-    const Picture& note = get(art_.add(drawNotePanel("saved-note", 980, 200)));
+    // The toast, at the top under the corner buttons: the saved picture, small, and a few words.
+    const Picture& note = get(art_.add(drawNotePanel("saved-note", kToastSize.x, kToastSize.y,
+                                                     {kToastThumbnailX, 0}, kThumbnailSize)));
     note_ = &doc_.object("savednote", *canvas_);
-    note_->at(0, -700).inactive().with("image", uiImage(note, false));
+    note_->at(0, 640).inactive().with("image", uiImage(note, false));
+    thumbnail_ = &doc_.object("savedpicture", *note_);
+    thumbnail_->at(kToastThumbnailX, 0)
+        .with("image", {{"size", Json::array({kThumbnailSize.x, kThumbnailSize.y})},
+                        {"raycastTarget", false}});
     noteText_ = &doc_.object("savedtext", *note_);
-    noteText_->at(70, 0).with("text", {{"text", ""},
-                                       {"fontSize", 34},
+    noteText_->at(80, 0).with("text", {{"text", ""},
+                                       {"fontSize", 46},
                                        {"color", rgba(0.35, 0.2, 0.55)},
-                                       {"size", Json::array({740, 160})}});
+                                       {"size", Json::array({500, 170})}});
+
+    // The two ways on, large, low over her shoulders: her again, or another model.
+    endButtons_ = &doc_.object("endbuttons", *canvas_);
+    endButtons_->inactive();
+    const Picture& again =
+        get(art_.add(drawRoundButton("button-again", Icon::Again, kAgainPink, 280)));
+    button(*endButtons_, "againbtn", again, {-230, -760},
+           listener(*finished_, "FinishedLook", "playAgain"))
+        .with("tween", pulseTween(1.06, 0.6));
+    const Picture& another =
+        get(art_.add(drawRoundButton("button-models", Icon::Models, kModelsViolet, 280)));
+    button(*endButtons_, "otherbtn", another, {230, -760},
+           listener(*uibtns_, "Uibtns", "returnToselection"));
   }
 
   SceneObject* choicePanel(const std::string& objectName, const std::string& method,
@@ -687,8 +712,9 @@ class ModelSceneBuilder {
                               {{-2.9, -5.2}, 76, rgba(1, 0.84, 0.3)},
                               {{2.9, -5.2}, 112, rgba(0.3, 0.82, 0.78)},
                               {{2.9, -5.2}, 104, rgba(0.66, 0.5, 1)}};
+    confetti_->inactive();
     for (const Popper& p : poppers) {
-      doc_.object("confetti", *celebration_)
+      doc_.object("popper", *confetti_)
           .at(p.at)
           .with("particles", {{"image", confetti},
                               {"color", p.colour},
@@ -704,13 +730,16 @@ class ModelSceneBuilder {
     Json& f = finished_->behaviour("FinishedLook");
     f["button"] = donebtn_->id();
     f["celebration"] = celebration_->id();
+    f["confetti"] = confetti_->id();
     f["frame"] = photoFrame_->id();
     f["hideForPhoto"] = top_->id();
     f["note"] = note_->id();
     f["noteText"] = noteText_->id();
+    f["thumbnail"] = thumbnail_->id();
+    f["endButtons"] = endButtons_->id();
     f["fanfare"] = fanfare_->id();
     f["cheer"] = cheer_->id();
-    f["pictureName"] = "makeover-" + m_.name;
+    f["pictureName"] = m_.name;
   }
 
   const ModelDescription& m_;
@@ -720,10 +749,11 @@ class ModelSceneBuilder {
   SceneArt art_;
   std::string dab_, festive_;
   SceneObject *bg_{}, *modle_{}, *tools_{}, *powderTools_{}, *lens_{}, *templates_{},
-      *controller_{}, *brush_{}, *clicks_{}, *celebration_{}, *canvas_{}, *uibtns_{}, *finished_{},
-      *holder_{};
+      *controller_{}, *brush_{}, *clicks_{}, *celebration_{}, *confetti_{}, *canvas_{}, *uibtns_{},
+      *finished_{}, *holder_{};
   SceneObject *hint_{}, *photoFrame_{}, *top_{}, *nextbtn_{}, *skipbtn_{}, *hairbtn_{},
-      *dressbtn_{}, *donebtn_{}, *note_{}, *noteText_{}, *fanfare_{}, *cheer_{};
+      *dressbtn_{}, *donebtn_{}, *note_{}, *noteText_{}, *thumbnail_{}, *endButtons_{}, *fanfare_{},
+      *cheer_{};
   SceneObject* toolGroups_[3] = {};
   SceneObject* layerGroups_[3] = {};
   std::vector<SceneObject*> hairs_, dresses_;

@@ -1,8 +1,13 @@
 #include "makeup/core/finished_look.hpp"
 
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
 #include "platform/class_registry.hpp"
 #include "platform/particle_effect.hpp"
 #include "platform/runtime.hpp"
+#include "platform/services/wall_clock.hpp"
 
 namespace makeover {
 
@@ -18,36 +23,66 @@ void FinishedLook::celebrate() {
 
 engine::Sequence FinishedLook::celebrating() {
   fanfare->play();
-  co_await engine::wait(kCheerAfter);
-  cheer->play();
-  co_await engine::wait(kPictureAfter - kCheerAfter);
+  co_await engine::wait(kPictureAfter);
   savePicture();
+  confetti->setActive(true);
+  cheer->play();
   hideForPhoto->setActive(true);
-  co_await engine::wait(kConfettiFor);
+  co_await engine::wait(kButtonsAfter);
+  endButtons->setActive(true);
+  endButtons->setLocalScale({0, 0, 0});
+  runtime().tweens().scale(*endButtons, 1.0f, kButtonsGrowFor);
+  co_await engine::wait(kConfettiFor - kButtonsAfter);
   stopConfetti();
 }
 
+std::string FinishedLook::pictureFileName(const std::string& base, std::chrono::sys_seconds at) {
+  std::string stamp = engine::dateTimeText(at, '-');  // YYYY-MM-DD-HH:MM:SS
+  std::erase(stamp, ':');
+  return base + "-" + stamp;
+}
+
 void FinishedLook::savePicture() {
-  std::string message;
+  // The words are for a child: where the file went is for the log and the parents' corner.
+  bool saved = false;
+  std::filesystem::path where;
   if (engine::Photos* photos = runtime().services().photos) {
     std::string error;
-    if (auto where = photos->saveFrame(pictureName, error)) {
-      message = "Saved to " + where->string();
-      runtime().log().write("The finished look was saved to " + where->string());
+    const std::string name = pictureFileName(pictureName, runtime().services().clock->nowLocal());
+    if (auto file = photos->saveFrame(name, error)) {
+      saved = true;
+      where = *file;
+      runtime().log().write("The finished look was saved to " + where.string());
     } else {
-      message = "The picture could not be saved: " + error;
       runtime().log().write("error: the finished look could not be saved: " + error);
     }
   } else {
-    message = "Pictures cannot be saved here.";
     runtime().log().write("error: the finished look could not be saved: no photos service");
   }
   note->setActive(true);
-  noteText->text = message;
+  noteText->text = saved ? kSavedWords : kNotSavedWords;
+  thumbnail->gameObject().setActive(saved);
+  if (saved) {
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(where, ec);
+    auto picture = std::make_shared<engine::Image>();
+    picture->name = "saved-picture";
+    picture->file = (ec ? where : absolute).string();
+    picture->width = static_cast<int>(thumbnail->size.x);
+    picture->height = static_cast<int>(thumbnail->size.y);
+    thumbnail->picture = picture;
+  }
+}
+
+void FinishedLook::playAgain() {
+  if (engine::GameObject* clicks = runtime().findObject("btnsounds")) {
+    if (auto* click = clicks->get<engine::AudioSource>()) click->play();
+  }
+  runtime().loadScene(runtime().sceneIndex());
 }
 
 void FinishedLook::stopConfetti() {
-  for (engine::GameObject* popper : celebration->children()) {
+  for (engine::GameObject* popper : confetti->children()) {
     if (auto* effect = popper->get<engine::ParticleEffect>()) effect->pause();
   }
 }
@@ -57,15 +92,19 @@ void FinishedLook::registerClass(engine::ClassRegistry& registry) {
   registry.add<F>("FinishedLook")
       .field("button", &F::button)
       .field("celebration", &F::celebration)
+      .field("confetti", &F::confetti)
       .field("frame", &F::frame)
       .field("hideForPhoto", &F::hideForPhoto)
       .field("note", &F::note)
       .field("noteText", &F::noteText)
+      .field("thumbnail", &F::thumbnail)
+      .field("endButtons", &F::endButtons)
       .field("fanfare", &F::fanfare)
       .field("cheer", &F::cheer)
       .field("pictureName", &F::pictureName)
       .privateField("started", &F::started)
-      .method("celebrate", &F::celebrate);
+      .method("celebrate", &F::celebrate)
+      .method("playAgain", &F::playAgain);
 }
 
 }  // namespace makeover

@@ -1,9 +1,11 @@
 #pragma once
-// The done button's celebration: confetti and sparkles round the finished look, a fanfare and
-// a cheer, a photo frame; then a picture of the look is saved through the platform's photos
-// service, and a note on the screen (and a line in the log) says where it went. Pressed again,
-// it does nothing: one look, one picture.
+// The ending of a model's play. The done button frames the finished look with sparkles and a
+// fanfare; a picture of it is saved under a name of its own (model and date-time) before any
+// confetti flies over her face; then the confetti and a cheer, a toast with a small copy of the
+// picture in a few friendly words, and two large buttons: play her again, or choose another
+// model. Pressed again, the done button does nothing: one look, one picture.
 
+#include <chrono>
 #include <string>
 
 #include "platform/audio_source.hpp"
@@ -20,23 +22,35 @@ namespace makeover {
 
 class FinishedLook : public engine::Behaviour {
  public:
-  static constexpr double kCheerAfter = 0.4;    // seconds after the fanfare starts
-  static constexpr double kPictureAfter = 1.2;  // the frame and confetti are in the picture
-  static constexpr double kConfettiFor = 3.0;   // after the picture, then the poppers stop
+  static constexpr double kPictureAfter = 0.5;  // the frame and sparkles are in the picture
+  static constexpr double kButtonsAfter = 1.0;  // after the picture, the two end buttons grow in
+  static constexpr double kButtonsGrowFor = 0.5;
+  static constexpr double kConfettiFor = 3.0;  // after the picture, then the poppers stop
+
+  static constexpr const char* kSavedWords = "Your picture is saved!";
+  static constexpr const char* kNotSavedWords = "Oh no, the picture could not be saved.";
 
   // Set in the scene.
-  engine::ObjectRef button;            // the done button: hidden once pressed
-  engine::ObjectRef celebration;       // confetti poppers and sparkles: shown
-  engine::ObjectRef frame;             // the photo frame round the picture: shown
-  engine::ObjectRef hideForPhoto;      // buttons kept out of the picture, shown again after it
-  engine::ObjectRef note;              // shown once the picture is saved, or could not be
-  engine::Ref<engine::Text> noteText;  // says where the picture went
+  engine::ObjectRef button;        // the done button: hidden once pressed
+  engine::ObjectRef celebration;   // sparkles round the look: shown at once
+  engine::ObjectRef confetti;      // confetti poppers, its children: shown after the picture
+  engine::ObjectRef frame;         // the photo frame round the picture: shown
+  engine::ObjectRef hideForPhoto;  // buttons kept out of the picture, shown again after it
+  engine::ObjectRef note;          // the toast: shown once the picture is saved, or could not be
+  engine::Ref<engine::Text> noteText;
+  engine::Ref<engine::UiImage> thumbnail;  // in the toast: the picture just saved
+  engine::ObjectRef endButtons;            // play again and choose another: grown in last
   engine::Ref<engine::AudioSource> fanfare;
   engine::Ref<engine::AudioSource> cheer;
-  std::string pictureName = "makeover";  // the saved picture's file name, without extension
+  std::string pictureName = "makeover";  // the saved pictures' names begin with it
 
   // Bound to the done button.
   void celebrate();
+  // Bound to the play-again button: her scene from its start.
+  void playAgain();
+
+  // "<base>-YYYY-MM-DD-HHMMSS": a new name for every second of the clock.
+  static std::string pictureFileName(const std::string& base, std::chrono::sys_seconds at);
 
   static void registerClass(engine::ClassRegistry& registry);
 

@@ -87,7 +87,8 @@ void ModelSceneController::rewardedAdvertEnded(bool earned) {
 }
 
 void ModelSceneController::chooseHair(engine::GameObject* hair) {
-  AdvertFacade::instance(runtime()).showInterstitial();
+  lookChosenAt = runtime().time();
+  startSequence(interstitialOnceTheLookHasShown());
   engine::ObjectRef chosen(hair);
   childOf(*chosen, 0).setActive(false);
   if (auto* sprite = chosen->get<engine::SpriteRenderer>()) sprite->drawn = true;
@@ -99,7 +100,15 @@ void ModelSceneController::chooseHair(engine::GameObject* hair) {
   });
 }
 
+engine::Sequence ModelSceneController::interstitialOnceTheLookHasShown() {
+  const double chosenAt = lookChosenAt;
+  co_await engine::wait(kLookShownBeforeAdvert);
+  // A newer choice since: its look is the one on screen now, and no advert may cover it.
+  if (lookChosenAt == chosenAt) AdvertFacade::instance(runtime()).showInterstitial();
+}
+
 void ModelSceneController::chooseDress(engine::GameObject* dress) {
+  lookChosenAt = runtime().time();
   engine::ObjectRef chosen(dress);
   childOf(*chosen, 0).setActive(false);
   if (auto* sprite = chosen->get<engine::SpriteRenderer>()) sprite->drawn = true;

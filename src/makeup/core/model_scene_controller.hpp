@@ -9,6 +9,7 @@
 #include "platform/audio_source.hpp"
 #include "platform/behaviour.hpp"
 #include "platform/game_object.hpp"
+#include "platform/sequence.hpp"
 
 namespace engine {
 class ClassRegistry;
@@ -18,6 +19,10 @@ namespace makeover {
 
 class ModelSceneController : public engine::Behaviour {
  public:
+  // The interstitial a hair choice asks for waits until the new look has been on screen this
+  // long; another choice meanwhile drops it.
+  static constexpr double kLookShownBeforeAdvert = 3.0;
+
   // Set in the scene.
   engine::ObjectRef model;  // zoomed by scale and local position; child 0 holds the lens targets
   engine::ObjectRef rightEyeLayers;
@@ -62,6 +67,9 @@ class ModelSceneController : public engine::Behaviour {
 
  private:
   void rewardedAdvertEnded(bool earned);
+  engine::Sequence interstitialOnceTheLookHasShown();
+
+  double lookChosenAt = -1;  // run time of the latest hair or dress choice
 };
 
 }  // namespace makeover

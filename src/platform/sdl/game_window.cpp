@@ -7,7 +7,6 @@
 #include "platform/runtime.hpp"
 #include "platform/sdl/frame_capture.hpp"
 #include "platform/sdl/frame_clock.hpp"
-#include "platform/sdl/frame_photos.hpp"
 #include "platform/sdl/frame_renderer.hpp"
 #include "platform/sdl/mixer_audio.hpp"
 #include "platform/sdl/pointer_input.hpp"
@@ -15,6 +14,7 @@
 #include "platform/sdl/scene_assets.hpp"
 #include "platform/sdl/sdl_library.hpp"
 #include "platform/sdl/window.hpp"
+#include "platform/services/folder_photos.hpp"
 
 namespace engine::sdl {
 
@@ -87,7 +87,7 @@ Haptics& GameWindow::haptics() {
 }
 
 std::unique_ptr<Photos> GameWindow::photos(std::filesystem::path folder) {
-  return std::make_unique<FramePhotos>(
+  return std::make_unique<FolderPhotos>(
       std::move(folder), [this](const std::filesystem::path& file, std::string& error) {
         return writeScreenshot(file, error);
       });

@@ -15,6 +15,8 @@ class Photos {
   // Where the picture went, or nothing with the reason in `error`.
   virtual std::optional<std::filesystem::path> saveFrame(const std::string& baseName,
                                                          std::string& error) = 0;
+  // Where the pictures go, to tell a grown-up.
+  virtual std::filesystem::path folder() const = 0;
 };
 
 // Keeps the names of the pictures asked for; draws nothing. For headless runs and tests.
@@ -25,6 +27,7 @@ class RecordingPhotos final : public Photos {
     saved.push_back(baseName + ".png");
     return std::filesystem::path(saved.back());
   }
+  std::filesystem::path folder() const override { return "photos"; }
   std::vector<std::string> saved;
 };
 

@@ -106,6 +106,45 @@ void icon(const Pen& pen, Icon icon, double r, Colour base) {
       iconStroke(pen, {Point{-0.55, 0.02} * s, Point{-0.14, -0.4} * s, Point{0.6, 0.42} * s}, base,
                  s * 0.3);
       break;
+    case Icon::Again: {
+      // A round arrow: once more.
+      constexpr double kPi = 3.14159265358979;
+      const double r = s * 0.48, end = 40 * kPi / 180;
+      iconStroke(pen, arc({0, -s * 0.04}, r, r, 110, 400, 28), base, s * 0.2);
+      const Point tip{r * std::cos(end), r * std::sin(end) - s * 0.04};
+      const Point along{-std::sin(end), std::cos(end)}, out{std::cos(end), std::sin(end)};
+      iconShape(
+          pen,
+          shapeOf(Ring{tip + along * (s * 0.34), tip + out * (s * 0.28), tip - out * (s * 0.28)}),
+          base, s * 0.08);
+      break;
+    }
+    case Icon::Models:
+      // Three friends side by side: someone else this time.
+      for (const auto& [at, k] :
+           {std::pair{Point{-0.5, -0.08}, 0.72}, std::pair{Point{0.5, -0.08}, 0.72},
+            std::pair{Point{0, 0.02}, 1.0}}) {
+        const Point head = Point{at.x, at.y + 0.2 * k} * s;
+        iconShape(pen, shapeOf(ellipse(head, s * 0.22 * k, s * 0.24 * k, 28)), base, s * 0.05);
+        iconShape(pen,
+                  shapeOf(roundedRect(Point{at.x, at.y - 0.32 * k} * s, s * 0.56 * k, s * 0.4 * k,
+                                      s * 0.2 * k, 8)),
+                  base, s * 0.05);
+      }
+      break;
+    case Icon::Grownups: {
+      // A cog: settings, for grown-ups.
+      constexpr double kPi = 3.14159265358979;
+      Ring cog;
+      for (int i = 0; i < 48; ++i) {
+        const double a = i * 2 * kPi / 48;
+        const double rr = (i / 3) % 2 == 0 ? s * 0.6 : s * 0.46;
+        cog.push_back(Point{rr * std::cos(a), rr * std::sin(a)});
+      }
+      iconShape(pen, shapeOf(cog), base, s * 0.06);
+      pen.fill(shapeOf(ellipse({0, 0}, s * 0.2, s * 0.2, 24)), base);
+      break;
+    }
     case Icon::Play:
       iconShape(pen,
                 shapeOf(Ring{Point{-0.36, 0.56} * s, Point{0.62, 0} * s, Point{-0.36, -0.56} * s}),
@@ -379,18 +418,24 @@ Picture drawPhotoFrame(const std::string& name, Colour colour, Colour accent) {
   return p;
 }
 
-Picture drawNotePanel(const std::string& name, double width, double height) {
-  Picture p = drawPanel(name, width, height, Colour{0.61, 0.36, 0.96});
-  // A little camera on the left: where the picture went.
+Picture drawNotePanel(const std::string& name, double width, double height, Point card,
+                      Point picture) {
+  const Colour violet{0.61, 0.36, 0.96};
+  Picture p = drawPanel(name, width, height, violet);
   const Pen pen(p.svg);
-  const Point c{-width / 2 + height * 0.55, 2};
-  const double s = height * 0.3;
-  pen.fillOutlined(shapeOf(roundedRect(c, s * 2, s * 1.4, s * 0.3, 6)), Colour{0.61, 0.36, 0.96},
-                   kWhite, 5);
-  pen.fillOutlined(shapeOf(ellipse(c, s * 0.45, s * 0.45, 32)), kWhite, Colour{0.61, 0.36, 0.96},
-                   6);
-  pen.fill(shapeOf(roundedRect(c + Point{-s * 0.5, s * 0.8}, s * 0.6, s * 0.3, s * 0.1, 4)),
-           Colour{0.61, 0.36, 0.96});
+  // The photo card: a soft shadow, white, a thin violet rim, room for the picture.
+  const double cw = picture.x + 18, ch = picture.y + 18;
+  pen.fill(shapeOf(roundedRect(card + Point{4, -8}, cw, ch, 12, 8)), kBlack, 0.18);
+  pen.fillOutlined(shapeOf(roundedRect(card, cw, ch, 12, 8)), kWhite, lighter(violet, 0.4), 4);
+  // The camera badge on its lower right corner: a picture was taken.
+  const Point c = card + Point{cw * 0.5 - 6, -ch * 0.5 + 10};
+  const double s = 26;
+  pen.fill(shapeOf(ellipse(c + Point{0, -4}, s * 1.45, s * 1.45, 40)), kBlack, 0.15);
+  pen.fillOutlined(shapeOf(ellipse(c, s * 1.4, s * 1.4, 40)), Colour{1, 0.36, 0.62}, kWhite, 5);
+  pen.fill(shapeOf(roundedRect(c + Point{0, -2}, s * 1.5, s * 1.05, s * 0.25, 6)), kWhite);
+  pen.fill(shapeOf(roundedRect(c + Point{-s * 0.35, s * 0.6}, s * 0.5, s * 0.3, s * 0.1, 4)),
+           kWhite);
+  pen.fill(shapeOf(ellipse(c + Point{0, -2}, s * 0.36, s * 0.36, 24)), Colour{1, 0.36, 0.62});
   return p;
 }
 

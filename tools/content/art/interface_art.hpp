@@ -27,7 +27,11 @@ enum class Icon {
   Brows,
   UpperLip,
   Lips,
-  FaceMask
+  FaceMask,
+  // The ending and the parents' corner.
+  Again,
+  Models,
+  Grownups
 };
 
 Picture drawRoundButton(const std::string& name, Icon icon, Colour base, double diameter);
@@ -47,7 +51,10 @@ Picture drawTitle(const std::string& name, const std::vector<Colour>& colours);
 Picture drawMirrorPortrait(const std::string& name, const Portrait& portrait, double diameter,
                            const std::string& where);
 Picture drawPhotoFrame(const std::string& name, Colour colour, Colour accent);
-Picture drawNotePanel(const std::string& name, double width, double height);
+// A toast panel with a white photo card on its left, centred at `card` and sized to hold a
+// picture of `picture` canvas pixels, and a small camera badge on the card's corner.
+Picture drawNotePanel(const std::string& name, double width, double height, Point card,
+                      Point picture);
 
 // World pictures (model units).
 Picture drawStampDab(const std::string& name);     // one unit across; soft round edge

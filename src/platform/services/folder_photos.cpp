@@ -1,9 +1,9 @@
-#include "platform/sdl/frame_photos.hpp"
+#include "platform/services/folder_photos.hpp"
 
 #include <algorithm>
 #include <system_error>
 
-namespace engine::sdl {
+namespace engine {
 
 namespace {
 constexpr int kMostNumbers = 10000;
@@ -16,8 +16,8 @@ bool plainFileName(const std::string& name) {
 }
 }  // namespace
 
-std::optional<std::filesystem::path> FramePhotos::saveFrame(const std::string& baseName,
-                                                            std::string& error) {
+std::optional<std::filesystem::path> FolderPhotos::saveFrame(const std::string& baseName,
+                                                             std::string& error) {
   if (!plainFileName(baseName)) {
     error = "a photo's name must be a plain file name, not \"" + baseName + "\"";
     return std::nullopt;
@@ -44,4 +44,4 @@ std::optional<std::filesystem::path> FramePhotos::saveFrame(const std::string& b
   return std::nullopt;
 }
 
-}  // namespace engine::sdl
+}  // namespace engine

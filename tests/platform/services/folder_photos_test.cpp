@@ -1,4 +1,4 @@
-#include "platform/sdl/frame_photos.hpp"
+#include "platform/services/folder_photos.hpp"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +18,8 @@ class Photos : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(folder); }
 
-  engine::sdl::FramePhotos photos() {
-    return engine::sdl::FramePhotos(folder / "photos", [this](const fs::path& file, std::string&) {
+  engine::FolderPhotos photos() {
+    return engine::FolderPhotos(folder / "photos", [this](const fs::path& file, std::string&) {
       written.push_back(file);
       std::ofstream(file) << "png";
       return true;
@@ -52,7 +52,7 @@ TEST_F(Photos, OnlyPlainFileNamesAreTaken) {
 }
 
 TEST_F(Photos, AFrameThatCannotBeWrittenSaysWhy) {
-  engine::sdl::FramePhotos service(folder, [](const fs::path&, std::string& error) {
+  engine::FolderPhotos service(folder, [](const fs::path&, std::string& error) {
     error = "no renderer";
     return false;
   });

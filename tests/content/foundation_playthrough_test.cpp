@@ -73,11 +73,17 @@ class FoundationPlaythrough : public ::testing::TestWithParam<int> {
 };
 
 TEST_P(FoundationPlaythrough, FiveStepsThenHerScene) {
-  const std::string face = "model" + std::to_string(GetParam()) + "-face";
-  ASSERT_NE(rt().findObject("face"), nullptr);
-  EXPECT_EQ(rt().findObject("face")->get<engine::SpriteRenderer>()->image->name, face);
-  EXPECT_EQ(rt().findObject("foundationlayer")->get<engine::SpriteRenderer>()->image->name, face)
-      << "the foundation layer is her own face";
+  const std::string her = "model" + std::to_string(GetParam()) + "-";
+  // Her own face (the foundation layer too), neck, brows and hair; object and picture.
+  for (auto [object, picture] : {std::pair{"face", "face"},
+                                 {"foundationlayer", "face"},
+                                 {"body", "body"},
+                                 {"brows", "brows"},
+                                 {"hair", "hair"}}) {
+    engine::GameObject* part = rt().findObject(object);
+    ASSERT_NE(part, nullptr) << object;
+    EXPECT_EQ(part->get<engine::SpriteRenderer>()->image->name, her + picture) << object;
+  }
 
   paint(StepKind::Bottle);
   EXPECT_EQ(stepOf(StepKind::Bottle).touches, 5);

@@ -145,9 +145,9 @@ class FoundationSceneBuilder {
     canvas_->with("canvas", Json::object());
   }
 
-  // The portrait shows the first model; the portrait swap dresses it as the chosen one when the
-  // scene starts. Her face's child is the foundation layer, a second copy of her face that
-  // covers the uneven patches under it, so the swap dresses it too.
+  // The portrait shows the first model; the portrait swap gives it the chosen one's skin, neck,
+  // brows, eyes and hair when the scene starts. Her face's child is the foundation layer, a second
+  // copy of her face that covers the uneven patches under it, so the swap dresses it too.
   void portrait() {
     room_ = art_.add(drawBackground(f_.name + "-room", f_.room, where("room")));
     bg_->with("sprite", sprite(room_, kBackground));
@@ -161,7 +161,7 @@ class FoundationSceneBuilder {
           .with("sprite", sprite(portraitPartName(0, p), order, mask));
     };
     auto placeOf = [](PortraitPart p) { return portraitPartPlaces(p).front(); };
-    part(PortraitPart::Body, *model_, placeOf(PortraitPart::Body), kBody);
+    SceneObject& body = part(PortraitPart::Body, *model_, placeOf(PortraitPart::Body), kBody);
     part(PortraitPart::Dress, *model_, placeOf(PortraitPart::Dress), kDress);
     face_ = &part(PortraitPart::Face, *model_, placeOf(PortraitPart::Face), kFace);
     const Picture& uneven = get(art_.add(drawUnevenSkin("uneven-skin")));
@@ -171,7 +171,7 @@ class FoundationSceneBuilder {
     foundationLayer_ = &doc_.object("foundationlayer", *face_);
     foundationLayer_->with(
         "sprite", sprite(portraitPartName(0, PortraitPart::Face), kFoundationLayer, "Inside"));
-    part(PortraitPart::Brows, *model_, placeOf(PortraitPart::Brows), kBrows);
+    SceneObject& brows = part(PortraitPart::Brows, *model_, placeOf(PortraitPart::Brows), kBrows);
     for (Point eye : portraitPartPlaces(PortraitPart::Iris)) {
       part(PortraitPart::Iris, *eyes_, Point{eye.x, eye.y - kRightEyeCentre.y}, kIris);
     }
@@ -183,6 +183,9 @@ class FoundationSceneBuilder {
     SceneObject& faces = placePictureHolder(doc_, pictures, art_, n, PortraitPart::Face, "faces");
     SceneObject& hairs = placePictureHolder(doc_, pictures, art_, n, PortraitPart::Hair, "hairs");
     SceneObject& irises = placePictureHolder(doc_, pictures, art_, n, PortraitPart::Iris, "irises");
+    SceneObject& bodies = placePictureHolder(doc_, pictures, art_, n, PortraitPart::Body, "bodies");
+    SceneObject& browPictures =
+        placePictureHolder(doc_, pictures, art_, n, PortraitPart::Brows, "browsets");
     Json& swap = doc_.object("portrait").behaviour("PortraitSwap");
     swap["skin"] = face_->id();
     swap["hair"] = hairObject.id();
@@ -190,6 +193,10 @@ class FoundationSceneBuilder {
     swap["skinPictures"] = faces.id();
     swap["hairPictures"] = hairs.id();
     swap["eyePictures"] = irises.id();
+    swap["body"] = body.id();
+    swap["bodyPictures"] = bodies.id();
+    swap["brows"] = brows.id();
+    swap["browPictures"] = browPictures.id();
   }
 
   void creamSpots() {

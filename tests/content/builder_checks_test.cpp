@@ -14,6 +14,7 @@
 #include "description.hpp"
 #include "foundation_scene.hpp"
 #include "model_scene.hpp"
+#include "spa_scene.hpp"
 
 namespace {
 
@@ -168,6 +169,34 @@ TEST(BuilderChecks, FoundationDotsBelowAStepsCountAndMisspeltKeysAreRefused) {
           d.dump(), "foundation.json", makeover::content::readModels(MAKEOVER_CONTENT_DIR));
       makeover::content::buildFoundationScene(
           descriptions.foundations.at(0), makeover::content::readSoundBank(MAKEOVER_CONTENT_DIR));
+      ADD_FAILURE() << "accepted: " << d.dump();
+    } catch (const ContentError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+}
+
+// The spa's description: each stamped step needs at least its step's count of dots.
+TEST(BuilderChecks, SpaDotsBelowAStepsCountAndUnknownStepsAreRefused) {
+  std::ifstream in(std::string(MAKEOVER_CONTENT_DIR) + "/scenes/spa.json");
+  const json original = json::parse(in);
+  const struct {
+    std::function<void(json&)> change;
+    const char* message;
+  } cases[] = {
+      {[](json& d) { d["dots"]["cracks"] = 134; },
+       "spa.json: dots.cracks: 134 dots are fewer than the 135 the step needs"},
+      {[](json& d) { d["dots"]["mask"] = 69; }, "dots.mask: 69 dots are fewer than the 70"},
+      {[](json& d) { d["dots"]["brows"] = 30; }, "dots.brows: is not a known key"},
+  };
+  for (const auto& c : cases) {
+    json d = original;
+    c.change(d);
+    try {
+      const auto models = makeover::content::readModels(MAKEOVER_CONTENT_DIR);
+      const auto descriptions = makeover::content::readDescription(d.dump(), "spa.json", models);
+      makeover::content::buildSpaScene(descriptions.spas.at(0), models,
+                                       makeover::content::readSoundBank(MAKEOVER_CONTENT_DIR));
       ADD_FAILURE() << "accepted: " << d.dump();
     } catch (const ContentError& e) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();

@@ -332,14 +332,14 @@ class SpaSceneBuilder {
     crackTool_.object->rotated(kCrackToolSlant).behaviour("drag");
     sparks_ = &doc_.object("electricspark", *crackTool_.tip);
     sparks_->with("particles", {{"image", add(drawSpark("spa-spark"))},
-                                {"color", rgba(0.7, 0.95, 1)},
-                                {"rate", 45},
+                                {"color", rgba(1, 1, 1)},
+                                {"rate", 40},
                                 {"lifetime", 0.35},
-                                {"speed", 1.6},
+                                {"speed", 1.4},
                                 {"spread", 360},
                                 {"direction", 90},
                                 {"gravity", 0},
-                                {"size", 0.13}});
+                                {"size", 0.24}});
 
     // The pimple tools under their scaled parent, each with a squeeze circle round its tip.
     SceneObject& pimpleParent = doc_.object("pimpletools", *toolsRoot_);

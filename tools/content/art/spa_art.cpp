@@ -442,9 +442,12 @@ Picture drawSqueezeRing(const std::string& name) {
 }
 
 Picture drawSpark(const std::string& name) {
+  // A little bolt of electric blue with a white core in a soft glow, so it reads on any skin.
   Picture p{name, Svg(Bounds{-0.5, -0.5, 0.5, 0.5, false}, 64)};
-  p.svg.fill(shapeOf(ellipse({0, 0}, 0.32, 0.32, 24)), Colour{0.6, 0.9, 1.0}, 0.4);
-  p.svg.fill(shapeOf(sparkle({0, 0}, 0.5)), kWhite);
+  p.svg.fill(shapeOf(ellipse({0, 0}, 0.4, 0.4, 24)), Colour{0.6, 0.88, 1.0}, 0.3);
+  const std::vector<Point> bolt{{-0.12, 0.4}, {0.08, 0.06}, {-0.1, 0.0}, {0.12, -0.4}};
+  p.svg.stroke(bolt, Colour{0.15, 0.5, 1.0}, 0.16);
+  p.svg.stroke(bolt, kWhite, 0.06);
   return p;
 }
 

@@ -104,6 +104,7 @@ AutoplayResult Autoplayer::play() {
     act(survey);
     paint_.before(rt_);
     rt_.step();
+    if (auto error = timedShot()) return result(false, *error);
     if (const auto target = paint_.after(rt_)) {
       return result(false, "a tool painted by itself at " + stepLabel() + ": a " +
                                inQuotes(*target) + " target was stamped with no finger down");
@@ -394,6 +395,19 @@ AutoplayResult Autoplayer::finished() {
 std::optional<std::string> Autoplayer::shot(int number) {
   char name[32];
   std::snprintf(name, sizeof name, "shot-%03d.png", number);
+  return writeShot(name);
+}
+
+std::optional<std::string> Autoplayer::timedShot() {
+  const double played = rt_.time() - startTime_;
+  if (!config_.shotEverySeconds || played + 1e-9 < nextTimedShot_) return std::nullopt;
+  nextTimedShot_ += *config_.shotEverySeconds;
+  char name[32];
+  std::snprintf(name, sizeof name, "at-%07.2f.png", played);
+  return writeShot(name);
+}
+
+std::optional<std::string> Autoplayer::writeShot(const std::string& name) {
   const std::string file = (*config_.shotsDirectory / name).string();
   std::string error;
   if (!hooks_.screenshot(rt_, file, error)) return "could not write " + file + ": " + error;

@@ -43,8 +43,9 @@ struct AutoplayConfig {
   std::uint64_t seed = 1;  // the player's own hesitations, apart from the game's random numbers
   bool realTime = false;   // the window demo: every frame presented, at the wall clock's pace
   std::optional<std::filesystem::path> shotsDirectory;
-  double stallSeconds = 30;  // of play without progress before giving up
-  double maxSeconds = 3600;  // of play in all
+  std::optional<double> shotEverySeconds;  // also a shot this often, named by its time
+  double stallSeconds = 30;                // of play without progress before giving up
+  double maxSeconds = 3600;                // of play in all
   std::string doneField = "donebtn";
   std::optional<int> endScene;  // the scene whose loading ends play, instead of the done button
   std::optional<int> pick;      // first press the button that passes this number
@@ -122,6 +123,8 @@ class Autoplayer {
   bool doneShown(const Survey& survey) const;  // only between strokes and presses
   void finishStep(const std::string& what);
   std::optional<std::string> shot(int number);  // the error, if any
+  std::optional<std::string> timedShot();       // when the next timed one is due
+  std::optional<std::string> writeShot(const std::string& name);
   AutoplayResult finished();
   int hesitationFrames();
   std::string stepLabel() const;
@@ -154,6 +157,7 @@ class Autoplayer {
   bool picked_ = false;
   std::optional<std::string> failure_;
   double startTime_ = 0;
+  double nextTimedShot_ = 0;  // seconds of play
   double wallSeconds_ = 0;
 };
 

@@ -107,6 +107,7 @@ int runAutoplay(int argc, char** argv, const BackendHooks& backend) {
     config.seed = options.seed;
     config.realTime = !options.headless;
     config.shotsDirectory = options.shotsDirectory;
+    config.shotEverySeconds = options.shotEverySeconds;
     const AutoplayResult result = Autoplayer(game, backend, config, std::cout).play();
     if (result.done) {
       std::cout << result.message << std::endl;

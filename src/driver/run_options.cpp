@@ -31,6 +31,17 @@ N wholeNumber(std::string_view flag, std::string_view text, N min, N max) {
   return value;
 }
 
+// Seconds between timed shots: a tenth of a second to a minute.
+double shotInterval(std::string_view flag, std::string_view text) {
+  double value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || !(value >= 0.1 && value <= 60)) {
+    throw UsageError(std::string(flag) + " needs seconds from 0.1 to 60, not \"" +
+                     std::string(text) + "\"");
+  }
+  return value;
+}
+
 void requireFolder(std::string_view what, const std::filesystem::path& folder) {
   std::error_code ec;
   if (!std::filesystem::is_directory(folder, ec)) {
@@ -95,11 +106,17 @@ RunOptions parseRunOptions(RunMode mode, int argc, char** argv) {
     } else if (flag == "--shots") {
       autoplayOnly();
       options.shotsDirectory = std::filesystem::path(value());
+    } else if (flag == "--shot-every") {
+      autoplayOnly();
+      options.shotEverySeconds = shotInterval(flag, value());
     } else {
       throw UsageError("unknown option \"" + std::string(args[i]) + "\"");
     }
   }
   if (options.help) return options;
+  if (options.shotEverySeconds && !options.shotsDirectory) {
+    throw UsageError("--shot-every needs --shots DIR to write its pictures in");
+  }
   if (scenes) {
     requireFolder("--scenes", *scenes);
   } else {
@@ -127,8 +144,8 @@ std::string usage(RunMode mode) {
   } else {
     text +=
         "  Plays a model's scene through pointer events, as a child would, up to the done\n"
-        "  button (or the foundation scene, up to her scene); one line per finished step,\n"
-        "  then a summary.\n";
+        "  button (or the spa or the foundation scene, up to the next scene); one line per\n"
+        "  finished step, then a summary.\n";
   }
   text +=
       "  --seed N        seed of the game's random numbers (default 1)\n"
@@ -145,7 +162,9 @@ std::string usage(RunMode mode) {
         "                  the spa, up to the foundation scene) or foundation (its five\n"
         "                  steps, up to her scene)\n"
         "  --headless      no window: full speed, nothing drawn unless --shots asks\n"
-        "  --shots DIR     a PNG at every finished step and at the end\n";
+        "  --shots DIR     a PNG at every finished step and at the end\n"
+        "  --shot-every S  with --shots, also a PNG every S seconds of play (0.1 to 60),\n"
+        "                  named by the time it shows: at-0012.50.png\n";
   }
   return text;
 }

@@ -29,6 +29,7 @@ struct RunOptions {
   StartScene from = StartScene::Model;                  // autoplay
   bool headless = false;                                // autoplay
   std::optional<std::filesystem::path> shotsDirectory;  // autoplay
+  std::optional<double> shotEverySeconds;               // autoplay, with shotsDirectory
   bool help = false;
 };
 

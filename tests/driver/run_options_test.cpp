@@ -23,9 +23,10 @@ RunOptions parse(RunMode mode, std::vector<std::string> args) {
 
 TEST(RunOptions, ReadsEveryOptionInBothSpellings) {
   const std::string scenes = fixtureScenes().string();
-  const RunOptions o = parse(
-      RunMode::Autoplay, {"--autoplay", "--seed=7", "--scenes", scenes, "--model", "3",
-                          "--headless", "--shots=out", "--data-dir", "d", "--from", "foundation"});
+  const RunOptions o =
+      parse(RunMode::Autoplay,
+            {"--autoplay", "--seed=7", "--scenes", scenes, "--model", "3", "--headless",
+             "--shots=out", "--data-dir", "d", "--from", "foundation", "--shot-every", "0.5"});
   EXPECT_EQ(o.seed, 7u);
   EXPECT_EQ(o.sceneDirectory, fixtureScenes());
   EXPECT_EQ(o.contentDirectory, fixtureScenes().parent_path());  // the folder above the scenes
@@ -34,6 +35,7 @@ TEST(RunOptions, ReadsEveryOptionInBothSpellings) {
   EXPECT_EQ(o.shotsDirectory, std::filesystem::path("out"));
   EXPECT_EQ(o.dataDirectory, std::filesystem::path("d"));
   EXPECT_EQ(o.from, makeover::driver::StartScene::Foundation);
+  EXPECT_EQ(o.shotEverySeconds, 0.5);
   EXPECT_EQ(parse(RunMode::Autoplay, {"--scenes", scenes}).from,
             makeover::driver::StartScene::Model);
 
@@ -67,6 +69,10 @@ TEST(RunOptions, RefusesBadOptionsNamingThem) {
       {RunMode::Autoplay, {"--scenes", scenes, "--driver"}, "unknown option \"--driver\""},
       {RunMode::Autoplay, {"--scenes", scenes, "--from", "lobby"}, "not \"lobby\""},
       {RunMode::Driver, {"--scenes", scenes, "--from", "foundation"}, "an option of --autoplay"},
+      {RunMode::Autoplay,
+       {"--scenes", scenes, "--shots", "o", "--shot-every", "0"},
+       "--shot-every needs seconds from 0.1 to 60, not \"0\""},
+      {RunMode::Autoplay, {"--scenes", scenes, "--shot-every", "1"}, "needs --shots DIR"},
   };
   for (const auto& c : cases) {
     try {

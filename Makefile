@@ -1,5 +1,5 @@
 # Thin wrapper over scripts/install-deps and the CMake presets.
-.PHONY: deps play test asan-test bench demo format clean
+.PHONY: deps play test asan-test bench demo format clean web web-serve web-test
 
 deps:
 	@scripts/install-deps
@@ -33,6 +33,30 @@ bench: build-release
 # start and finished look, and a contact sheet of the ten at the start and at the end.
 demo: build-release
 	scripts/demo-shots build/release build/demo
+
+# The game for the browser (build/web/page), with Debian's emscripten and the SDL2 libraries
+# scripts/build-web-libs builds once into MAKEOVER_WEB_CACHE (default ~/.cache/makeover-web).
+# The content comes from the native build of WEB_NATIVE_PRESET.
+WEB_CACHE := $(or $(MAKEOVER_WEB_CACHE),$(HOME)/.cache/makeover-web)
+WEB_NATIVE_PRESET ?= release
+web:
+	@scripts/install-deps --web
+	cmake --preset $(WEB_NATIVE_PRESET)
+	cmake --build --preset $(WEB_NATIVE_PRESET) --target makeover_built_content makeover_copied_content
+	cmake --preset web -DCMAKE_PREFIX_PATH=$(WEB_CACHE)/prefix -DCMAKE_FIND_ROOT_PATH=$(WEB_CACHE)/prefix \
+	  -DMAKEOVER_WEB_CONTENT=$(CURDIR)/build/$(WEB_NATIVE_PRESET)/content
+	cmake --build --preset web
+	@scripts/web-size build/web/page
+
+# Serves the page on port WEB_PORT of every interface: this machine and phones on its network.
+WEB_PORT ?= 8080
+web-serve: web
+	scripts/web-serve build/web/page $(WEB_PORT)
+
+# The page in headless Chromium, its frames compared with the native game's.
+web-test: web
+	cmake --build --preset $(WEB_NATIVE_PRESET) --target makeover
+	node tests/web/browser_test.mjs build/web/page build/$(WEB_NATIVE_PRESET)/src/app/makeover
 
 format:
 	git ls-files '*.cpp' '*.hpp' | xargs clang-format -i

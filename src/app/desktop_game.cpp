@@ -3,9 +3,7 @@
 #include <chrono>
 #include <system_error>
 
-#include "flow/game_classes.hpp"
 #include "platform/sdl/preference_folder.hpp"
-#include "platform/sdl/sdl_file_reader.hpp"
 
 namespace makeover::app {
 
@@ -47,35 +45,15 @@ std::unique_ptr<DesktopGame> DesktopGame::start(const PlayOptions& options,
     return nullptr;
   }
 
-  game->settings_ = std::make_unique<engine::Settings>(game->log_, dataFolder / kSettingsFile);
-  game->random_ = engine::Random(seedFor(options));
-  game->photos_ = game->window_->photos(dataFolder / kPhotosFolder);
-  game->notifications_ = std::make_unique<engine::FileNotifications>(
-      game->log_, game->clock_, dataFolder / engine::FileNotifications::kFileName);
-  game->ads_ = std::make_unique<engine::HouseAdvertising>(game->log_, options.noAds);
-  registerGameClasses(game->registry_);
-  engine::Services services;
-  services.ads = game->ads_.get();
-  services.notifications = game->notifications_.get();
-  services.haptics = &game->window_->haptics();
-  services.random = &game->random_;
-  services.clock = &game->clock_;
-  services.photos = game->photos_.get();
-  game->runtime_ =
-      std::make_unique<engine::Runtime>(game->registry_, services, *game->settings_, game->log_);
-  game->runtime_->setFileReader(engine::sdl::readThroughSdl);
-  game->runtime_->setSceneDirectory(options.sceneDirectory);
-  game->runtime_->setContentDirectory(options.contentDirectory);
-  game->ads_->attach(*game->runtime_);
-  game->window_->setAppStateListener(
-      [ads = game->ads_.get()](engine::AppState state) { ads->notifyAppState(state); });
-  game->window_->attach(*game->runtime_);
-
-  std::string why;
-  if (!game->runtime_->loadSceneNow(options.startScene, &why)) {
-    error.message = why;
-    return nullptr;
-  }
+  game->photos_ = game->window_->photos(dataFolder / GameRun::kPhotosFolder);
+  PlatformParts platform{.log = game->log_,
+                         .window = *game->window_,
+                         .haptics = &game->window_->haptics(),
+                         .photos = game->photos_.get(),
+                         .dataFolder = dataFolder,
+                         .seed = seedFor(options)};
+  game->run_ = GameRun::start(options, platform, error.message);
+  if (!game->run_) return nullptr;
   return game;
 }
 
@@ -85,7 +63,7 @@ void DesktopGame::play() {
 
 bool DesktopGame::screenshot(const std::filesystem::path& file, double seconds,
                              std::string& error) {
-  runtime_->advanceSeconds(seconds);
+  run_->runtime().advanceSeconds(seconds);
   return window_->writeScreenshot(file, error);
 }
 

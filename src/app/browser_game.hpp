@@ -1,0 +1,47 @@
+#pragma once
+// The game in a browser page: the window is the page's canvas (sized by the page), the data
+// folder is the stored folder the page mounts, photos are saved there and offered as
+// downloads, haptics are the browser's vibration where it has one, and nothing updates the
+// game in place. The page calls one frame per display frame.
+
+#include <memory>
+#include <string>
+
+#include "app/game_run.hpp"
+#include "platform/log.hpp"
+#include "platform/sdl/browser/browser_vibration.hpp"
+#include "platform/sdl/browser/stored_folder.hpp"
+#include "platform/sdl/game_window.hpp"
+#include "platform/services/photos.hpp"
+
+namespace makeover::app {
+
+class BrowserGame {
+ public:
+  // Mounted by web/pre.js before main() runs.
+  static constexpr const char* kDataFolder = "/data";
+  // Where the page's preloaded content sits in its file system.
+  static constexpr const char* kContentFolder = "/content";
+
+  // nullptr with the reason in `error`.
+  static std::unique_ptr<BrowserGame> start(std::string& error);
+  BrowserGame(const BrowserGame&) = delete;
+  BrowserGame& operator=(const BrowserGame&) = delete;
+
+  // Hands the frames to the page; does not return.
+  [[noreturn]] void play();
+
+ private:
+  BrowserGame() = default;
+  void frame();
+
+  // Destroyed from the last: the run goes before the window and the services it uses.
+  engine::Log log_;
+  std::unique_ptr<engine::sdl::GameWindow> window_;
+  std::unique_ptr<engine::sdl::browser::BrowserVibration> vibration_;
+  std::unique_ptr<engine::Photos> photos_;
+  std::unique_ptr<engine::sdl::browser::StoredFolder> storedFolder_;
+  std::unique_ptr<GameRun> run_;
+};
+
+}  // namespace makeover::app

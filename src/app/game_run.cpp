@@ -1,0 +1,37 @@
+#include "app/game_run.hpp"
+
+#include "flow/game_classes.hpp"
+#include "platform/sdl/sdl_file_reader.hpp"
+
+namespace makeover::app {
+
+std::unique_ptr<GameRun> GameRun::start(const PlayOptions& options, const PlatformParts& platform,
+                                        std::string& error) {
+  engine::Log& log = platform.log;
+  std::unique_ptr<GameRun> run(new GameRun(log, platform.dataFolder / kSettingsFile));
+  run->random_ = engine::Random(platform.seed);
+  run->notifications_ = std::make_unique<engine::FileNotifications>(
+      log, run->clock_, platform.dataFolder / engine::FileNotifications::kFileName);
+  run->ads_ = std::make_unique<engine::HouseAdvertising>(log, options.noAds);
+  registerGameClasses(run->registry_);
+  engine::Services services;
+  services.ads = run->ads_.get();
+  services.notifications = run->notifications_.get();
+  services.haptics = platform.haptics;
+  services.random = &run->random_;
+  services.clock = &run->clock_;
+  services.photos = platform.photos;
+  run->runtime_ = std::make_unique<engine::Runtime>(run->registry_, services, run->settings_, log);
+  run->runtime_->setFileReader(engine::sdl::readThroughSdl);
+  run->runtime_->setSceneDirectory(options.sceneDirectory);
+  run->runtime_->setContentDirectory(options.contentDirectory);
+  run->ads_->attach(*run->runtime_);
+  platform.window.setAppStateListener(
+      [ads = run->ads_.get()](engine::AppState state) { ads->notifyAppState(state); });
+  platform.window.attach(*run->runtime_);
+
+  if (!run->runtime_->loadSceneNow(options.startScene, &error)) return nullptr;
+  return run;
+}
+
+}  // namespace makeover::app

@@ -1,0 +1,65 @@
+#pragma once
+// The part of one run of the game that every platform wires the same way: the stored settings
+// and reminders in the data folder, the house adverts, the game's classes and the runtime the
+// window shows, started on its first scene. The platform brings the window, the log, its
+// haptics and photos (either may be absent) and the data folder.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/play_options.hpp"
+#include "platform/class_registry.hpp"
+#include "platform/log.hpp"
+#include "platform/runtime.hpp"
+#include "platform/sdl/game_window.hpp"
+#include "platform/services/file_notifications.hpp"
+#include "platform/services/haptics.hpp"
+#include "platform/services/house_advertising.hpp"
+#include "platform/services/photos.hpp"
+#include "platform/services/random.hpp"
+#include "platform/services/wall_clock.hpp"
+#include "platform/settings.hpp"
+
+namespace makeover::app {
+
+struct PlatformParts {
+  engine::Log& log;
+  engine::sdl::GameWindow& window;
+  engine::Haptics* haptics = nullptr;  // none: the platform has no haptics
+  engine::Photos* photos = nullptr;    // none: pictures cannot be saved
+  std::filesystem::path dataFolder;    // exists
+  std::uint64_t seed = 1;
+};
+
+class GameRun {
+ public:
+  static constexpr const char* kSettingsFile = "settings.json";
+  static constexpr const char* kPhotosFolder = "photos";
+
+  // nullptr with the reason in `error` when the start scene cannot be loaded. The platform's
+  // parts must outlive the run.
+  static std::unique_ptr<GameRun> start(const PlayOptions& options, const PlatformParts& platform,
+                                        std::string& error);
+  GameRun(const GameRun&) = delete;
+  GameRun& operator=(const GameRun&) = delete;
+
+  engine::Runtime& runtime() { return *runtime_; }
+
+ private:
+  GameRun(engine::Log& log, std::filesystem::path settingsFile)
+      : settings_(log, std::move(settingsFile)) {}
+
+  // Destroyed from the last: the adverts take their layer out of the runtime, the runtime goes
+  // before the services it uses.
+  engine::Settings settings_;
+  engine::ClassRegistry registry_;
+  engine::Random random_;
+  engine::SystemWallClock clock_;
+  std::unique_ptr<engine::FileNotifications> notifications_;
+  std::unique_ptr<engine::Runtime> runtime_;
+  std::unique_ptr<engine::HouseAdvertising> ads_;  // made before the runtime, which it serves
+};
+
+}  // namespace makeover::app

@@ -683,8 +683,10 @@ LayerPlan planPowderVeil(const PowderDescription& powder) {
   plan.painted = {veil};
   plan.dotArea = {veil};
   plan.draw = [=](Svg& svg) {
+    // One opacity over the whole veil: a soft glow in the colour only. An opacity that fades
+    // too steps in rings across so large a picture, and a thicker veil hides her nose.
     svg.fill(veil,
-             svg.radial({kFaceCentreX, 0.4}, 3.6, {{0, lighter(c, 0.25), 0.62}, {1, c, 0.5}}));
+             svg.radial({kFaceCentreX, 0.4}, 3.6, {{0, lighter(c, 0.25), 0.42}, {1, c, 0.42}}));
     for (Point p : scattered({veil}, 36, 0.5, 71)) {
       svg.fill(Shape{{sparkle(p, 0.06, 10)}}, kWhite, 0.55);
     }

@@ -27,6 +27,7 @@ class AuthoredTween : public Component {
  public:
   std::string_view typeName() const override { return "AuthoredTween"; }
   std::unique_ptr<Component> clone() const override;
+  void pointIntoCopy(const CopyOf& copyOf) override { onComplete.pointIntoCopy(copyOf); }
 
   std::vector<AuthoredStep> steps;
   LoopMode loop = LoopMode::Once;

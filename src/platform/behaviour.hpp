@@ -57,8 +57,11 @@ class Behaviour : public Component {
   virtual void onPointerUp(const PointerEvent&) {}
 
  protected:
+  // A disabled behaviour is still created with its object, and its sequences still stop when
+  // the object is deactivated.
   void activated() override;
   void deactivated() override;
+  bool hearsActivationWhileDisabled() const override { return true; }
   void enabledChanged() override;
 
  private:

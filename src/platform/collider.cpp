@@ -14,7 +14,7 @@ bool WorldShape::contains(Vec2 p) const {
 }
 
 bool Collider::live() const {
-  return enabled() && !gameObject().destroyPending() && gameObject().activeInHierarchy();
+  return enabled() && !beingDestroyed() && gameObject().activeInHierarchy();
 }
 
 Vec2 Collider::worldCenter() const {

@@ -8,6 +8,10 @@ Runtime& Component::runtime() const {
   return owner_->runtime();
 }
 
+bool Component::beingDestroyed() const {
+  return destroyRequested_ || destroyPending_ || !owner_ || owner_->beingDestroyed();
+}
+
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;

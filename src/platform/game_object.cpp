@@ -19,6 +19,13 @@ bool GameObject::activeInHierarchy() const {
   return true;
 }
 
+bool GameObject::beingDestroyed() const {
+  for (const GameObject* o = this; o; o = o->parent_) {
+    if (o->destroyRequested_ || o->destroyPending_) return true;
+  }
+  return false;
+}
+
 void GameObject::setActive(bool active) {
   if (activeSelf_ == active) return;
   const bool parentActive = !parent_ || parent_->activeInHierarchy();
@@ -33,7 +40,7 @@ void GameObject::propagateActivation(bool nowActive) {
   for (auto& c : components_) comps.emplace_back(c.get());
   for (auto& ref : comps) {
     Component* c = ref.get();
-    if (!c || !c->enabled_ || c->destroyPending_) continue;
+    if (!c || c->destroyPending_ || !(c->enabled_ || c->hearsActivationWhileDisabled())) continue;
     if (nowActive != activeInHierarchy()) return;  // a hook flipped us back
     if (nowActive) {
       c->activated();
@@ -128,7 +135,10 @@ Component& GameObject::attach(std::unique_ptr<Component> component) {
   c.owner_ = this;
   components_.push_back(std::move(component));
   runtime_->componentAttached(c);
-  if (!runtime_->building_ && !destroyPending_ && c.enabled_ && activeInHierarchy()) c.activated();
+  if (!runtime_->building_ && !destroyPending_ &&
+      (c.enabled_ || c.hearsActivationWhileDisabled()) && activeInHierarchy()) {
+    c.activated();
+  }
   return c;
 }
 

@@ -108,6 +108,8 @@ class GameObject {
 
   bool persistent() const { return persistent_; }
   bool destroyPending() const { return destroyPending_; }
+  // Destroyed, or waiting for a deferred destroy of it or of a parent at the end of the frame.
+  bool beingDestroyed() const;
 
  private:
   friend class Runtime;
@@ -123,6 +125,7 @@ class GameObject {
   bool activeSelf_ = true;
   bool persistent_ = false;
   bool destroyPending_ = false;
+  bool destroyRequested_ = false;  // a deferred destroy waits for the end of the frame
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   Vec3 localPosition_{};

@@ -395,7 +395,7 @@ GameObject& Runtime::instantiate(const GameObject& original, Vec3 worldPosition)
         if (!b->classInfo()) continue;
         std::unique_ptr<Behaviour> nb = b->classInfo()->create();
         Behaviour& ref = *nb;
-        ref.setEnabled(b->enabled());
+        ref.enabled_ = b->enabled();  // set before it has an owner: no hook may run yet
         dst.attach(std::move(nb));
         behaviourCopies.emplace_back(b, &ref);
       } else if (auto clone = c->clone()) {
@@ -407,7 +407,15 @@ GameObject& Runtime::instantiate(const GameObject& original, Vec3 worldPosition)
     return dst;
   };
   GameObject& root = copy(original, nullptr);
-  // Public fields carry over; references into the copied tree point at the copies.
+  // References into the copied tree point at the copies: engine components' (listeners,
+  // tween endings) and behaviours' public fields, which carry over.
+  const Component::CopyOf copyOf = [&copies](const GameObject* o) -> GameObject* {
+    auto it = copies.find(o);
+    return it == copies.end() ? nullptr : it->second;
+  };
+  for (const auto& entry : copies) {
+    for (Component* c : entry.second->components()) c->pointIntoCopy(copyOf);
+  }
   for (auto& [src, dst] : behaviourCopies) {
     for (const FieldInfo& f : src->classInfo()->fields()) {
       if (!f.set) continue;
@@ -431,12 +439,14 @@ GameObject& Runtime::instantiate(const GameObject& original, Vec3 worldPosition)
 }
 
 void Runtime::destroy(GameObject& o) {
-  if (o.destroyPending_) return;
+  if (o.destroyPending_ || o.destroyRequested_) return;
+  o.destroyRequested_ = true;
   pendingDestroy_.emplace_back(&o);
 }
 
 void Runtime::destroy(Component& c) {
-  if (c.destroyPending_) return;
+  if (c.destroyPending_ || c.destroyRequested_) return;
+  c.destroyRequested_ = true;
   pendingComponentDestroy_.emplace_back(&c);
 }
 

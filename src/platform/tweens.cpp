@@ -100,6 +100,11 @@ TweenHandle Tweens::fill(UiImage& image, float to, double d) {
   return h;
 }
 
+void Tweens::cancel(const GameObject& object) {
+  std::erase_if(tweens_,
+                [&object](const std::unique_ptr<Tween>& t) { return t->target.get() == &object; });
+}
+
 void Tweens::step() {
   const double now = clock_;
   // Tweens started by callbacks of this step begin with the next one.

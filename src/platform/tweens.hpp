@@ -60,6 +60,9 @@ class Tweens {
   TweenHandle rotate(GameObject& object, Vec3 eulerDegrees, double duration);
   TweenHandle fill(UiImage& image, float to, double duration);
 
+  // Drops every tween of `object`, running or waiting for its delay, without its callback.
+  void cancel(const GameObject& object);
+
   // Advances every tween to the current time; runs callbacks of those that end.
   void step();
   std::size_t activeCount() const { return tweens_.size(); }

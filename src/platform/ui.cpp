@@ -58,6 +58,17 @@ std::unique_ptr<Component> Button::clone() const {
   return c;
 }
 
+void ClickListener::pointIntoCopy(const Component::CopyOf& copyOf) {
+  if (GameObject* copy = copyOf(target.get())) target = ObjectRef(copy);
+  if (auto* object = std::get_if<ObjectRef>(&argument)) {
+    if (GameObject* copy = copyOf(object->get())) *object = ObjectRef(copy);
+  }
+}
+
+void Button::pointIntoCopy(const CopyOf& copyOf) {
+  for (ClickListener& listener : bound_) listener.pointIntoCopy(copyOf);
+}
+
 void Button::clearListeners() {
   bound_.clear();
   code_.clear();

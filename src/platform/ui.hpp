@@ -57,12 +57,16 @@ struct ClickListener {
   std::string component;  // class name of the behaviour on the target
   std::string method;
   FieldValue argument;  // monostate when the method takes none
+
+  // In a copy of a tree: the target, and an object argument, moved onto their copies.
+  void pointIntoCopy(const Component::CopyOf& copyOf);
 };
 
 class Button : public Component {
  public:
   std::string_view typeName() const override { return "Button"; }
   std::unique_ptr<Component> clone() const override;
+  void pointIntoCopy(const CopyOf& copyOf) override;
 
   bool interactable = true;
 

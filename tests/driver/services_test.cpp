@@ -40,6 +40,7 @@ TEST(DriverServices, ScriptChangesWhatTheServicesAnswerAndAppSendsTheNotice) {
   s.ok(R"({"cmd": "advance", "frames": 2})");
   s.ok(R"({"cmd": "app", "state": "background"})");
   s.ok(R"({"cmd": "app", "state": "foreground"})");
+  s.ok(R"({"cmd": "advance", "frames": 1})");  // the notices arrive at the frame pump
   EXPECT_EQ(s.ok(R"({"cmd": "log"})")["lines"],
             Json::array(
                 {"rewarded: not earned", "Background at 1709287200", "Foreground at 1709287200"}));

@@ -82,4 +82,63 @@ TEST(EveryStrokeStepClass, EveryRowCountsCompletesAndSoundsAsItSays) {
   }
 }
 
+TEST(EveryStrokeStepClass, TheTapFallsWhereItsFamilyPutsIt) {
+  // What an accepted touch of a row with the brush sound has done when its tap comes.
+  struct Case {
+    const char* className;
+    std::size_t row;
+    int touchesAtTap;
+    std::size_t stampsAtTap;
+    bool brushAtTap;
+  };
+  const Case cases[] = {
+      {"modleoneCollision", 0, 0, 0, false},     // first of all
+      {"secCollision", 1, 1, 1, true},           // after brush, stamp and count
+      {"modlesixEyemakeup", 0, 0, 1, true},      // after brush and stamp, before the count
+      {"modelfourothermakeup", 0, 0, 1, true},   // likewise
+      {"modleTwoeyemakeup", 0, 0, 1, true},      // dot groups in fields: likewise
+      {"othermakeupformodletwo", 0, 0, 1, true}  // likewise
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.className);
+    const makeover::StrokeStepKind* kind = makeover::findStrokeStepKind(c.className);
+    ASSERT_NE(kind, nullptr);
+    ASSERT_TRUE(kind->table[c.row].brushSound);
+    ModelScene scene{ChainSpec{kind, {c.row}}, {}, {}};
+    auto& s = scene.chains[0][0];
+    scene.watched = &s;
+    scene.touchDots(s, 1);
+    ASSERT_EQ(scene.probe.taps.size(), 1u);
+    EXPECT_EQ(scene.probe.taps[0].num, c.touchesAtTap);
+    EXPECT_EQ(scene.probe.taps[0].stamps, c.stampsAtTap);
+    EXPECT_EQ(scene.probe.taps[0].brushPlaying, c.brushAtTap);
+  }
+}
+
+TEST(EveryStrokeStepClass, StampAndCountAreRegisteredUnderTheirOwnNames) {
+  for (const auto& kind : strokeStepKinds()) {
+    const std::string className(kind.className);
+    SCOPED_TRACE(className);
+    // Model one's eye steps stamp through checkcollision, every other class through
+    // checkcollisionTwo; all count through thechecker.
+    const bool first = className == "modleoneCollision";
+    const std::string stamp = first ? "checkcollision" : "checkcollisionTwo";
+    const std::string notStamp = first ? "checkcollisionTwo" : "checkcollision";
+    ModelScene scene{ChainSpec{&kind, {0}}, {}, {}};
+    const engine::ClassInfo* info = scene.engine.registry.find(className);
+    ASSERT_NE(info, nullptr);
+    EXPECT_NE(info->method(stamp), nullptr);
+    EXPECT_EQ(info->method(notStamp), nullptr);
+    ASSERT_NE(info->method("thechecker"), nullptr);
+
+    auto& s = scene.chains[0][0];
+    engine::GameObject& dot = *s.dots[0];
+    EXPECT_TRUE(scene.rt().callMethod(*s.tip, className, stamp, engine::ObjectRef(&dot)));
+    EXPECT_FALSE(dot.get<engine::CircleCollider>()->enabled());
+    EXPECT_EQ(scene.stamps(s), 1u);
+    EXPECT_TRUE(scene.rt().callMethod(*s.tip, className, "thechecker", s.row->completion));
+    EXPECT_EQ(s.step->touches, 1);
+  }
+}
+
 }  // namespace

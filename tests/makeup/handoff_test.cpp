@@ -97,6 +97,48 @@ TEST(EyeHandOffs, ModelTwoStepWithoutNextGroupEndsItsChain) {
   EXPECT_FALSE(scene.chains[0][1].tool->activeSelf());
 }
 
+TEST(LayerChildChains, TheNextStepComesInWithTheDotGroupUnderItsLayer) {
+  ModelScene scene{chain("modlethreeEyemakeup", {0, 1}), chain("modlethreeEyemakeup", {2}),
+                   chain("modelthreeothermakeup", {0})};
+  auto& first = scene.chains[0][0];
+  auto& second = scene.chains[0][1];
+  ASSERT_EQ(second.layer->child(makeover::kDotGroupChild), second.group);
+  EXPECT_FALSE(second.group->activeSelf());
+  scene.finish(first);
+  EXPECT_FALSE(first.step->endedChain);
+  EXPECT_FALSE(first.tool->activeSelf());
+  EXPECT_FALSE(first.group->activeSelf());
+  EXPECT_TRUE(second.tool->activeSelf());
+  EXPECT_TRUE(second.layer->activeSelf());
+  EXPECT_TRUE(second.group->activeSelf());
+  expectNear(second.tool->localPosition(), makeover::kToolSlot);
+  EXPECT_FALSE(scene.nextButton->activeSelf());
+
+  scene.touchDots(second, second.row->completion);  // the second step's own dots count
+  EXPECT_EQ(second.step->touches, second.row->completion);
+  scene.rt().advanceSeconds(2);
+  EXPECT_TRUE(second.step->endedChain);
+  EXPECT_TRUE(scene.nextButton->activeSelf());
+}
+
+TEST(LayerChildChains, ANextLayerWithoutANextToolEndsTheChain) {
+  ModelScene scene{chain("modlethreeEyemakeup", {0, 1}), chain("modlethreeEyemakeup", {2}),
+                   chain("modelthreeothermakeup", {0})};
+  auto& first = scene.chains[0][0];
+  auto& second = scene.chains[0][1];
+  first.step->nextTool = nullptr;  // nextObj stays set
+  scene.touchDots(first, first.row->completion);
+  scene.rt().advanceSeconds(2);
+  EXPECT_TRUE(first.step->endedChain);
+  EXPECT_TRUE(scene.nextButton->activeSelf()) << "the right eye's hand-off ran";
+  EXPECT_TRUE(scene.skipButton->activeSelf());
+  EXPECT_FALSE(second.layer->activeSelf());
+  EXPECT_FALSE(second.group->activeSelf());
+  EXPECT_FALSE(second.tool->activeSelf());
+  scene.rt().advanceSeconds(3);
+  EXPECT_TRUE(first.tool->activeSelf()) << "nothing slides in, so it stays at its exit";
+}
+
 TEST(FaceHandOffs, LensHandOffOfModelsTwoToEight) {
   for (const char* cls : {"othermakeupformodletwo", "modelthreeothermakeup", "modelfourothermakeup",
                           "modelfiveothermakeup", "modelsixothermakeup", "modelsevenothermakeup",

@@ -198,6 +198,31 @@ TEST_F(ModelOne, SkipWithAWatchedAdvertFinishesTheLeftEye) {
   expectNear(scene.model->localScale(), {1, 1, 1});
 }
 
+TEST_F(ModelOne, ASkipRewardedDuringTheZoomOntoTheLeftEyeLeavesTheModelZoomedOut) {
+  scene.finish(right(0));
+  auto& last = right(1);
+  scene.touchDots(last, last.row->completion);
+  scene.rt().advanceSeconds(2);  // the hand-off: zoom out, the zoom onto the left eye waits 1 s
+  ASSERT_TRUE(scene.skipButton->activeSelf());
+  scene.sceneController().skipWithRewardedAdvert();
+  scene.rt().step();  // the reward arrives before the zoom onto the left eye has begun
+  scene.rt().advanceSeconds(4);
+  expectNear(scene.model->localScale(), {1, 1, 1});
+  expectNear(scene.model->localPosition(), {0, 0, 0});
+}
+
+TEST_F(ModelOne, ASkipRewardedWhileZoomingOntoTheLeftEyeStillEndsZoomedOut) {
+  scene.finish(right(0));
+  auto& last = right(1);
+  scene.touchDots(last, last.row->completion);
+  scene.rt().advanceSeconds(3.5);  // half way through the zoom onto the left eye
+  scene.sceneController().skipWithRewardedAdvert();
+  scene.rt().step();
+  scene.rt().advanceSeconds(3);
+  expectNear(scene.model->localScale(), {1, 1, 1});
+  expectNear(scene.model->localPosition(), {0, 0, 0});
+}
+
 TEST_F(ModelOne, SkipWithAnAdvertClosedEarlyChangesNothing) {
   scene.nextButton->setActive(true);
   scene.skipButton->setActive(true);
@@ -208,6 +233,20 @@ TEST_F(ModelOne, SkipWithAnAdvertClosedEarlyChangesNothing) {
   EXPECT_TRUE(scene.skipButton->activeSelf());
   EXPECT_FALSE(scene.chains[2][0].tool->activeSelf());
   EXPECT_EQ(scene.chains[1][0].layer->get<engine::SpriteRenderer>()->maskMode, MaskMode::Inside);
+}
+
+TEST_F(ModelOne, WithoutAdvertisingOrHapticsSkipDoesNothingAndTouchesStillCount) {
+  scene.rt().services().ads = nullptr;
+  scene.rt().services().haptics = nullptr;  // a browser has none
+  scene.nextButton->setActive(true);
+  scene.skipButton->setActive(true);
+  scene.sceneController().skipWithRewardedAdvert();
+  scene.rt().advanceSeconds(1);
+  EXPECT_TRUE(scene.skipButton->activeSelf());
+  auto& step = right(0);
+  scene.touchDots(step, step.row->completion);
+  EXPECT_EQ(step.step->touches, step.row->completion);
+  EXPECT_EQ(layerOf(step).maskMode, MaskMode::None);
 }
 
 TEST_F(ModelOne, OtherMakeupTapsAfterCountingAndEndsWithTheLensTray) {
@@ -235,6 +274,24 @@ TEST_F(ModelOne, OtherMakeupTapsAfterCountingAndEndsWithTheLensTray) {
   EXPECT_FALSE(tattoo.tool->activeSelf());
   scene.rt().advanceSeconds(1);
   expectNear(scene.lens->localPosition(), makeover::kLensTrayPosition);
+}
+
+TEST_F(ModelOne, ALensSweptAcrossBothEyesInOneFrameIsWornByOneEyeOnly) {
+  scene.lens->setActive(true);
+  for (auto* target : scene.lensTargets) target->get<engine::CircleCollider>()->setEnabled(true);
+  scene.rt().step();
+  engine::GameObject& lens = *scene.lenses[0];
+  const Vec3 right = scene.lensTargets[0]->worldPosition();
+  const Vec3 left = scene.lensTargets[1]->worldPosition();
+  lens.setWorldPosition({right.x + 1, right.y, 0});
+  scene.rt().step();
+  lens.setWorldPosition({left.x - 1, left.y, 0});  // across both eyes in one frame
+  scene.rt().step();
+  EXPECT_EQ(scene.sceneController().lensesPlaced, 1);
+  EXPECT_TRUE(scene.lens->activeSelf()) << "the tray waits for the second lens";
+  EXPECT_EQ(scene.lensTargets[0]->get<engine::SpriteRenderer>()->image, scene.newLens);
+  EXPECT_NE(scene.lensTargets[1]->get<engine::SpriteRenderer>()->image, scene.newLens);
+  EXPECT_TRUE(scene.lensTargets[1]->get<engine::CircleCollider>()->live());
 }
 
 TEST_F(ModelOne, LensStageHairAndDress) {

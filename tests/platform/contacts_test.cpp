@@ -74,6 +74,28 @@ TEST_F(Contacts, DisabledDotsAreSkippedEvenWhenDisabledByAnEarlierHandler) {
             (std::vector<std::string>{"dot0", "dot1", "dot3", "dot4", "dot5", "dot7"}));
 }
 
+TEST_F(Contacts, AreasWaitingForTheirDeferredDestroyReportNoMore) {
+  // A handler destroys the row of dots at dot3 and, in a second stroke, the tip itself: both
+  // go only at the end of the frame, yet neither reports another contact in it.
+  recorder().also = [this](engine::Collider& other) {
+    if (other.gameObject().name() == "dot3") rt().destroy(*rt().findObject("row"));
+  };
+  tip().setLocalPosition({1.5f, 0, 0});
+  rt().step();
+  EXPECT_EQ(recorder().seen, dots(0, 3));
+}
+
+TEST_F(Contacts, AnAreaWhoseOwnObjectAwaitsItsDestroyReportsNoMore) {
+  std::vector<std::string> heard;
+  recorder().also = [&](engine::Collider& other) {
+    heard.push_back(other.gameObject().name());
+    rt().destroy(tip());
+  };
+  tip().setLocalPosition({1.5f, 0, 0});
+  rt().step();
+  EXPECT_EQ(heard, dots(0, 0));
+}
+
 TEST_F(Contacts, EnterOncePerOverlapAndAgainAfterLeaving) {
   tip().setLocalPosition({0.01f, 0, 0});
   rt().advanceFrames(5);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/authored_tween.hpp"
 #include "platform/runtime.hpp"
+#include "platform/ui.hpp"
 #include "support/engine_fixture.hpp"
 
 namespace {
@@ -177,6 +179,27 @@ TEST_F(Lifecycle, SequencesWaitAndStopWhenTheObjectIsDeactivated) {
                                       "a.seq-2@121"}));
 }
 
+TEST_F(Lifecycle, ADisabledBehaviourIsCreatedWithItsObjectAndItsSequencesStopWithIt) {
+  Runtime& rt = engine.load([](Runtime& r) {
+    GameObject& a = r.createObject("a");
+    Spy& spy = a.add<Spy>();
+    spy.label = "a";
+    spy.setEnabled(false);
+  });
+  EXPECT_EQ(journal, (std::vector<std::string>{"a.create@0"}));
+  GameObject& object = *rt.findObject("a");
+  Spy* a = object.get<Spy>();
+  a->startSequence(a->waitTwice());
+  rt.advanceFrames(60);
+  object.setActive(false);
+  rt.advanceFrames(60);
+  rt.destroy(object);
+  rt.step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"a.create@0", "a.seq-start@0", "a.seq-1@60",
+                                               "a.destroy@121"}))
+      << "never set up or updated while disabled";
+}
+
 TEST_F(Lifecycle, ObjectsSurviveSceneLoadsOnlyWhenMarked) {
   engine.start();
   engine.runtime->registerScene(1, [](Runtime& r) { r.createObject("second"); });
@@ -220,6 +243,41 @@ TEST_F(Lifecycle, CopiesOfTemplatesAreTopLevelUnrotatedAtTheWorldPosition) {
   const engine::Vec3 w = copy.worldPosition();
   EXPECT_NEAR(w.x, 1, 1e-5);
   EXPECT_NEAR(w.y, 2, 1e-5);
+}
+
+TEST_F(Lifecycle, ACopyOfATemplateWithADisabledBehaviourKeepsItDisabled) {
+  Runtime& rt = engine.load([](Runtime& r) {
+    GameObject& stamp = r.createObject("stamp");
+    stamp.attach(r.registry().create("Spy")).setEnabled(false);
+  });
+  rt.step();
+  GameObject& copy = rt.instantiate(*rt.findObject("stamp"), {1, 2, 0});
+  ASSERT_NE(copy.get<Spy>(), nullptr);
+  EXPECT_FALSE(copy.get<Spy>()->enabled());
+  rt.step();
+  EXPECT_TRUE(without(journal, "create").empty()) << "neither is set up while disabled";
+}
+
+TEST_F(Lifecycle, ListenersAndTweenEndingsOfACopyPointIntoTheCopy) {
+  Runtime& rt = engine.load([](Runtime& r) {
+    GameObject& panel = r.createObject("panel");
+    panel.attach(r.registry().create("Spy"));
+    GameObject& button = r.createObject("button", &panel);
+    button.add<engine::Button>().addListener(
+        engine::ClickListener{engine::ObjectRef(&panel), "Spy", "ping", {}});
+    auto& tween = button.add<engine::AuthoredTween>();
+    tween.steps.push_back({});
+    tween.steps.back().kind = engine::AuthoredStep::Kind::Wait;
+    tween.steps.back().duration = 0.5;
+    tween.onComplete = engine::ClickListener{engine::ObjectRef(&panel), "Spy", "ping", {}};
+  });
+  GameObject& copy = rt.instantiate(*rt.findObject("panel"), {0, 0, 0});
+  copy.get<Spy>()->label = "copy";
+  copy.child(0)->get<engine::Button>()->click();
+  copy.child(0)->get<engine::AuthoredTween>()->play();
+  rt.advanceSeconds(1);
+  EXPECT_EQ(without(without(without(journal, "update"), "create"), "setup"),
+            (std::vector<std::string>{"copy.ping@0", "copy.ping@30"}));
 }
 
 TEST_F(Lifecycle, WorldTransformFollowsParents) {

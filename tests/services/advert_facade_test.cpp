@@ -152,15 +152,19 @@ TEST_F(AdvertFacadeTest, ForegroundShowsTheAppOpenAdvertOnlyWhenOneIsReadyAndIsL
 
   ads().appOpenReady = false;
   ads().emitAppState(AppState::Foreground);
+  EXPECT_FALSE(logged("App State changed to : Foreground"));
+  rt().step();  // the notice arrives at the frame pump
   EXPECT_EQ(ads().appOpenShown(), 0);
   EXPECT_TRUE(logged("App State changed to : Foreground"));
 
   ads().appOpenReady = true;
   ads().emitAppState(AppState::Background);
+  rt().step();  // the notice arrives at the frame pump
   EXPECT_EQ(ads().appOpenShown(), 0);
   EXPECT_TRUE(logged("App State changed to : Background"));
 
   ads().emitAppState(AppState::Foreground);
+  rt().step();  // the notice arrives at the frame pump
   EXPECT_EQ(ads().appOpenShown(), 1);
 }
 
@@ -172,6 +176,7 @@ TEST_F(AdvertFacadeTest, ADestroyedFacadeHearsNoMoreNotices) {
   EXPECT_EQ(ads().subscriberCount(), 0);
   engine.log.takeLines();
   ads().emitAppState(AppState::Foreground);
+  rt().step();  // the notice arrives at the frame pump
   EXPECT_TRUE(engine.log.lines().empty());
 }
 

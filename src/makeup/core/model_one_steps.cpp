@@ -29,7 +29,7 @@ constexpr std::array<ContactRow, 5> kModelOneOther{{
 
 const std::array<StrokeStepKind, 2> kKinds{{
     {"modleoneCollision", kModelOneEyes, DotGroups::Fields, NextStepTest::GroupAndLayer,
-     TapOrder::FirstInContact, HandOff::Zoom},
+     TapOrder::FirstInContact, HandOff::Zoom, "checkcollision"},
     {"secCollision", kModelOneOther, DotGroups::Fields, NextStepTest::GroupAndLayer,
      TapOrder::AfterCount, HandOff::Lens},
 }};

@@ -66,7 +66,9 @@ void ModelSceneController::nextAfterRightEye() {
 }
 
 void ModelSceneController::skipWithRewardedAdvert() {
-  runtime().services().ads->showRewarded(
+  engine::Advertising* ads = runtime().services().ads;
+  if (!ads) return;  // without advertising there is no reward: next stays the way on
+  ads->showRewarded(
       whileAlive("rewardedAdvertEnded", [this](bool earned) { rewardedAdvertEnded(earned); }));
 }
 
@@ -81,6 +83,8 @@ void ModelSceneController::rewardedAdvertEnded(bool earned) {
     if (engine::GameObject* guide = layer->child(kGuideChild)) guide->setActive(false);
     if (engine::GameObject* dots = layer->child(kDotGroupChild)) dots->setActive(false);
   }
+  // The zoom out wins over a zoom onto the left eye still waiting or running.
+  runtime().tweens().cancel(*model);
   zoomOut();
   startOtherMakeup(ToolGroup::OtherMakeup);
   lastChildOf(toolGroup(ToolGroup::OtherMakeup)).setActive(false);

@@ -46,7 +46,7 @@ void StrokeStep::onContact(engine::Collider& other) {
   if (touched.name() != row->dot) return;
   if (kind_.tap == TapOrder::FirstInContact) giveTap();
   if (row->brushSound) playBrush();
-  stamp(touched);
+  stamp(&touched);
   count(row->completion);
 }
 
@@ -59,9 +59,10 @@ void StrokeStep::playBrush() {
   if (!sound.isPlaying()) sound.play();
 }
 
-void StrokeStep::stamp(engine::GameObject& dot) {
-  circleOf(dot).setEnabled(false);
-  engine::GameObject& copy = runtime().instantiate(*stampTemplate, dot.worldPosition());
+void StrokeStep::stamp(engine::GameObject* dot) {
+  engine::ObjectRef touched(dot);
+  circleOf(*touched).setEnabled(false);
+  engine::GameObject& copy = runtime().instantiate(*stampTemplate, touched->worldPosition());
   lastStamp = engine::ObjectRef(&copy);
   copy.setParent(&*stampHolder, true);
 }
@@ -207,6 +208,7 @@ void StrokeStep::registerClasses(engine::ClassRegistry& registry) {
         .privateField("mg", &S::controller)
         .privateField("pos", &S::toolStart)
         .privateField("checkforleft", &S::endedChain);
+    c.method(std::string(kind.stampMethod), &S::stamp).method("thechecker", &S::count);
     if (kind.handOff == HandOff::Necklace) c.method(kShowLensTrayMethod, &S::showLensTray);
   }
 }

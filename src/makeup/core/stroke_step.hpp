@@ -44,6 +44,10 @@ class StrokeStep : public engine::Behaviour {
 
   void onSetup() override;
   void onContact(engine::Collider& other) override;
+  // Places a reveal stamp on a dot and disables its trigger area.
+  void stamp(engine::GameObject* dot);
+  // Counts an accepted touch and completes the step at `completionNumber`.
+  void count(int completionNumber);
   void showLensTray();
 
   // Registers every stroke-step class under its own name.
@@ -53,8 +57,6 @@ class StrokeStep : public engine::Behaviour {
   engine::GameObject& tool() const;
   void giveTap();
   void playBrush();
-  void stamp(engine::GameObject& dot);
-  void count(int completionNumber);
   void complete();
   void afterSlot();
   void afterExit();

@@ -45,6 +45,7 @@ struct StrokeStepKind {
   NextStepTest next;
   TapOrder tap;
   HandOff handOff;
+  std::string_view stampMethod = "checkcollisionTwo";  // the registered name of the stamp
 };
 
 // The common shape of models three to ten: dot groups under the layers, a next step when

@@ -36,11 +36,13 @@ void ScriptedAdvertising::closeConsent() {
 }
 
 void ScriptedAdvertising::emitAppState(AppState state) {
-  // A listener may unsubscribe itself or others: work from a copy, and skip those gone.
-  const auto listeners = subscribers_;
-  for (const auto& [id, listener] : listeners) {
-    if (subscribers_.contains(id) && listener) listener(state);
-  }
+  queued_.push_back([this, state] {
+    // A listener may unsubscribe itself or others: work from a copy, and skip those gone.
+    const auto listeners = subscribers_;
+    for (const auto& [id, listener] : listeners) {
+      if (subscribers_.contains(id) && listener) listener(state);
+    }
+  });
 }
 
 }  // namespace engine

@@ -36,7 +36,7 @@ class ScriptedAdvertising final : public Advertising {
   void pump();
   // Closes the open consent popups; their callbacks arrive at the next pump().
   void closeConsent();
-  // Tells every subscriber at once, in subscription order.
+  // Tells the subscribers of the next pump(), in subscription order.
   void emitAppState(AppState state);
 
   // Record.

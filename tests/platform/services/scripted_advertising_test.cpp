@@ -73,7 +73,7 @@ TEST(ScriptedAdvertisingTest, ConsentClosesAtTheNextPumpOrWhenClosedByTheScript)
   EXPECT_EQ(ads.consentShown(), 2);
 }
 
-TEST(ScriptedAdvertisingTest, AppStateReachesCurrentSubscribersAtOnceInOrder) {
+TEST(ScriptedAdvertisingTest, AppStateReachesSubscribersAtTheNextPumpInOrder) {
   engine::ScriptedAdvertising ads;
   std::vector<std::string> heard;
   const int first = ads.subscribeAppState(
@@ -84,9 +84,12 @@ TEST(ScriptedAdvertisingTest, AppStateReachesCurrentSubscribersAtOnceInOrder) {
   EXPECT_EQ(ads.subscriberCount(), 2);
 
   ads.emitAppState(AppState::Background);
+  EXPECT_TRUE(heard.empty()) << "a notice waits for the next pump";
+  ads.pump();
   ads.unsubscribeAppState(first);
   ads.unsubscribeAppState(first);
   ads.emitAppState(AppState::Foreground);
+  ads.pump();
   EXPECT_EQ(heard, (std::vector<std::string>{"first Background", "second Background",
                                              "second Foreground"}));
   EXPECT_EQ(ads.subscriberCount(), 1);
@@ -106,7 +109,9 @@ TEST(ScriptedAdvertisingTest, SubscriberMayUnsubscribeItselfAndOthersWhileBeingT
   ads.subscribeAppState([&](AppState) { heard.push_back(3); });
 
   ads.emitAppState(AppState::Foreground);
+  ads.pump();
   ads.emitAppState(AppState::Foreground);
+  ads.pump();
   EXPECT_EQ(heard, (std::vector<int>{1, 3, 3}));
   EXPECT_EQ(ads.subscriberCount(), 1);
 }

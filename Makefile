@@ -1,5 +1,5 @@
 # Thin wrapper over scripts/install-deps and the CMake presets.
-.PHONY: deps play test asan-test bench demo format clean web web-serve web-test
+.PHONY: deps play test asan-test bench demo format format-check clean web web-serve web-test
 
 deps:
 	@scripts/install-deps
@@ -12,10 +12,15 @@ build-debug: deps
 	cmake --preset debug
 	cmake --build --preset debug
 
-# PLAY_ARGS passes flags to the game, e.g. make play PLAY_ARGS="--scene 3".
+build-play: deps
+	cmake --preset play
+	cmake --build --preset play
+
+# The game alone, without tests and benchmarks. PLAY_ARGS passes flags to the game, e.g.
+# make play PLAY_ARGS="--scene 3".
 PLAY_ARGS ?=
-play: build-release
-	./build/release/src/app/makeover $(PLAY_ARGS)
+play: build-play
+	./build/play/src/app/makeover $(PLAY_ARGS)
 
 test: build-debug
 	ctest --preset debug
@@ -60,6 +65,9 @@ web-test: web
 
 format:
 	git ls-files '*.cpp' '*.hpp' | xargs clang-format -i
+
+format-check:
+	git ls-files '*.cpp' '*.hpp' | xargs clang-format --dry-run --Werror
 
 clean:
 	rm -rf build

@@ -8,6 +8,7 @@
 #include "platform/audio_source.hpp"
 #include "platform/authored_tween.hpp"
 #include "platform/collider.hpp"
+#include "platform/detail/contact_system.hpp"
 #include "platform/particle_effect.hpp"
 #include "platform/physics_body.hpp"
 #include "platform/scene_loader.hpp"
@@ -26,7 +27,11 @@ void eraseOne(std::vector<T*>& v, Component& c) {
 }  // namespace
 
 Runtime::Runtime(const ClassRegistry& registry, Services services, Settings& settings, Log& log)
-    : registry_(registry), services_(services), settings_(settings), log_(log) {
+    : registry_(registry),
+      services_(services),
+      settings_(settings),
+      log_(log),
+      contacts_(std::make_unique<ContactSystem>()) {
   tweens_.setErrorSink(
       [this](const char* what) { log_.write(std::string("error: tween callback: ") + what); });
 }
@@ -216,7 +221,7 @@ void Runtime::runSimulation() {
 }
 
 void Runtime::runContacts() {
-  const std::vector<ContactEvent> events = contacts_.step();
+  const std::vector<ContactEvent> events = contacts_->step();
   for (const ContactEvent& e : events) {
     Ref<Component> a(e.a), b(e.b);
     auto deliver = [this](Ref<Component>& self, Ref<Component>& other) {
@@ -536,7 +541,7 @@ void Runtime::componentAttached(Component& c) {
     }
     behaviours_.push_back(b);
   } else if (auto* col = dynamic_cast<Collider*>(&c)) {
-    contacts_.add(*col);
+    contacts_->add(*col);
   } else if (auto* a = dynamic_cast<AudioSource*>(&c)) {
     audioSources_.push_back(a);
   } else if (auto* p = dynamic_cast<ParticleEffect*>(&c)) {
@@ -550,7 +555,7 @@ void Runtime::componentAttached(Component& c) {
 
 void Runtime::componentDetached(Component& c) {
   eraseOne(behaviours_, c);
-  if (auto* col = dynamic_cast<Collider*>(&c)) contacts_.remove(*col);
+  if (auto* col = dynamic_cast<Collider*>(&c)) contacts_->remove(*col);
   if (auto* a = dynamic_cast<AudioSource*>(&c)) {
     audioOutput_->stop(*a);
     std::erase(audioSources_, a);

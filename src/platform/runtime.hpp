@@ -29,7 +29,6 @@
 #include "platform/behaviour.hpp"
 #include "platform/camera.hpp"
 #include "platform/class_registry.hpp"
-#include "platform/detail/contact_system.hpp"
 #include "platform/file_reader.hpp"
 #include "platform/game_object.hpp"
 #include "platform/log.hpp"
@@ -42,6 +41,7 @@ namespace engine {
 
 class AudioSource;
 class AuthoredTween;
+class ContactSystem;
 class ParticleEffect;
 class PhysicsBody;
 
@@ -199,7 +199,7 @@ class Runtime {
   Screen screen_;
   Camera camera_{screen_};
   Tweens tweens_{time_};
-  ContactSystem contacts_;
+  std::unique_ptr<ContactSystem> contacts_;  // an engine internal, kept out of this header
   SilentAudioOutput silentAudio_;
   AudioOutput* audioOutput_ = &silentAudio_;
   std::function<void()> framePump_;

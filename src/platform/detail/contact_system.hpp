@@ -1,4 +1,7 @@
 #pragma once
+#ifndef MAKEOVER_ENGINE_INTERNALS
+#error "an engine internal: only the engine and its tests include it"
+#endif
 // Swept trigger contacts. Every frame, each collider that moved (or became live) is tested
 // along its whole straight path against the others, so a fast stroke reports every area it
 // crossed, in path order. An enter is reported once per overlap start.

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/sdl/backend_only.hpp"
 // The blend modes the frame is drawn with. Every texture holds premultiplied colour, so one
 // "over" mode serves sprites, layers and text alike; two more multiply a layer by the mask's
 // coverage or by what the mask leaves uncovered. These are custom blend modes: SDL's GPU

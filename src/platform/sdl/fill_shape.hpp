@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/sdl/backend_only.hpp"
 // The part of an interface image that its fill amount shows, as a polygon in the image's unit
 // square (u to the right, v upwards, both 0..1). A horizontal fill shows the left part; a
 // radial fill sweeps clockwise from twelve o'clock around the centre. The polygon is convex

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/sdl/backend_only.hpp"
 // A frame drawn into an offscreen texture and read back: as pixels for tests and tools, or
 // written as a PNG file. A file is replaced whole: it is written beside its place and renamed.
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/sdl/backend_only.hpp"
 // How many fixed steps of 1/60 s the real time owes the game at each platform frame. After a
 // stall (a window being dragged, a slow machine) at most kMostStepsPerFrame run and the rest is
 // forgiven, so the game slows down for a moment instead of stuttering to catch up.

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/sdl/backend_only.hpp"
 // What one frame shows and in which order. The world: sprites by sorting order (scene order
 // breaking ties), then the interface images outside every canvas (drawn in the world, their
 // size in world units, in scene order), then the particle effects, over the live sprite masks

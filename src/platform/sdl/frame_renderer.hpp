@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/sdl/backend_only.hpp"
 // Draws a runtime's current frame. The world goes through an orthographic camera fitted to the
 // target (vertical half-size 5 units, the visible width following the target's shape): sprites
 // in sorting order with their masks, then particles. The interface layer follows, laid out on

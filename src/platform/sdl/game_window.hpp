@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/sdl/backend_only.hpp"
 // The playable game window. It starts SDL, opens a resizable window (or, headless, SDL's
 // offscreen one) whose drawable size is the runtime's screen, turns mouse and touch into the
 // engine's pointer, plays the runtime's sound through the mixer, gives rumble haptics and

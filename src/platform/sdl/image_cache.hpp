@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/sdl/backend_only.hpp"
 // The scene's pictures as textures: each PNG read once through SDL's file abstraction and
 // SDL2_image, and shared by every object that shows it. A file that cannot be loaded is logged
 // once, with its name and the reason, and draws as nothing.

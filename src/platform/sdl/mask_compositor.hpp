@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/sdl/backend_only.hpp"
 // Sprite masks on the GPU, drawn as little as a frame needs.
 //
 // Every live mask stamp of the frame is drawn into one coverage texture (their alphas joined,

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/sdl/backend_only.hpp"
 // Plays the audio sources through SDL2_mixer: a mixer channel for each playing source, the
 // sound files (OGG, through the mixer's built-in decoder) read once and kept for the scene.
 //

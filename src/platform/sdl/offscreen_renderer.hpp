@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/sdl/backend_only.hpp"
 // Frames drawn without a window and written as PNG files, for headless runs, tools and the
 // test driver: SDL's offscreen video driver with a GPU renderer (Mesa's on a machine without
 // a display). The renderer and the pictures it has loaded stay between shots.

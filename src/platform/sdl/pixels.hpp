@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/sdl/backend_only.hpp"
 // A frame read back from the renderer: 8-bit RGBA pixels, top row first.
 
 #include <cstdint>

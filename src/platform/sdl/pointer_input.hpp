@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/sdl/backend_only.hpp"
 // SDL's mouse and touch events as the engine's one pointer. The left mouse button or the first
 // finger down presses it, and whichever pressed owns it until it lets go: a second finger, or
 // the mouse during a touch, is ignored. SDL gives finger positions as 0..1 of the window; they

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/sdl/backend_only.hpp"
 // The folder the platform gives an app for its own files (on a desktop, the user's data folder
 // for the app; on a phone, the app's private storage), made if missing.
 

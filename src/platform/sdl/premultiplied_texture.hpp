@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/sdl/backend_only.hpp"
 // Textures as the frame renderer draws them: premultiplied colour, smooth scaling and the
 // premultiplied "over" blend mode.
 

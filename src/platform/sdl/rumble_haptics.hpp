@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/sdl/backend_only.hpp"
 // Haptic feedback through SDL's rumble: the first haptic device that can rumble (a phone's
 // vibrator, a force-feedback pad), or else the first game controller with rumble motors. With
 // neither, taps and vibrations do nothing. Controllers plugged in during play are picked up.

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/sdl/backend_only.hpp"
 // Reads content files through SDL's file abstraction, which also reaches a phone's app package
 // and a browser build's preloaded files. The app hands it to the runtime as its file reader.
 

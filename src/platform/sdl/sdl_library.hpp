@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/sdl/backend_only.hpp"
 // SDL for one run: SDL itself (video, events, game controllers, haptics), SDL2_image for PNG
 // and SDL2_ttf, started together and shut down in reverse order once the last user has gone.
 // Sound is started apart, by the mixer output, so that a machine without a sound device still

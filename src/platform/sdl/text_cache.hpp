@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/sdl/backend_only.hpp"
 // Text as textures, through SDL2_ttf with the font shipped in the content folder: lines wrapped
 // to the text's width and centred. One texture per text, pixel size and width, kept while it
 // is drawn and let go after a frame without it. The font is opened once per pixel size.

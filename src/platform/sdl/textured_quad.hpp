@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/sdl/backend_only.hpp"
 // Pictures placed on a render target: the parallelogram a picture covers, the whole pixels a
 // set of them covers, and drawing one with its texture and a premultiplied tint.
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/sdl/backend_only.hpp"
 // A window and the renderer that draws into it. The renderer is the platform's first GPU
 // renderer that has the custom blend modes sprite masks need.
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/sdl/backend_only.hpp"
 // Haptic feedback through the browser's vibration call, where the browser has one (phones with
 // a vibrator; elsewhere the call does nothing). Sharpness has no meaning there.
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/sdl/backend_only.hpp"
 // Photos in the browser: each picture is saved by the given photos service (into the stored
 // data folder) and then offered to the player as a download.
 

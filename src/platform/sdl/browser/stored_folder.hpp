@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/sdl/backend_only.hpp"
 // The data folder kept in the browser's IndexedDB. The page mounts it (IDBFS, web/pre.js) and
 // reads it in before the game starts; files written there live in memory until written back.
 // After every frame `writeBackChanges` compares each file's identity, size and time with the

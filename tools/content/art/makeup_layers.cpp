@@ -436,7 +436,8 @@ LayerPlan noseRidgeLayer(Colour c0, Colour, bool glitter) {
   return plan;
 }
 
-// Soft round gradients on both cheeks.
+// Soft round glows on both cheeks: a blurred ellipse a little inside each painted one, so the
+// edge fades all round and not only at its widest.
 LayerPlan blushLayer(Colour c0, Colour, bool glitter) {
   LayerPlan plan;
   std::vector<Shape> cheeks;
@@ -446,10 +447,12 @@ LayerPlan blushLayer(Colour c0, Colour, bool glitter) {
   plan.painted = cheeks;
   plan.dotArea = cheeks;
   plan.draw = [=](Svg& svg) {
+    const std::string soft = svg.blur(0.05);
     for (Side side : {Side::Right, Side::Left}) {
-      const Shape cheek = shapeOf(ellipse(face::cheek(side), 0.62, 0.42, 40));
-      svg.fill(cheek, svg.radial(face::cheek(side), 0.62,
-                                 {{0, c0, 0.65}, {0.55, c0, 0.45}, {1, c0, 0.05}}));
+      const Point centre = face::cheek(side);
+      const Shape glow = shapeOf(ellipse(centre, 0.5, 0.3, 40));
+      svg.fill(glow, svg.radial(centre, 0.5, {{0, c0, 0.7}, {0.6, c0, 0.5}, {1, c0, 0.3}}), 1,
+               soft);
     }
     if (glitter) drawSparkles(svg, cheeks, 0.04, 8, 37);
   };
@@ -517,9 +520,9 @@ LayerPlan noseTipLayer(Colour c0, Colour, bool glitter) {
 LayerPlan snowLayer(Colour c0, Colour c1, bool) {
   LayerPlan plan;
   std::vector<Shape> flakes;
-  const Point at[] = {{-1.2, 2.55}, {-0.12, 1.62}, {0.95, 2.55},   {-2.45, 1.55},
-                      {2.2, 1.6},   {-2.55, 0.05}, {2.35, 0.1},    {-1.95, -0.55},
-                      {1.75, -0.5}, {-0.12, 0.45}, {-0.75, -0.95}, {0.55, -0.95}};
+  const Point at[] = {{-1.2, 2.55},  {-0.12, 1.62}, {0.95, 2.55},   {-2.45, 1.55},
+                      {2.2, 1.6},    {-2.55, 0.05}, {2.35, 0.1},    {-1.95, -0.55},
+                      {1.05, -0.15}, {-0.12, 0.45}, {-0.75, -0.95}, {0.55, -0.95}};
   const double size[] = {0.2, 0.26, 0.2, 0.18, 0.18, 0.2, 0.2, 0.17, 0.17, 0.14, 0.14, 0.14};
   for (std::size_t i = 0; i < std::size(at); ++i)
     flakes.push_back(shapeOf(sparkle(at[i], size[i], 15.0 * i)));

@@ -1,5 +1,6 @@
 #include "art/spa_art.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "art/pen.hpp"
@@ -50,8 +51,12 @@ Point inside(const Shape& shape, Dice& dice) {
 const Colour kCrackLine{0.55, 0.36, 0.3};
 const Colour kStrayHair{0.23, 0.14, 0.09};
 
+// Flaws on the forehead stay low, between the brows and below every model's fringe (the
+// lowest comes down to 2.42).
+constexpr double kForeheadTop = 2.3;
+
 std::vector<Ring> dryPatches() {
-  return {ellipse(at(0, 2.6), 1.15, 0.36), ellipse(at(1.8, -0.55), 0.55, 0.45),
+  return {ellipse(at(0, 2.0), 0.62, 0.27), ellipse(at(1.8, -0.55), 0.55, 0.45),
           ellipse(at(-1.8, -0.55), 0.55, 0.45), ellipse(at(0, -2.42), 0.55, 0.24)};
 }
 
@@ -68,7 +73,7 @@ Shape maskArea() {
   const Point centre = at(0, 0.4);
   for (Point p : face::outline()) {
     Point q = centre + (p - centre) * 0.9;
-    q.y = std::max(q.y, -2.35);
+    q.y = std::clamp(q.y, -2.35, kForeheadTop);
     outer.push_back(q);
   }
   Shape s{{outer}};
@@ -234,7 +239,7 @@ Picture drawPinkDust(const std::string& name) {
 }
 
 Picture drawSmallPimples(const std::string& name) {
-  const std::vector<Ring> zones = {ellipse(at(0, 2.2), 1.0, 0.4), ellipse(at(0, -2.15), 0.6, 0.3),
+  const std::vector<Ring> zones = {ellipse(at(0, 2.05), 0.7, 0.18), ellipse(at(0, -2.15), 0.6, 0.3),
                                    ellipse(at(2.05, -1.2), 0.3, 0.35),
                                    ellipse(at(-2.05, -1.2), 0.3, 0.35)};
   Picture p = picture(name, {unionOf(zones)});
@@ -271,7 +276,7 @@ Picture drawSpaTowel(const std::string& name) {
 }
 
 std::vector<Point> bigPimplePlaces() {
-  return {at(-0.75, 2.45), at(1.95, -0.35), at(-1.85, -0.35), at(-0.35, -2.3)};
+  return {at(-0.3, 2.05), at(1.95, -0.35), at(-1.85, -0.35), at(-0.35, -2.3)};
 }
 
 Picture drawPimpleBump(const std::string& name) {

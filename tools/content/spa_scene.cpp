@@ -29,10 +29,14 @@ namespace tags = makeover::spa_tags;
 constexpr Point kTemplatesAt{100, 0};
 // Tools wait off the screen to the right, at the height they work at.
 constexpr double kToolsWaitX = 4.2;
-// The crack tool lies at a slant at the lower right until it is picked up.
-constexpr Point kCrackToolRest{1.55, -3.55};
+// Tools rest by her chin, at the lower right, above the button panel (its top edge is at
+// -3.46), so that a child sees the whole tool she is to pick up.
+// The crack tool lies at a slant until it is picked up.
+constexpr Point kCrackToolRest{1.2, -2.85};
 constexpr double kCrackToolSlant = 30;
-constexpr double kTrimmerY = -3.3;
+constexpr double kTrimmerY = -2.7;
+// The lip bottle's and the mask tool's places are local positions; their parent lifts them.
+constexpr double kRaisedToolsY = 0.7;
 // The pimple tools' parent: its scale maps their local slot onto the tool slot at (1, -2.16).
 constexpr double kPimpleParentScale = 0.045;
 constexpr Point kPimpleParentAt{1.0 - kPimpleParentScale * 0.7, -2.16 + kPimpleParentScale * 309};
@@ -384,7 +388,9 @@ class SpaSceneBuilder {
                             {"size", 0.07}});
 
     // The lip bottle; its applicator, child 0, comes out when the bottle is opened.
-    bottle_ = &doc_.object("fullliptool", *toolsRoot_);
+    SceneObject& raised = doc_.object("raisedtools", *toolsRoot_);
+    raised.at(0, kRaisedToolsY);
+    bottle_ = &doc_.object("fullliptool", raised);
     closedBottle_ = add(drawLipBottle("spa-lip-bottle", false));
     openBottle_ = add(drawLipBottle("spa-lip-bottle-open", true));
     const Point grab = lipBottleGrabSize();
@@ -398,7 +404,7 @@ class SpaSceneBuilder {
         tool(*bottle_, "liptool", tags::kLipApplicator, drawLipApplicator("spa-lip-applicator"),
              {L::kApplicatorInBottle.x, L::kApplicatorInBottle.y}, kApplicator, &lips_, true);
 
-    mask_tool_ = tool(*toolsRoot_, "masktool", tags::kMaskTool,
+    mask_tool_ = tool(raised, "masktool", tags::kMaskTool,
                       drawTool("spa-mask-brush", "flatBrush", Colour{0.18, 0.16, 0.2},
                                Colour{0.55, 0.9, 0.75}, where_),
                       {kToolsWaitX, L::kMaskToolSlot.y}, kTools, &mask_, true);
@@ -618,8 +624,10 @@ class SpaSceneBuilder {
     auto pimpleWorld = [](Point local) { return kPimpleParentAt + local * kPimpleParentScale; };
     const Point slot{L::kPimpleToolSlot.x, L::kPimpleToolSlot.y};
     const Point exit{L::kPimpleToolExit.x, L::kPimpleToolExit.y};
-    const Point applicatorAt = Point{L::kLipBottleSlot.x, L::kLipBottleSlot.y} +
-                               Point{L::kApplicatorInBottle.x, L::kApplicatorInBottle.y};
+    auto raised = [](engine::Vec3 local) { return Point{local.x, local.y + kRaisedToolsY}; };
+    const Point applicatorAt =
+        raised(L::kLipBottleSlot) + Point{L::kApplicatorInBottle.x, L::kApplicatorInBottle.y};
+    const Point maskWait = raised({static_cast<float>(kToolsWaitX), L::kMaskToolSlot.y, 0});
     const std::vector<Path> paths = {
         {"cracktool", tipAt(crackTool_, kCrackToolRest, kCrackToolSlant),
          tipAt(crackTool_, kCrackToolRest), crackTool_.tipRadius, &crack_.dotPlaces,
@@ -635,9 +643,12 @@ class SpaSceneBuilder {
          &upperLipStep_.dotPlaces, upperLipStep_.dotRadius},
         {"liptool", tipAt(applicator_, applicatorAt), tipAt(applicator_, applicatorAt),
          applicator_.tipRadius, &lips_.dotPlaces, lips_.dotRadius},
-        {"masktool", tipAt(mask_tool_, {kToolsWaitX, L::kMaskToolSlot.y}),
-         tipAt(mask_tool_, {L::kMaskToolSlot.x, L::kMaskToolSlot.y}), mask_tool_.tipRadius,
-         &mask_.dotPlaces, mask_.dotRadius},
+        {"masktool", tipAt(mask_tool_, maskWait), tipAt(mask_tool_, raised(L::kMaskToolSlot)),
+         mask_tool_.tipRadius, &mask_.dotPlaces, mask_.dotRadius},
+        // Where it slides back to whenever it is let go.
+        {"masktool", tipAt(mask_tool_, raised(L::kMaskToolRest)),
+         tipAt(mask_tool_, raised(L::kMaskToolRest)), mask_tool_.tipRadius, &mask_.dotPlaces,
+         mask_.dotRadius},
     };
     for (const Path& p : paths) {
       for (Point d : *p.targets) {

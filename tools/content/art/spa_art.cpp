@@ -66,16 +66,16 @@ Ring upperLipBand() {
                  offsetLine(edge, [](double f) { return 0.2 + 0.1 * std::sin(f * 3.14159); }));
 }
 
-// The face, a little in from its outline and above the bottom of the chin, with holes for the
-// eyes and the mouth: where a face mask goes.
+// The face, a little in from its outline, from above the brows to above the bottom of the
+// chin (the outline pressed down to that height, so that its rounded ends stay round), with
+// holes for the eyes and the mouth: where a face mask goes.
 Shape maskArea() {
-  Ring outer;
+  constexpr double kBottom = -2.35;
   const Point centre = at(0, 0.4);
-  for (Point p : face::outline()) {
-    Point q = centre + (p - centre) * 0.9;
-    q.y = std::clamp(q.y, -2.35, kForeheadTop);
-    outer.push_back(q);
-  }
+  Ring outer;
+  for (Point p : face::outline()) outer.push_back(centre + (p - centre) * 0.9);
+  const Bounds b = boundsOf(outer);
+  for (Point& q : outer) q.y = kBottom + (q.y - b.minY) * (kForeheadTop - kBottom) / b.height();
   Shape s{{outer}};
   for (Side side : {Side::Right, Side::Left})
     s.rings.push_back(ellipse(eyeFrame(side).centre, 0.82, 0.5));

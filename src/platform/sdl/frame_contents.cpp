@@ -9,6 +9,21 @@
 
 namespace engine::sdl {
 
+std::vector<ImageRef> FrameContents::images() const {
+  std::vector<ImageRef> out;
+  auto add = [&out](const ImageRef& image) {
+    if (image && std::find(out.begin(), out.end(), image) == out.end()) out.push_back(image);
+  };
+  for (const SpriteMask* m : masks) add(m->image);
+  for (const SpriteRenderer* s : sprites) add(s->image);
+  for (const ParticleEffect* p : particles) add(p->image);
+  for (const InterfaceItem& item : interface) {
+    if (const auto* image = std::get_if<const UiImage*>(&item)) add((*image)->picture);
+    if (const auto* p = std::get_if<const ParticleEffect*>(&item)) add((*p)->image);
+  }
+  return out;
+}
+
 FrameContents frameContents(const Runtime& runtime) {
   FrameContents out;
   const std::vector<GameObject*> all = runtime.objects();

@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/assets.hpp"
+
 namespace engine {
 class ParticleEffect;
 class Runtime;
@@ -30,6 +32,9 @@ struct FrameContents {
   std::vector<const UiImage*> worldImages;     // scene order
   std::vector<const ParticleEffect*> particles;
   std::vector<InterfaceItem> interface;  // drawing order
+
+  // The pictures of all these, each once, in drawing order (masks first).
+  std::vector<ImageRef> images() const;
 };
 
 FrameContents frameContents(const Runtime& runtime);

@@ -69,8 +69,13 @@ SDL_Texture* FrameRenderer::textureOf(const ImageRef& image) {
 bool FrameRenderer::draw(Runtime& runtime, SDL_Texture* target, int width, int height,
                          std::string& error) {
   missing_.clear();
+  const FrameContents contents = frameContents(runtime);
   if (runtime.sceneIndex() != preparedScene_) {
-    images_.keepOnly(sceneAssets(runtime).images);
+    // What this frame shows is decoded first, then everything else the scene may show.
+    std::vector<ImageRef> images = contents.images();
+    const std::vector<ImageRef> rest = sceneAssets(runtime).images;
+    images.insert(images.end(), rest.begin(), rest.end());
+    images_.prepareScene(images);
     preparedScene_ = runtime.sceneIndex();
   }
   if (!masks_.prepare(width, height, target, error)) return false;
@@ -90,10 +95,10 @@ bool FrameRenderer::draw(Runtime& runtime, SDL_Texture* target, int width, int h
   const Screen screen{width, height};
   Camera camera(screen);
   camera.position = runtime.camera().position;
-  const FrameContents contents = frameContents(runtime);
   drawWorld(contents, camera);
   drawInterface(contents, camera);
   texts_.endFrame();
+  images_.endFrame();
   return true;
 }
 
@@ -102,9 +107,19 @@ void FrameRenderer::drawWorld(const FrameContents& contents, const Camera& camer
   auto quadOf = [&](const SpriteRenderer& s) {
     return placedQuad(s.gameObject(), halfSize(*s.image), toTarget);
   };
+  const int width = camera.screen().width, height = camera.screen().height;
+  // A sprite wholly off the target is not drawn, so its picture need not be loaded yet.
+  auto onTarget = [&](const Quad& quad) {
+    PixelBounds bounds;
+    bounds.add(quad);
+    const SDL_Rect area = bounds.within(width, height);
+    return area.w > 0 && area.h > 0;
+  };
   auto drawSprite = [&](const SpriteRenderer& s) {
+    const Quad quad = quadOf(s);
+    if (!onTarget(quad)) return;
     if (SDL_Texture* texture = textureOf(s.image)) {
-      drawPolygon(renderer_, texture, quadOf(s), kUnitSquare, s.color);
+      drawPolygon(renderer_, texture, quad, kUnitSquare, s.color);
     }
   };
 
@@ -115,16 +130,14 @@ void FrameRenderer::drawWorld(const FrameContents& contents, const Camera& camer
     std::vector<PlacedPicture> stamps;
     stamps.reserve(contents.masks.size());
     for (const SpriteMask* m : contents.masks) {
-      if (SDL_Texture* texture = textureOf(m->image)) {
-        stamps.push_back(
-            {texture, placedQuad(m->gameObject(), halfSize(*m->image), toTarget), Color{}});
-      }
+      const Quad quad = placedQuad(m->gameObject(), halfSize(*m->image), toTarget);
+      if (!onTarget(quad)) continue;
+      if (SDL_Texture* texture = textureOf(m->image)) stamps.push_back({texture, quad, Color{}});
     }
     masks_.cover(stamps);
   }
 
   const auto& sprites = contents.sprites;
-  const SDL_Rect screen{0, 0, camera.screen().width, camera.screen().height};
   std::size_t run = 0;
   for (std::size_t i = 0; i < sprites.size();) {
     // A run of sprites of one mask mode is one layer.
@@ -138,12 +151,13 @@ void FrameRenderer::drawWorld(const FrameContents& contents, const Camera& camer
       std::vector<PlacedPicture> layer;
       for (std::size_t k = i; k < end; ++k) {
         const Quad quad = quadOf(*sprites[k]);
+        if (!onTarget(quad)) continue;
         bounds.add(quad);
         if (SDL_Texture* texture = textureOf(sprites[k]->image)) {
           layer.push_back({texture, quad, sprites[k]->color});
         }
       }
-      SDL_Rect area = bounds.within(screen.w, screen.h);
+      SDL_Rect area = bounds.within(width, height);
       // Inside sprites show only where the stamps are.
       if (mode == MaskMode::Inside) area = intersection(area, masks_.coveredArea());
       if (area.w > 0 && area.h > 0) masks_.drawLayer(run++, mode, area, layer);

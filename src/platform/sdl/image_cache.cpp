@@ -1,22 +1,30 @@
 #include "platform/sdl/image_cache.hpp"
 
-#include <SDL_image.h>
-
+#include <algorithm>
 #include <set>
 
 #include "platform/sdl/premultiplied_texture.hpp"
 
 namespace engine::sdl {
 
+ImageCache::ImageCache(SDL_Renderer* renderer, Log& log, int workers)
+    : renderer_(renderer), log_(log), loader_(workers) {}
+
 ImageCache::~ImageCache() {
   clear();
 }
 
 void ImageCache::clear() {
-  for (auto& [file, texture] : textures_) SDL_DestroyTexture(texture);
-  if (!textures_.empty()) ++releases_;
-  textures_.clear();
+  dropAhead();
+  while (!textures_.empty()) release(textures_.begin());
   failures_.clear();
+}
+
+void ImageCache::release(std::map<std::string, Loaded>::iterator it) {
+  SDL_DestroyTexture(it->second.texture);
+  loadedBytes_ -= it->second.bytes;
+  textures_.erase(it);
+  ++releases_;
 }
 
 void ImageCache::setContentDirectory(const std::filesystem::path& directory) {
@@ -25,40 +33,119 @@ void ImageCache::setContentDirectory(const std::filesystem::path& directory) {
   contentDirectory_ = directory;
 }
 
-SDL_Texture* ImageCache::texture(const Image& image) {
-  if (auto it = textures_.find(image.file); it != textures_.end()) return it->second;
-  if (failures_.contains(image.file)) return nullptr;
-  const std::filesystem::path path = contentDirectory_ / image.file;
-  std::string reason;
+SDL_Texture* ImageCache::keep(const std::string& file, const std::string& name,
+                              DecodedPicture picture) {
+  std::string reason = picture.error;
   SDL_Texture* texture = nullptr;
-  if (SDL_RWops* file = SDL_RWFromFile(path.string().c_str(), "rb"); !file) {
-    reason = std::string("cannot be read: ") + SDL_GetError();
-  } else if (SDL_Surface* surface = IMG_LoadTyped_RW(file, 1, "PNG"); !surface) {
-    reason = std::string("is not a PNG image SDL2_image can read: ") + IMG_GetError();
-  } else {
-    texture = premultipliedTexture(renderer_, surface, reason);
-    SDL_FreeSurface(surface);
+  std::size_t bytes = 0;
+  if (picture.surface) {
+    texture = textureOfPremultiplied(renderer_, picture.surface, reason);
+    bytes = static_cast<std::size_t>(picture.surface->w) * picture.surface->h * 4;
+    SDL_FreeSurface(picture.surface);
   }
   if (!texture) {
-    std::string message = "image \"" + image.name + "\": " + path.string() + " " + reason;
+    std::string message =
+        "image \"" + name + "\": " + (contentDirectory_ / file).string() + " " + reason;
     log_.write("error: " + message);
-    failures_.emplace(image.file, std::move(message));
+    failures_.emplace(file, std::move(message));
     return nullptr;
   }
-  textures_.emplace(image.file, texture);
+  textures_[file] = {texture, bytes, frame_};
+  loadedBytes_ += bytes;
   return texture;
 }
 
-void ImageCache::keepOnly(const std::vector<ImageRef>& images) {
+SDL_Texture* ImageCache::texture(const Image& image) {
+  if (auto it = textures_.find(image.file); it != textures_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+  }
+  if (failures_.contains(image.file)) return nullptr;
+  const std::filesystem::path path = contentDirectory_ / image.file;
+  ahead_.erase(path);
+  SDL_Texture* texture = nullptr;
+  auto decoded = std::find_if(decoded_.begin(), decoded_.end(),
+                              [&](const auto& d) { return d.first == path; });
+  if (decoded != decoded_.end()) {
+    texture = keep(image.file, image.name, std::move(decoded->second));
+    decoded_.erase(decoded);
+  } else {
+    texture = keep(image.file, image.name, loader_.take(path));
+  }
+  return texture;
+}
+
+void ImageCache::prepareScene(const std::vector<ImageRef>& images) {
+  dropAhead();
   std::set<std::string> wanted;
-  for (const ImageRef& image : images) wanted.insert(image->file);
-  std::erase_if(textures_, [this, &wanted](const auto& entry) {
-    if (wanted.contains(entry.first)) return false;
-    SDL_DestroyTexture(entry.second);
-    ++releases_;
-    return true;
-  });
-  for (const ImageRef& image : images) texture(*image);
+  std::vector<std::filesystem::path> files;
+  for (const ImageRef& image : images) {
+    if (!wanted.insert(image->file).second) continue;
+    if (textures_.contains(image->file) || failures_.contains(image->file)) continue;
+    const std::filesystem::path path = contentDirectory_ / image->file;
+    ahead_.emplace(path, Ahead{image->file, image->name});
+    files.push_back(path);
+  }
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    auto next = std::next(it);
+    if (!wanted.contains(it->first)) release(it);
+    it = next;
+  }
+  loader_.ask(files);
+}
+
+void ImageCache::endFrame() {
+  // Textures are let go of only between frames, so nothing drawn in this one can be gone.
+  makeRoom();
+  ++frame_;
+  loader_.decodeOneAhead();  // a no-op where workers decode
+  for (auto& ready : loader_.takeReady()) decoded_.push_back(std::move(ready));
+  const Uint64 start = SDL_GetPerformanceCounter();
+  const Uint64 budget = SDL_GetPerformanceFrequency() * kUploadMilliseconds / 1000;
+  while (!decoded_.empty() && SDL_GetPerformanceCounter() - start < budget) {
+    auto [path, picture] = std::move(decoded_.front());
+    decoded_.pop_front();
+    auto ahead = ahead_.find(path);
+    const std::size_t bytes =
+        picture.surface ? static_cast<std::size_t>(picture.surface->w) * picture.surface->h * 4 : 0;
+    if (loadedBytes_ + bytes > kAheadBytes) {
+      // The budget is spent: this and the pictures still to come load when they are shown.
+      if (picture.surface) SDL_FreeSurface(picture.surface);
+      dropAhead();
+      return;
+    }
+    if (ahead == ahead_.end() || textures_.contains(ahead->second.file) || !picture.surface) {
+      // Not wanted any more or loaded meanwhile; or broken, which is told when it is shown, so
+      // that the log does not depend on how fast the workers were.
+      if (picture.surface) SDL_FreeSurface(picture.surface);
+      if (ahead != ahead_.end()) ahead_.erase(ahead);
+      continue;
+    }
+    const Ahead wanted = ahead->second;
+    ahead_.erase(ahead);
+    keep(wanted.file, wanted.name, std::move(picture));
+  }
+}
+
+void ImageCache::dropAhead() {
+  loader_.cancel();
+  for (auto& [path, picture] : decoded_) {
+    if (picture.surface) SDL_FreeSurface(picture.surface);
+  }
+  decoded_.clear();
+  ahead_.clear();
+}
+
+void ImageCache::makeRoom() {
+  while (loadedBytes_ > kAheadBytes) {
+    auto oldest = textures_.end();
+    for (auto it = textures_.begin(); it != textures_.end(); ++it) {
+      if (it->second.lastUsed + kIdleFrames > frame_) continue;
+      if (oldest == textures_.end() || it->second.lastUsed < oldest->second.lastUsed) oldest = it;
+    }
+    if (oldest == textures_.end()) return;
+    release(oldest);
+  }
 }
 
 const std::string* ImageCache::failure(const std::string& file) const {

@@ -1,12 +1,20 @@
 #pragma once
 #include "platform/sdl/backend_only.hpp"
-// The scene's pictures as textures: each PNG read once through SDL's file abstraction and
-// SDL2_image, and shared by every object that shows it. A file that cannot be loaded is logged
-// once, with its name and the reason, and draws as nothing.
+// The scene's pictures as textures, each file loaded once and shared by every object that
+// shows it. A file that cannot be loaded is logged once, with its name and the reason, and
+// draws as nothing.
+//
+// A picture is loaded when a frame first needs it, so the first frame of a scene waits only
+// for what it shows. The rest of the scene's pictures are decoded ahead on worker threads
+// (PictureLoader) and made into textures for a few milliseconds at the end of each frame, up to
+// a memory budget; beyond it a picture loads when it is first shown, and pictures not drawn for
+// a while make room.
+// Decoded pixels are freed as soon as their texture is made.
 
 #include <SDL.h>
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -14,12 +22,20 @@
 
 #include "platform/assets.hpp"
 #include "platform/log.hpp"
+#include "platform/sdl/picture_loader.hpp"
 
 namespace engine::sdl {
 
 class ImageCache {
  public:
-  ImageCache(SDL_Renderer* renderer, Log& log) : renderer_(renderer), log_(log) {}
+  // The textures loaded ahead stay within this many bytes; what a frame shows always loads.
+  static constexpr std::size_t kAheadBytes = std::size_t{64} << 20;
+  // Over the budget, textures not drawn for this many frames are let go of.
+  static constexpr std::uint64_t kIdleFrames = 120;
+  // Making textures of pictures decoded ahead takes at most this long in a frame.
+  static constexpr Uint64 kUploadMilliseconds = 4;
+
+  ImageCache(SDL_Renderer* renderer, Log& log, int workers = PictureLoader::defaultWorkers());
   ~ImageCache();
   ImageCache(const ImageCache&) = delete;
   ImageCache& operator=(const ImageCache&) = delete;
@@ -27,25 +43,49 @@ class ImageCache {
   // Image files are relative to this folder; changing it lets go of every texture.
   void setContentDirectory(const std::filesystem::path& directory);
 
-  // The image's texture, loaded on first use; nullptr when its file cannot be loaded.
+  // The image's texture, loaded now if it is not yet; nullptr when its file cannot be loaded.
   SDL_Texture* texture(const Image& image);
-  // Loads these now and lets go of the textures of every other file.
-  void keepOnly(const std::vector<ImageRef>& images);
+  // A new scene: lets go of the textures of every file not listed and decodes the listed ones
+  // ahead, in this order.
+  void prepareScene(const std::vector<ImageRef>& images);
+  // Makes textures of the pictures decoded ahead, within the budget; once a frame.
+  void endFrame();
 
   // Why a file could not be loaded, or nothing when it could (or was never asked for).
   const std::string* failure(const std::string& file) const;
   std::size_t loadedCount() const { return textures_.size(); }
+  std::size_t loadedBytes() const { return loadedBytes_; }
   // Counts the times textures were let go of, so that whatever names them can tell.
   std::uint64_t releases() const { return releases_; }
 
  private:
+  struct Loaded {
+    SDL_Texture* texture = nullptr;
+    std::size_t bytes = 0;
+    std::uint64_t lastUsed = 0;  // frame
+  };
   void clear();
+  void release(std::map<std::string, Loaded>::iterator it);
+  // Makes the texture of a decoded picture, or logs why it cannot; takes the surface.
+  SDL_Texture* keep(const std::string& file, const std::string& name, DecodedPicture picture);
+  // Lets go of idle textures while over the budget.
+  void makeRoom();
+  // Forgets the pictures asked for ahead, decoded or not.
+  void dropAhead();
 
   SDL_Renderer* renderer_;
   Log& log_;
+  PictureLoader loader_;
   std::filesystem::path contentDirectory_;
-  std::map<std::string, SDL_Texture*> textures_;  // by file
-  std::map<std::string, std::string> failures_;   // by file: the message logged
+  std::map<std::string, Loaded> textures_;       // by file
+  std::map<std::string, std::string> failures_;  // by file: the message logged
+  struct Ahead {
+    std::string file, name;
+  };
+  std::map<std::filesystem::path, Ahead> ahead_;                          // by path: decoded ahead
+  std::deque<std::pair<std::filesystem::path, DecodedPicture>> decoded_;  // to make textures of
+  std::size_t loadedBytes_ = 0;
+  std::uint64_t frame_ = 0;
   std::uint64_t releases_ = 0;
 };
 

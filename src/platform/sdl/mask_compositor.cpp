@@ -104,6 +104,7 @@ void MaskCompositor::cover(const std::vector<PlacedPicture>& stamps) {
       bounds.add(s.quad);
     }
     const SDL_Rect more = bounds.within(width_, height_);
+    lastChange_ = more;
     if (covered_.w == 0 || covered_.h == 0) {
       covered_ = more;
     } else if (more.w > 0 && more.h > 0) {
@@ -111,6 +112,7 @@ void MaskCompositor::cover(const std::vector<PlacedPicture>& stamps) {
     }
   } else {
     redrawCoverage(stamps);
+    lastChange_ = {0, 0, width_, height_};
   }
   SDL_SetRenderTarget(renderer_, frame_);
   drawn_ = stamps;
@@ -137,19 +139,30 @@ void MaskCompositor::drawLayer(std::size_t run, MaskMode mode, const SDL_Rect& a
   Layer& layer = layers_[run];
   if (!makeLayer(layer, area)) return;
   const SDL_Rect inLayer{0, 0, area.w, area.h};
-  const bool kept = layer.mode == mode && SDL_RectEquals(&layer.area, &area) &&
-                    layer.coverage == coverageVersion_ && layer.sprites == sprites &&
-                    !sprites.empty();
-  if (!kept) {
-    SDL_SetRenderTarget(renderer_, layer.texture);
-    clearTransparent(renderer_, inLayer);
-    const Vec2 offset{-static_cast<float>(area.x), -static_cast<float>(area.y)};
-    for (const PlacedPicture& s : sprites) {
-      drawPolygon(renderer_, s.texture, s.quad.movedBy(offset), kUnitSquare, s.color);
+  const bool same = layer.mode == mode && SDL_RectEquals(&layer.area, &area) &&
+                    layer.sprites == sprites && !sprites.empty();
+  if (!same || layer.coverage != coverageVersion_) {
+    // Made again where the coverage changed since the layer was made, or everywhere.
+    SDL_Rect redo = inLayer;
+    if (same && layer.coverage + 1 == coverageVersion_) {
+      const SDL_Rect changed = intersection(lastChange_, area);
+      redo = {changed.x - area.x, changed.y - area.y, changed.w, changed.h};
     }
-    SDL_SetTextureBlendMode(coverage_, mode == MaskMode::Inside ? keepCovered() : keepUncovered());
-    SDL_RenderCopy(renderer_, coverage_, &area, &inLayer);
-    SDL_SetRenderTarget(renderer_, frame_);
+    if (redo.w > 0 && redo.h > 0) {
+      SDL_SetRenderTarget(renderer_, layer.texture);
+      SDL_RenderSetClipRect(renderer_, &redo);
+      clearTransparent(renderer_, redo);
+      const Vec2 offset{-static_cast<float>(area.x), -static_cast<float>(area.y)};
+      for (const PlacedPicture& s : sprites) {
+        drawPolygon(renderer_, s.texture, s.quad.movedBy(offset), kUnitSquare, s.color);
+      }
+      SDL_SetTextureBlendMode(coverage_,
+                              mode == MaskMode::Inside ? keepCovered() : keepUncovered());
+      const SDL_Rect fromCoverage{redo.x + area.x, redo.y + area.y, redo.w, redo.h};
+      SDL_RenderCopy(renderer_, coverage_, &fromCoverage, &redo);
+      SDL_RenderSetClipRect(renderer_, nullptr);
+      SDL_SetRenderTarget(renderer_, frame_);
+    }
     layer.mode = mode;
     layer.area = area;
     layer.coverage = coverageVersion_;

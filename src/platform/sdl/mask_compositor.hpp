@@ -8,9 +8,10 @@
 //
 // A run of Inside sprites is drawn into a layer texture of its own, multiplied by the coverage
 // (Outside: by what the coverage leaves) and laid over the frame; an Inside layer only over
-// the area the stamps cover. Each run's layer is kept too, and is made again only when its
-// sprites or the coverage changed, so a steady frame lays each masked run over the frame in
-// one pass, whatever the number of stamps.
+// the area the stamps cover. Each run's layer is kept too: it is made again when its sprites
+// changed, and only where the new stamps fell when just the coverage grew, so a frame lays
+// each masked run over the frame in one pass, plus the area of its new stamps, whatever the
+// number of stamps.
 
 #include <SDL.h>
 
@@ -74,6 +75,7 @@ class MaskCompositor {
   std::vector<PlacedPicture> drawn_;  // the stamps in the coverage
   SDL_Rect covered_{};
   std::uint64_t coverageVersion_ = 1;  // counts the coverage's changes
+  SDL_Rect lastChange_{};              // where the last change fell
   std::vector<Layer> layers_;          // by run
 };
 

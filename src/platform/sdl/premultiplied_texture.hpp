@@ -12,5 +12,8 @@ namespace engine::sdl {
 // A texture with the surface's pixels; nullptr with the reason in `error`. The surface stays
 // the caller's.
 SDL_Texture* premultipliedTexture(SDL_Renderer* renderer, SDL_Surface* surface, std::string& error);
+// The same for a surface whose colour is premultiplied already, in the surface's own format.
+SDL_Texture* textureOfPremultiplied(SDL_Renderer* renderer, SDL_Surface* surface,
+                                    std::string& error);
 
 }  // namespace engine::sdl

@@ -82,9 +82,15 @@ TEST_F(Frames, StampsThatGoMoveOrComeShowInTheNextFrame) {
   frame();
   frame();  // the kept layer, drawn once more as it is
   const std::vector<engine::GameObject*> stamps = rt.findObject("stamps")->children();
+  // A new stamp: the layer is made again only where it fell.
+  engine::GameObject& added = rt.instantiate(*stamps[2], {1.5f, 3.5f, 0});
+  const Pixels grown = frame();
+  EXPECT_EQ(atWorld(grown, 1.5f, 3.5f), kRed);
+  EXPECT_EQ(atWorld(grown, 1.5f, -2), kRed);
+  EXPECT_EQ(atWorld(grown, -1.5f, 2), kRed);
+  EXPECT_EQ(atWorld(grown, -1.5f, 0), kBlue);
   rt.destroyImmediate(*stamps[0]);             // was at (-1.5, 2)
   stamps[1]->setLocalPosition({-1.5f, 0, 0});  // was at (0, 0)
-  engine::GameObject& added = rt.instantiate(*stamps[2], {1.5f, 3.5f, 0});
   const Pixels p = frame();
   EXPECT_EQ(atWorld(p, -1.5f, 2), kBlue);
   EXPECT_EQ(atWorld(p, 0, 0), kBlue);

@@ -1,0 +1,131 @@
+// Pictures decoded ahead on worker threads (or, without workers, a frame at a time) and made
+// into textures as frames end; a picture a frame needs loads at once, however far the loader
+// has come.
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "fixture_scenes.hpp"
+#include "platform/log.hpp"
+#include "platform/sdl/image_cache.hpp"
+#include "platform/sdl/picture_loader.hpp"
+#include "platform/sdl/sdl_library.hpp"
+#include "platform/sdl/window.hpp"
+
+namespace {
+
+using engine::sdl::DecodedPicture;
+using engine::sdl::ImageCache;
+using engine::sdl::PictureLoader;
+
+const char* const kPictures[] = {"backdrop", "bar", "blush", "brush", "disc", "face", "ring"};
+
+std::filesystem::path fileOf(const char* name) {
+  return sdl_testing::kFixtures / "images" / (std::string(name) + ".png");
+}
+
+engine::ImageRef imageOf(const char* name) {
+  return std::make_shared<engine::Image>(
+      engine::Image{name, "images/" + std::string(name) + ".png", 16, 16, 16});
+}
+
+TEST(PictureLoader, GivesEveryPictureAskedForPremultipliedWithOrWithoutWorkers) {
+  for (int workers : {0, 1, 3}) {
+    PictureLoader loader(workers);
+    std::vector<std::filesystem::path> files;
+    for (const char* name : kPictures) files.push_back(fileOf(name));
+    loader.ask(files);
+    loader.ask(files);  // asked twice, decoded once
+    // One taken at once, whether it is waiting, being decoded or done.
+    DecodedPicture face = loader.take(fileOf("face"));
+    ASSERT_TRUE(face.surface) << face.error;
+    EXPECT_EQ(face.surface->format->format, SDL_PIXELFORMAT_RGBA32);
+    SDL_FreeSurface(face.surface);
+    std::size_t ready = 0;
+    for (int round = 0; round < 1000 && ready < files.size() - 1; ++round) {
+      loader.decodeOneAhead();
+      for (auto& [file, picture] : loader.takeReady()) {
+        EXPECT_NE(file, fileOf("face"));
+        ASSERT_TRUE(picture.surface) << file << ": " << picture.error;
+        SDL_FreeSurface(picture.surface);
+        ++ready;
+      }
+      if (workers > 0) SDL_Delay(1);
+    }
+    EXPECT_EQ(ready, files.size() - 1) << workers << " workers";
+  }
+}
+
+TEST(PictureLoader, MultipliesEachColourByItsAlpha) {
+  // Straight alpha shown through the premultiplied blend would brighten every soft edge.
+  SDL_Surface* straight = SDL_CreateRGBSurfaceWithFormat(0, 3, 1, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_TRUE(straight) << SDL_GetError();
+  const Uint8 pixels[] = {255, 200, 100, 128, 10, 20, 30, 0, 40, 50, 60, 255};
+  std::memcpy(straight->pixels, pixels, sizeof pixels);
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / "makeover-premultiplied.png";
+  ASSERT_EQ(IMG_SavePNG(straight, file.string().c_str()), 0) << IMG_GetError();
+  SDL_FreeSurface(straight);
+
+  const DecodedPicture picture = engine::sdl::decodePicture(file);
+  std::filesystem::remove(file);
+  ASSERT_TRUE(picture.surface) << picture.error;
+  ASSERT_EQ(picture.surface->format->format, SDL_PIXELFORMAT_RGBA32);
+  const auto* got = static_cast<const Uint8*>(picture.surface->pixels);
+  const std::vector<Uint8> decoded(got, got + sizeof pixels);
+  SDL_FreeSurface(picture.surface);
+  EXPECT_EQ(decoded, (std::vector<Uint8>{128, 100, 50, 128, 0, 0, 0, 0, 40, 50, 60, 255}));
+}
+
+TEST(PictureLoader, SaysWhyAFileIsNoPicture) {
+  PictureLoader loader(1);
+  loader.ask({sdl_testing::kFixtures / "scenes" / "0.json", "/no/such/picture.png"});
+  const DecodedPicture text = loader.take(sdl_testing::kFixtures / "scenes" / "0.json");
+  EXPECT_FALSE(text.surface);
+  EXPECT_NE(text.error.find("not a picture"), std::string::npos) << text.error;
+  const DecodedPicture missing = loader.take("/no/such/picture.png");
+  EXPECT_NE(missing.error.find("cannot be read"), std::string::npos) << missing.error;
+  loader.cancel();  // nothing left behind
+  EXPECT_TRUE(loader.takeReady().empty());
+}
+
+TEST(ImageCache, LoadsTheScenesPicturesAheadAsFramesEndAndLetsGoOfTheOldScenes) {
+  engine::sdl::StartError startError;
+  auto library = engine::sdl::SdlLibrary::start(engine::sdl::VideoMode::Headless, startError);
+  ASSERT_TRUE(library) << startError.message;
+  engine::sdl::WindowSpec spec;
+  spec.width = spec.height = 16;
+  spec.shown = spec.resizable = spec.vsync = false;
+  std::string error;
+  auto window = engine::sdl::Window::open(spec, error);
+  ASSERT_TRUE(window) << error;
+  engine::Log log;
+  log.setEcho(false);
+  ImageCache cache(window->renderer(), log);
+  cache.setContentDirectory(sdl_testing::kFixtures);
+
+  std::vector<engine::ImageRef> first;
+  for (const char* name : kPictures) first.push_back(imageOf(name));
+  cache.prepareScene(first);
+  EXPECT_TRUE(cache.texture(*first[3]));  // needed by the frame: there at once
+  for (int frame = 0; frame < 1000 && cache.loadedCount() < first.size(); ++frame) {
+    cache.endFrame();
+    SDL_Delay(1);
+  }
+  EXPECT_EQ(cache.loadedCount(), first.size());
+
+  const std::uint64_t releases = cache.releases();
+  cache.prepareScene({first[0], imageOf("white")});
+  EXPECT_EQ(cache.loadedCount(), 1u);
+  EXPECT_GT(cache.releases(), releases);
+  EXPECT_TRUE(cache.texture(*imageOf("white")));
+  EXPECT_FALSE(cache.texture(*imageOf("no-such-picture")));
+  EXPECT_TRUE(cache.failure("images/no-such-picture.png"));
+}
+
+}  // namespace

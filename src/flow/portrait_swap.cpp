@@ -21,7 +21,7 @@ const engine::ImageRef& pictureOf(engine::GameObject& pictures, int model) {
   return sprite->image;
 }
 
-void dress(engine::GameObject& part, const engine::ImageRef& picture) {
+void show(engine::GameObject& part, const engine::ImageRef& picture) {
   if (auto* sprite = part.get<engine::SpriteRenderer>()) sprite->image = picture;
   for (engine::GameObject* child : part.children()) {
     if (auto* sprite = child->get<engine::SpriteRenderer>()) sprite->image = picture;
@@ -41,11 +41,13 @@ void PortraitSwap::wear(int model) {
   const engine::ImageRef& eyePicture = pictureOf(*eyePictures, model);
   const engine::ImageRef* bodyPicture = body ? &pictureOf(*bodyPictures, model) : nullptr;
   const engine::ImageRef* browPicture = brows ? &pictureOf(*browPictures, model) : nullptr;
-  dress(*skin, skinPicture);
-  dress(*hair, hairPicture);
-  dress(*eyes, eyePicture);
-  if (bodyPicture) dress(*body, *bodyPicture);
-  if (browPicture) dress(*brows, *browPicture);
+  const engine::ImageRef* dressPicture = dress ? &pictureOf(*dressPictures, model) : nullptr;
+  show(*skin, skinPicture);
+  show(*hair, hairPicture);
+  show(*eyes, eyePicture);
+  if (bodyPicture) show(*body, *bodyPicture);
+  if (browPicture) show(*brows, *browPicture);
+  if (dressPicture) show(*dress, *dressPicture);
 }
 
 void PortraitSwap::registerClass(engine::ClassRegistry& registry) {
@@ -60,6 +62,8 @@ void PortraitSwap::registerClass(engine::ClassRegistry& registry) {
       .field("brows", &PortraitSwap::brows)
       .field("bodyPictures", &PortraitSwap::bodyPictures)
       .field("browPictures", &PortraitSwap::browPictures)
+      .field("dress", &PortraitSwap::dress)
+      .field("dressPictures", &PortraitSwap::dressPictures)
       .method("wear", &PortraitSwap::wear);
 }
 

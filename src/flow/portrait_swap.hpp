@@ -3,8 +3,8 @@
 // model is picked (`wear`, bound to the pick), the sprites of the portrait's skin, hair and
 // eyes take that model's pictures. Each part's pictures wait, one per model in model order, as
 // the sprites of a holder's children; a part is the sprite on its object and those on its
-// direct children (the two irises of the eyes). The body (the skin of her neck and shoulders)
-// and the brows may be swapped too, where a scene sets them.
+// direct children (the two irises of the eyes). The body (the skin of her neck and shoulders),
+// the brows and the dress may be swapped too, where a scene sets them.
 
 #include "platform/behaviour.hpp"
 #include "platform/game_object.hpp"
@@ -27,6 +27,8 @@ class PortraitSwap : public engine::Behaviour {
   engine::ObjectRef brows;
   engine::ObjectRef bodyPictures;
   engine::ObjectRef browPictures;
+  engine::ObjectRef dress;  // optional, with its pictures
+  engine::ObjectRef dressPictures;
 
   // Wears the model kept in the game state.
   void onSetup() override;

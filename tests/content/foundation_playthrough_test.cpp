@@ -74,10 +74,11 @@ class FoundationPlaythrough : public ::testing::TestWithParam<int> {
 
 TEST_P(FoundationPlaythrough, FiveStepsThenHerScene) {
   const std::string her = "model" + std::to_string(GetParam()) + "-";
-  // Her own face (the foundation layer too), neck, brows and hair; object and picture.
+  // Her own face (the foundation layer too), neck, dress, brows and hair; object and picture.
   for (auto [object, picture] : {std::pair{"face", "face"},
                                  {"foundationlayer", "face"},
                                  {"body", "body"},
+                                 {"dress", "dress"},
                                  {"brows", "brows"},
                                  {"hair", "hair"}}) {
     engine::GameObject* part = rt().findObject(object);

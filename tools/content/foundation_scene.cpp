@@ -146,8 +146,8 @@ class FoundationSceneBuilder {
   }
 
   // The portrait shows the first model; the portrait swap gives it the chosen one's skin, neck,
-  // brows, eyes and hair when the scene starts. Her face's child is the foundation layer, a second
-  // copy of her face that covers the uneven patches under it, so the swap dresses it too.
+  // dress, brows, eyes and hair when the scene starts. Her face's child is the foundation layer, a
+  // second copy of her face that covers the uneven patches under it, so the swap dresses it too.
   void portrait() {
     room_ = art_.add(drawBackground(f_.name + "-room", f_.room, where("room")));
     bg_->with("sprite", sprite(room_, kBackground));
@@ -162,7 +162,7 @@ class FoundationSceneBuilder {
     };
     auto placeOf = [](PortraitPart p) { return portraitPartPlaces(p).front(); };
     SceneObject& body = part(PortraitPart::Body, *model_, placeOf(PortraitPart::Body), kBody);
-    part(PortraitPart::Dress, *model_, placeOf(PortraitPart::Dress), kDress);
+    SceneObject& dress = part(PortraitPart::Dress, *model_, placeOf(PortraitPart::Dress), kDress);
     face_ = &part(PortraitPart::Face, *model_, placeOf(PortraitPart::Face), kFace);
     const Picture& uneven = get(art_.add(drawUnevenSkin("uneven-skin")));
     doc_.object("unevenskin", *model_)
@@ -186,6 +186,8 @@ class FoundationSceneBuilder {
     SceneObject& bodies = placePictureHolder(doc_, pictures, art_, n, PortraitPart::Body, "bodies");
     SceneObject& browPictures =
         placePictureHolder(doc_, pictures, art_, n, PortraitPart::Brows, "browsets");
+    SceneObject& dresses =
+        placePictureHolder(doc_, pictures, art_, n, PortraitPart::Dress, "dresses");
     Json& swap = doc_.object("portrait").behaviour("PortraitSwap");
     swap["skin"] = face_->id();
     swap["hair"] = hairObject.id();
@@ -197,6 +199,8 @@ class FoundationSceneBuilder {
     swap["bodyPictures"] = bodies.id();
     swap["brows"] = brows.id();
     swap["browPictures"] = browPictures.id();
+    swap["dress"] = dress.id();
+    swap["dressPictures"] = dresses.id();
   }
 
   void creamSpots() {

@@ -180,10 +180,10 @@ void FoundationStep::finishContourOrHighlighter(StepKind kind) {
   }
   dots->setActive(false);
   if (auto* drag = tool().get<ToolDrag>()) runtime().destroy(*drag);
-  afterwork();
+  finishAndBringInNextTool();
 }
 
-void FoundationStep::afterwork() {
+void FoundationStep::finishAndBringInNextTool() {
   circleOf(gameObject()).setEnabled(false);
   showLayerWhole();
   runtime()
@@ -236,7 +236,7 @@ void FoundationStep::registerClass(engine::ClassRegistry& registry) {
       .privateField("so", &S::sounds)
       .privateField("pos", &S::startPosition)
       .privateField("num", &S::touches)
-      .method("afterwork", &S::afterwork);
+      .method("afterwork", &S::finishAndBringInNextTool);
 }
 
 }  // namespace makeover

@@ -46,7 +46,7 @@ class FoundationStep : public engine::Behaviour {
   void onContact(engine::Collider& other) override;
   // The end shared by the contour and highlighter steps: the layer shows whole, the tool parks
   // and leaves while the next tool enters high.
-  void afterwork();
+  void finishAndBringInNextTool();
 
   static void registerClass(engine::ClassRegistry& registry);
 

@@ -130,7 +130,7 @@ class ModelSceneBuilder {
     if (eyeHandOff_ == HandOff::Direct) {
       // One eye chain paints both eyes, and hands over to the other makeup in tool group 1.
       chain(0, Paints::BothEyes, m_.eyes, kEyeLayers);
-      layerGroups_[1] = &doc_.object("lefteyemakeup", *modle_);
+      layerGroups_[1] = &doc_.object("lefteyemakeup", *model_);
       chain(1, Paints::Face, m_.other, kOtherLayers);
     } else {
       chain(toolGroupIndex(ToolGroup::RightEye), Paints::RightEye, m_.eyes, kEyeLayers);
@@ -165,7 +165,7 @@ class ModelSceneBuilder {
 
   void makeRoots() {
     bg_ = &doc_.object("bg");
-    modle_ = &doc_.object("modle");
+    model_ = &doc_.object("modle");
     tools_ = &doc_.object("tools");
     powderTools_ = &doc_.object("powdertools");
     lens_ = &doc_.object("lens");
@@ -194,7 +194,7 @@ class ModelSceneBuilder {
     bg_->behaviour("strechSprite")["KeepAspectRatio"] = true;
 
     // Child 0 of the model holds the two lens targets, the irises she wears.
-    SceneObject& eyes = doc_.object("eyes", *modle_);
+    SceneObject& eyes = doc_.object("eyes", *model_);
     const std::string iris = art_.add(drawPortraitPart(m_.model, model(), PortraitPart::Iris));
     for (Side side : {Side::Right, Side::Left}) {
       doc_.object("oldlens", eyes)
@@ -203,7 +203,7 @@ class ModelSceneBuilder {
           .with("circle", {{"radius", eye::kIrisRadius}, {"enabled", false}});
     }
     const Picture& body = get(art_.add(drawPortraitPart(m_.model, model(), PortraitPart::Body)));
-    doc_.object("body", *modle_).at(body.centre()).with("sprite", sprite(body.name, kBody));
+    doc_.object("body", *model_).at(body.centre()).with("sprite", sprite(body.name, kBody));
     dresses_ = nested(
         "dresses",
         [&](const Look& l, const std::string& n, const std::string& where) {
@@ -211,9 +211,9 @@ class ModelSceneBuilder {
         },
         p.dress, PortraitPart::Dress, m_.model.dresses, "dress", "dresses", kDress);
     const Picture& face = get(art_.add(drawPortraitPart(m_.model, model(), PortraitPart::Face)));
-    doc_.object("face", *modle_).at(face.centre()).with("sprite", sprite(face.name, kFace));
+    doc_.object("face", *model_).at(face.centre()).with("sprite", sprite(face.name, kFace));
     const Picture& brows = get(art_.add(drawPortraitPart(m_.model, model(), PortraitPart::Brows)));
-    doc_.object("brows", *modle_).at(brows.centre()).with("sprite", sprite(brows.name, kBrows));
+    doc_.object("brows", *model_).at(brows.centre()).with("sprite", sprite(brows.name, kBrows));
   }
 
   // The looks to choose from, nested so that whichever is chosen hides what was worn: the
@@ -224,7 +224,7 @@ class ModelSceneBuilder {
       const std::function<Picture(const Look&, const std::string&, const std::string&)>& draw,
       const Look& worn, PortraitPart wornPart, const std::vector<Look>& choices,
       const std::string& kind, const std::string& listKey, int order) {
-    SceneObject* parent = &doc_.object(holder, *modle_);
+    SceneObject* parent = &doc_.object(holder, *model_);
     std::vector<SceneObject*> out;
     Point parentAt{0, 0};
     for (std::size_t i = 0; i < choices.size(); ++i) {
@@ -316,7 +316,7 @@ class ModelSceneBuilder {
     const int count = dotsWanted(p.dots, row.completion);
     const std::string label = place(p.where) + " (" + row.tool + ")";
     if (count < row.completion) checkDotCount(p.where, row.tool, row.dot, count, row.completion);
-    powder_ = layer(*modle_, name("powder"), planPowderVeil(p), kPowder, row.dot, count, p.stamp,
+    powder_ = layer(*model_, name("powder"), planPowderVeil(p), kPowder, row.dot, count, p.stamp,
                     1.0, label, true);
     checkDotCount(p.where, row.tool, row.dot, dotCounts_[powder_.dots], row.completion);
     powderTool_ = tool(*powderTools_, row.tool, p.tool.style, p.tool.colour, p.tool.accent,
@@ -347,7 +347,7 @@ class ModelSceneBuilder {
     static const char* kGroups[] = {"righteyetools", "lefteyetools", "othertools"};
     static const char* kLayers[] = {"righteyemakeup", "lefteyemakeup", "othermakeup"};
     SceneObject& tools = *(toolGroups_[group] = &doc_.object(kGroups[role], *tools_));
-    SceneObject& layers = *(layerGroups_[role] = &doc_.object(kLayers[role], *modle_));
+    SceneObject& layers = *(layerGroups_[role] = &doc_.object(kLayers[role], *model_));
     const std::string sideName = paints == Paints::RightEye  ? "right"
                                  : paints == Paints::LeftEye ? "left"
                                  : eyeChain                  ? "eyes"
@@ -417,12 +417,12 @@ class ModelSceneBuilder {
     }
     if (m_.necklace) {
       const Picture& pic = get(art_.add(drawNecklace(name("necklace"), *m_.necklace)));
-      necklace_ = &doc_.object("necklace", *modle_);
+      necklace_ = &doc_.object("necklace", *model_);
       necklace_->at(pic.centre()).inactive().with("sprite", sprite(pic.name, kNecklace));
     }
     if (m_.hand) {
       const Picture& pic = get(art_.add(drawHand(name("hand"), m_.model.portrait)));
-      doc_.object("hand", *modle_)
+      doc_.object("hand", *model_)
           .at(*m_.hand + pic.centre())
           .with("sprite", sprite(pic.name, kHand));
     }
@@ -588,7 +588,7 @@ class ModelSceneBuilder {
 
   void controller() {
     Json& f = controller_->behaviour("modleonemanager");
-    f["modle"] = modle_->id();
+    f["modle"] = model_->id();
     f["righteyemakeup"] = layerGroups_[toolGroupIndex(ToolGroup::RightEye)]->id();
     f["lefteyemakeup"] = layerGroups_[toolGroupIndex(ToolGroup::LeftEye)]->id();
     f["othermakeup"] = layerGroups_[toolGroupIndex(ToolGroup::OtherMakeup)]->id();
@@ -641,7 +641,7 @@ class ModelSceneBuilder {
     if (eyeHandOff_ == HandOff::Reset) {
       Json& zoom =
           chains_[toolGroupIndex(ToolGroup::LeftEye)].layers[0].object->behaviour("ZoomOnShow");
-      zoom["target"] = modle_->id();
+      zoom["target"] = model_->id();
       zoom["scale"] = kEyeZoom;
       zoom["position"] = Json::array({kLeftEyeZoom.at.x, kLeftEyeZoom.at.y, 0});
       zoom["seconds"] = kSlideSeconds;
@@ -748,7 +748,7 @@ class ModelSceneBuilder {
   SceneDocument doc_;
   SceneArt art_;
   std::string dab_, festive_;
-  SceneObject *bg_{}, *modle_{}, *tools_{}, *powderTools_{}, *lens_{}, *templates_{},
+  SceneObject *bg_{}, *model_{}, *tools_{}, *powderTools_{}, *lens_{}, *templates_{},
       *controller_{}, *brush_{}, *clicks_{}, *celebration_{}, *confetti_{}, *canvas_{}, *uibtns_{},
       *finished_{}, *holder_{};
   SceneObject *hint_{}, *photoFrame_{}, *top_{}, *nextbtn_{}, *skipbtn_{}, *hairbtn_{},

@@ -41,15 +41,18 @@ demo: build-release
 
 # The game for the browser (build/web/page), with Debian's emscripten and the SDL2 libraries
 # scripts/build-web-libs builds once into MAKEOVER_WEB_CACHE (default ~/.cache/makeover-web).
-# The content comes from the native build of WEB_NATIVE_PRESET.
+# The content comes from the native build of WEB_NATIVE_PRESET, its pictures at WEB_ART_SCALE
+# of their size and reduced to a palette (scripts/web-content).
 WEB_CACHE := $(or $(MAKEOVER_WEB_CACHE),$(HOME)/.cache/makeover-web)
 WEB_NATIVE_PRESET ?= release
+WEB_ART_SCALE ?= 0.45
 web:
 	@scripts/install-deps --web
 	cmake --preset $(WEB_NATIVE_PRESET)
 	cmake --build --preset $(WEB_NATIVE_PRESET) --target makeover_built_content makeover_copied_content
+	scripts/web-content build/$(WEB_NATIVE_PRESET)/content build/web/content build/web/pictures $(WEB_ART_SCALE)
 	cmake --preset web -DCMAKE_PREFIX_PATH=$(WEB_CACHE)/prefix -DCMAKE_FIND_ROOT_PATH=$(WEB_CACHE)/prefix \
-	  -DMAKEOVER_WEB_CONTENT=$(CURDIR)/build/$(WEB_NATIVE_PRESET)/content
+	  -DMAKEOVER_WEB_CONTENT=$(CURDIR)/build/web/content
 	cmake --build --preset web
 	@scripts/web-size build/web/page
 

@@ -1,9 +1,9 @@
 # The game for the browser: makeover.js, makeover.wasm and makeover.data (the content, preloaded
 # into the page's file system at /content) next to web/index.html, in ${CMAKE_BINARY_DIR}/page.
-set(MAKEOVER_WEB_CONTENT "" CACHE PATH "The built content of a native build, for the page")
-if(NOT IS_DIRECTORY "${MAKEOVER_WEB_CONTENT}/scenes")
-  message(FATAL_ERROR "MAKEOVER_WEB_CONTENT must be a native build's content folder "
-                      "(make web builds it); it is \"${MAKEOVER_WEB_CONTENT}\"")
+set(MAKEOVER_WEB_CONTENT "" CACHE PATH "The page's content, made by scripts/web-content")
+if(NOT IS_DIRECTORY "${MAKEOVER_WEB_CONTENT}/scenes" OR NOT EXISTS "${MAKEOVER_WEB_CONTENT}.stamp")
+  message(FATAL_ERROR "MAKEOVER_WEB_CONTENT must be a content folder made by scripts/web-content "
+                      "(make web makes it); it is \"${MAKEOVER_WEB_CONTENT}\"")
 endif()
 set(MAKEOVER_PAGE ${CMAKE_BINARY_DIR}/page)
 set(WEB_SOURCE ${PROJECT_SOURCE_DIR}/web)
@@ -21,11 +21,10 @@ target_link_options(makeover PRIVATE
   # begin with a dollar sign).
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${WEB_SOURCE}/sdl-library-functions.json
   --pre-js ${WEB_SOURCE}/pre.js
-  "SHELL:--preload-file ${MAKEOVER_WEB_CONTENT}@/content"
-  # The SVG sources of the pictures and the advert pictures' script stay out of the download.
-  "SHELL:--exclude-file *.svg"
-  "SHELL:--exclude-file *.sh")
-set_property(TARGET makeover APPEND PROPERTY LINK_DEPENDS ${WEB_SOURCE}/pre.js)
+  "SHELL:--preload-file ${MAKEOVER_WEB_CONTENT}@/content")
+# Packed again when the content changes.
+set_property(TARGET makeover APPEND PROPERTY LINK_DEPENDS
+  ${WEB_SOURCE}/pre.js ${MAKEOVER_WEB_CONTENT}.stamp)
 
 add_custom_command(TARGET makeover POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${WEB_SOURCE}/index.html ${MAKEOVER_PAGE}/index.html

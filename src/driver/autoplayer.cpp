@@ -81,7 +81,6 @@ AutoplayResult Autoplayer::play() {
     if (rt_.sceneIndex() != scene_) enterScene();
     noteFinishedTool();
     if (failure_) return result(false, *failure_);
-    if (config_.endScene && rt_.sceneIndex() == *config_.endScene) return finished();
     // The screen is surveyed only when the player's hands are free: in a stroke or a press
     // nothing else is looked at.
     std::optional<Survey> survey;
@@ -89,19 +88,24 @@ AutoplayResult Autoplayer::play() {
       survey = surveyScene(rt_, motion_);
       noteButtons(*survey);
     }
-    if (!config_.endScene && survey && doneShown(*survey)) return finished();
+    if (survey && endingPressed_) {
+      if (shownAtRest(objectInField(config_.endingField))) return finished();
+    } else if (survey && doneShown(*survey)) {
+      // A scene with an ending plays it: the done button is pressed, and play ends once the
+      // ending's buttons are there.
+      if (!objectInField(config_.endingField)) return finished();
+      endingPressed_ = pressDone(*survey);
+    }
     if (rt_.time() - lastProgress_ >= config_.stallSeconds) {
       return result(false, "stuck at " + stepLabel() + ": no progress for " +
                                seconds(config_.stallSeconds) + " s of play");
     }
     if (rt_.time() - startTime_ >= config_.maxSeconds) {
-      const std::string awaited = config_.endScene
-                                      ? "scene " + std::to_string(*config_.endScene) + " not loaded"
-                                      : "no done button";
-      return result(false, awaited + " after " + seconds(config_.maxSeconds) + " s of play, at " +
-                               stepLabel());
+      return result(false, "no done button after " + seconds(config_.maxSeconds) +
+                               " s of play, at " + stepLabel());
     }
-    act(survey);
+    // Once done is pressed the player only watches the ending.
+    if (!endingPressed_ || press_) act(survey);
     paint_.before(rt_);
     rt_.step();
     if (auto error = timedShot()) return result(false, *error);
@@ -128,6 +132,11 @@ AutoplayResult Autoplayer::play() {
 
 void Autoplayer::enterScene() {
   if (rt_.pointerHeld()) rt_.pushPointer({engine::PointerPhase::Up, rt_.pointerScreen()});
+  // The scene play began in is not news; every scene the game loads on the way is.
+  if (scene_ >= 0) {
+    progress_ << "scene " << rt_.sceneIndex() << " loaded at " << seconds(rt_.time() - startTime_)
+              << " s" << std::endl;
+  }
   scene_ = rt_.sceneIndex();
   sceneStartFrame_ = rt_.frame();
   buttonShownAt_.clear();
@@ -354,21 +363,40 @@ void Autoplayer::feedPress() {
   settleUntil_ = rt_.frame() + framesFor(kSettleSeconds);
 }
 
-bool Autoplayer::doneShown(const Survey& survey) const {
-  for (const Reachable& tool : survey.tools) {
-    if (!untriedTargets(tool, survey).empty()) return false;
-  }
+engine::GameObject* Autoplayer::objectInField(const std::string& field) const {
   const engine::ClassRegistry& registry = rt_.registry();
   for (const engine::GameObject* o : rt_.objects()) {
     for (const engine::Behaviour* b : o->getAll<engine::Behaviour>()) {
       const engine::ClassInfo* info = classOf(*b, registry);
-      const engine::FieldInfo* f = info ? info->field(config_.doneField) : nullptr;
+      const engine::FieldInfo* f = info ? info->field(field) : nullptr;
       if (!f || f->type != engine::FieldType::Object) continue;
       const engine::FieldValue value = f->get(*b);
       const auto* ref = std::get_if<engine::ObjectRef>(&value);
-      const engine::GameObject* done = ref ? ref->get() : nullptr;
-      if (done && done->activeInHierarchy() && motion_.atRest(*done)) return true;
+      if (engine::GameObject* found = ref ? ref->get() : nullptr) return found;
     }
+  }
+  return nullptr;
+}
+
+bool Autoplayer::shownAtRest(const engine::GameObject* o) const {
+  return o && o->activeInHierarchy() && motion_.atRest(*o);
+}
+
+bool Autoplayer::doneShown(const Survey& survey) const {
+  for (const Reachable& tool : survey.tools) {
+    if (!untriedTargets(tool, survey).empty()) return false;
+  }
+  return shownAtRest(objectInField(config_.doneField));
+}
+
+bool Autoplayer::pressDone(const Survey& survey) {
+  const engine::GameObject* done = objectInField(config_.doneField);
+  for (const Reachable& b : survey.buttons) {
+    if (b.object != done) continue;
+    press_ = Press{engine::ObjectRef(b.object), b.object->name(), b.screen, hesitationFrames(),
+                   std::nullopt};
+    activity_ = "pressing " + inQuotes(press_->name) + " for the ending";
+    return true;
   }
   return false;
 }

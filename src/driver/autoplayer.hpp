@@ -8,10 +8,12 @@
 //
 // The done button is the object that a behaviour's object field named `doneField` refers to
 // (the model scene controller's `donebtn`); it counts once it is shown and at rest, and no tool
-// has a target left to try. Play that leads into another scene (the foundation scene, which
-// loads the model's; the spa, which loads the foundation) ends well once that scene has loaded
-// instead. Play can also begin by pressing the button that passes a given number (a figure on
-// the selection screen passes her model's index).
+// has a target left to try. Where the scene has an ending (a behaviour's object field named
+// `endingField`, the finished look's two end buttons), the done button is pressed and play ends
+// once those buttons are shown and at rest. Play goes on across the scenes the game loads on the
+// way (the launch screen's play button, the spa, the foundation) up to that button. The button that
+// passes a given number is pressed first wherever it shows (a figure on the selection screen
+// passes her model's index).
 //
 // A button counts as new from the moment it can first be pressed: shown, at rest, uncovered
 // and interactable. A target belongs to another tool only when the tool's tip went over it
@@ -47,8 +49,8 @@ struct AutoplayConfig {
   double stallSeconds = 30;                // of play without progress before giving up
   double maxSeconds = 3600;                // of play in all
   std::string doneField = "donebtn";
-  std::optional<int> endScene;  // the scene whose loading ends play, instead of the done button
-  std::optional<int> pick;      // first press the button that passes this number
+  std::string endingField = "endButtons";  // the ending's buttons, where the scene has an ending
+  std::optional<int> pick;                 // first press the button that passes this number
 };
 
 struct AutoplayResult {
@@ -121,6 +123,11 @@ class Autoplayer {
   void endStroke();
   void feedPress();
   bool doneShown(const Survey& survey) const;  // only between strokes and presses
+  // The object that the first behaviour with an object field of that name refers to.
+  engine::GameObject* objectInField(const std::string& field) const;
+  bool shownAtRest(const engine::GameObject* o) const;
+  // Starts a press of the done button; false when it cannot be pressed.
+  bool pressDone(const Survey& survey);
   void finishStep(const std::string& what);
   std::optional<std::string> shot(int number);  // the error, if any
   std::optional<std::string> timedShot();       // when the next timed one is due
@@ -155,6 +162,7 @@ class Autoplayer {
   std::string activity_ = "waiting for the first thing to do";
   int steps_ = 0;
   bool picked_ = false;
+  bool endingPressed_ = false;
   std::optional<std::string> failure_;
   double startTime_ = 0;
   double nextTimedShot_ = 0;  // seconds of play

@@ -84,20 +84,25 @@ int runAutoplay(int argc, char** argv, const BackendHooks& backend) {
     lendPhotos(game, backend);
     const int model = options.model - 1;
     AutoplayConfig config;
-    int scene = scenes::modelScene(model);
-    if (options.from == StartScene::Spa) {
-      // The player picks her on the selection screen and plays the spa up to the foundation.
-      config.pick = model;
-      config.endScene = scenes::kFoundation;
-      scene = scenes::kSelection;
-    } else {
-      // Play starts as if she had been chosen in the selection scene: at her own scene, or at
-      // the foundation scene, whose play ends when it has loaded hers.
-      GameState::instance().chosenModel = model;
-      if (options.from == StartScene::Foundation) {
+    // Play always ends at her done button. From the launch screen or the selection screen the
+    // player picks her there; later starts play as if she had been chosen.
+    int scene = scenes::kLaunch;
+    switch (options.from) {
+      case StartScene::Launch:
+        config.pick = model;
+        break;
+      case StartScene::Spa:
+        config.pick = model;
+        scene = scenes::kSelection;
+        break;
+      case StartScene::Foundation:
+        GameState::instance().chosenModel = model;
         scene = scenes::kFoundation;
-        config.endScene = scenes::modelScene(model);
-      }
+        break;
+      case StartScene::Model:
+        GameState::instance().chosenModel = model;
+        scene = scenes::modelScene(model);
+        break;
     }
     std::string error;
     if (!game.runtime().loadSceneNow(scene, &error)) {

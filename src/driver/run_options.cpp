@@ -89,15 +89,17 @@ RunOptions parseRunOptions(RunMode mode, int argc, char** argv) {
     } else if (flag == "--from") {
       autoplayOnly();
       const std::string_view scene = value();
-      if (scene == "model") {
+      if (scene == "launch") {
+        options.from = StartScene::Launch;
+      } else if (scene == "model") {
         options.from = StartScene::Model;
       } else if (scene == "spa") {
         options.from = StartScene::Spa;
       } else if (scene == "foundation") {
         options.from = StartScene::Foundation;
       } else {
-        throw UsageError("--from needs model, spa or foundation, not \"" + std::string(scene) +
-                         "\"");
+        throw UsageError("--from needs launch, spa, foundation or model, not \"" +
+                         std::string(scene) + "\"");
       }
     } else if (flag == "--headless") {
       autoplayOnly();
@@ -157,10 +159,10 @@ std::string usage(RunMode mode) {
   if (mode == RunMode::Autoplay) {
     text +=
         "  --model N       the model to play, 1 to 10 (default 1)\n"
-        "  --from SCENE    where play starts: model (her own scene, up to the done button;\n"
-        "                  the default), spa (the selection screen, where she is picked, and\n"
-        "                  the spa, up to the foundation scene) or foundation (its five\n"
-        "                  steps, up to her scene)\n"
+        "  --from SCENE    where play starts; it always ends at her done button: launch (the\n"
+        "                  loading bar and the main menu's play button; the default), spa\n"
+        "                  (the selection screen, where she is picked), foundation (with her\n"
+        "                  chosen) or model (her own scene)\n"
         "  --headless      no window: full speed, nothing drawn unless --shots asks\n"
         "  --shots DIR     a PNG at every finished step and at the end\n"
         "  --shot-every S  with --shots, also a PNG every S seconds of play (0.1 to 60),\n"

@@ -13,7 +13,7 @@ enum class RunMode { Driver, Autoplay };
 
 // Where autoplay starts: the chosen model's own scene, the selection screen and the spa, or
 // the foundation scene.
-enum class StartScene { Model, Spa, Foundation };
+enum class StartScene { Launch, Spa, Foundation, Model };
 
 class UsageError : public std::runtime_error {
  public:
@@ -26,7 +26,7 @@ struct RunOptions {
   std::filesystem::path sceneDirectory;
   std::filesystem::path contentDirectory;               // default: the folder above the scenes
   int model = 1;                                        // autoplay: 1 to kModels
-  StartScene from = StartScene::Model;                  // autoplay
+  StartScene from = StartScene::Launch;                 // autoplay
   bool headless = false;                                // autoplay
   std::optional<std::filesystem::path> shotsDirectory;  // autoplay
   std::optional<double> shotEverySeconds;               // autoplay, with shotsDirectory

@@ -4,7 +4,7 @@
 
 namespace makeover::scenes {
 
-// Index 0 is the launch scene: the loading bar, then the main menu.
+inline constexpr int kLaunch = 0;      // the loading bar, then the main menu
 inline constexpr int kSelection = 1;   // model selection and spa
 inline constexpr int kFoundation = 2;  // foundation
 

@@ -19,6 +19,14 @@ void ChildHand::tap(const engine::GameObject& uiObject) {
   rt_.step();
 }
 
+void ChildHand::hold(const engine::GameObject& uiObject, double seconds) {
+  const engine::Vec2 at = rt_.camera().canvasToScreen(uiObject.worldPosition().xy());
+  rt_.pushPointer({engine::PointerPhase::Down, at});
+  rt_.advanceSeconds(seconds);
+  rt_.pushPointer({engine::PointerPhase::Up, at});
+  rt_.step();
+}
+
 void ChildHand::moveTo(engine::Vec2 target) {
   const engine::Vec2 d = target - finger_;
   const float distance = std::hypot(d.x, d.y);

@@ -17,6 +17,8 @@ class ChildHand {
   void waitSeconds(double seconds) { rt_.advanceSeconds(seconds); }
   // A press and a release on an interface object (a button).
   void tap(const engine::GameObject& uiObject);
+  // A press on an interface object held still for `seconds`, then let go.
+  void hold(const engine::GameObject& uiObject, double seconds);
   // Grabs the object at its centre, drags it until the point `grip` of it (a world offset from
   // its centre) has passed over every target in turn, and lets go.
   void drag(const engine::GameObject& object, engine::Vec3 grip,

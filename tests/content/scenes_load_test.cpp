@@ -4,6 +4,7 @@
 
 #include "content/child_hand.hpp"
 #include "content/content_run.hpp"
+#include "flow/game_state.hpp"
 #include "platform/audio_source.hpp"
 #include "platform/ui.hpp"
 #include "services/in_app_update_check.hpp"
@@ -50,6 +51,22 @@ TEST(BuiltScenes, TheLaunchSceneShowsTheMenuAfterItsBarAndPlayOpensTheSelection)
   // The click object and the advert façade live on in the next scene.
   EXPECT_NE(run.rt().findObject("btnsounds"), nullptr);
   EXPECT_NE(run.rt().findObject("ADScript"), nullptr);
+  EXPECT_TRUE(run.errors().empty()) << run.errors().front();
+}
+
+TEST(BuiltScenes, BackFromAModelSceneShowsTheSelectionScreenWithTheChoiceKept) {
+  ContentRun run;
+  makeover::GameState::instance().chosenModel = 5;
+  run.load(8);
+  run.rt().advanceSeconds(1);
+  const engine::GameObject* back = run.rt().findObject("backbtn");
+  ASSERT_NE(back, nullptr);
+  ChildHand(run.rt()).tap(*back);
+  run.rt().step();
+  EXPECT_EQ(run.rt().sceneIndex(), 1);
+  EXPECT_NE(run.rt().findObject("selectionscreen"), nullptr);
+  EXPECT_EQ(makeover::GameState::instance().chosenModel, 5);
+  makeover::GameState::instance().chosenModel = 0;
   EXPECT_TRUE(run.errors().empty()) << run.errors().front();
 }
 

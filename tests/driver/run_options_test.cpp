@@ -37,7 +37,7 @@ TEST(RunOptions, ReadsEveryOptionInBothSpellings) {
   EXPECT_EQ(o.from, makeover::driver::StartScene::Foundation);
   EXPECT_EQ(o.shotEverySeconds, 0.5);
   EXPECT_EQ(parse(RunMode::Autoplay, {"--scenes", scenes}).from,
-            makeover::driver::StartScene::Model);
+            makeover::driver::StartScene::Launch);
 
   const RunOptions d = parse(RunMode::Driver, {"--driver", "--scenes", scenes});
   EXPECT_EQ(d.seed, 1u);

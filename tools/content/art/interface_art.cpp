@@ -418,6 +418,33 @@ Picture drawPhotoFrame(const std::string& name, Colour colour, Colour accent) {
   return p;
 }
 
+Picture drawHoldRing(const std::string& name, double diameter) {
+  const double r = diameter / 2;
+  Picture p{name, Svg(square(diameter), kSharp)};
+  const Pen pen(p.svg);
+  Shape ring = shapeOf(ellipse({0, 0}, r * 0.97, r * 0.97, 72));
+  ring.rings.push_back(ellipse({0, 0}, r * 0.8, r * 0.8, 72));
+  pen.fillOutlined(
+      ring, pen.linear({0, r}, {0, -r}, {{0, Colour{1, 0.85, 0.35}}, {1, Colour{1, 0.4, 0.65}}}),
+      kWhite, r * 0.03);
+  return p;
+}
+
+Picture drawSwitch(const std::string& name, bool on, double width) {
+  const double h = width * 0.52;
+  Picture p{name, Svg(Bounds{-width / 2, -h / 2, width / 2, h / 2, false}, kSharp)};
+  const Pen pen(p.svg);
+  const Colour track = on ? Colour{0.24, 0.8, 0.42} : Colour{0.78, 0.74, 0.86};
+  pen.fill(shapeOf(roundedRect({0, -4}, width - 8, h - 10, (h - 10) / 2, 16)), kBlack, 0.15);
+  pen.fillOutlined(shapeOf(roundedRect({0, 2}, width - 10, h - 12, (h - 12) / 2, 16)), track,
+                   darker(track, 0.2), 4);
+  const double knob = h * 0.38;
+  const Point at{on ? width / 2 - h / 2 : -width / 2 + h / 2, 2};
+  pen.fill(shapeOf(ellipse(at + Point{0, -4}, knob, knob, 40)), kBlack, 0.18);
+  pen.fillOutlined(shapeOf(ellipse(at, knob, knob, 40)), kWhite, darker(track, 0.1), 3);
+  return p;
+}
+
 Picture drawNotePanel(const std::string& name, double width, double height, Point card,
                       Point picture) {
   const Colour violet{0.61, 0.36, 0.96};

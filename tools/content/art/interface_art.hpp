@@ -53,6 +53,10 @@ Picture drawMirrorPortrait(const std::string& name, const Portrait& portrait, do
 Picture drawPhotoFrame(const std::string& name, Colour colour, Colour accent);
 // A toast panel with a white photo card on its left, centred at `card` and sized to hold a
 // picture of `picture` canvas pixels, and a small camera badge on the card's corner.
+// A thick rounded ring that fills round while a press lasts (the parental gate).
+Picture drawHoldRing(const std::string& name, double diameter);
+// A slide switch, on (green, knob right) or off (grey-violet, knob left).
+Picture drawSwitch(const std::string& name, bool on, double width);
 Picture drawNotePanel(const std::string& name, double width, double height, Point card,
                       Point picture);
 

@@ -36,7 +36,8 @@ void parentsCorner(SceneDocument& doc, SceneArt& art, SceneObject& canvas, Scene
   // A veil over the menu that keeps presses off it, and the panel on top.
   doc.object("veil", panel)
       .with("image", {{"size", Json::array({1080, 1920})}, {"color", rgba(0.22, 0.12, 0.36, 0.6)}});
-  const Picture& board = art.get(art.add(drawPanel("grownups-panel", 900, 1000, kGrownupViolet)));
+  const Picture& board =
+      art.get(art.add(drawPanel("grownups-panel", 900, 1000, kGrownupViolet, true)));
   doc.object("board", panel).at(0, 40).with("image", uiImage(board, true));
   const auto words = [&](const std::string& name, Point at, const std::string& text, int size,
                          double width) -> SceneObject& {

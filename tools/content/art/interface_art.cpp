@@ -266,14 +266,15 @@ Picture drawRoundButton(const std::string& name, Icon which, Colour base, double
   return p;
 }
 
-Picture drawPanel(const std::string& name, double width, double height, Colour rim) {
+Picture drawPanel(const std::string& name, double width, double height, Colour rim, bool opaque) {
   Picture p{name, Svg(Bounds{-width / 2, -height / 2, width / 2, height / 2, false}, kSharp)};
   const Pen pen(p.svg);
   const double r = std::min(width, height) * 0.28;
   pen.fill(shapeOf(roundedRect({0, -8}, width - 8, height - 16, r, 10)), kBlack, 0.15);
   const Shape panel = shapeOf(roundedRect({0, 4}, width - 24, height - 24, r, 10));
   pen.fill(panel, pen.linear({0, height / 2}, {0, -height / 2},
-                             {{0, kWhite, 0.95}, {1, lighter(rim, 0.75), 0.92}}));
+                             {{0, kWhite, opaque ? 1.0 : 0.95},
+                              {1, lighter(rim, 0.75), opaque ? 1.0 : 0.92}}));
   pen.outline(panel, rim, 9);
   pen.outline(shapeOf(roundedRect({0, 4}, width - 44, height - 44, r - 10, 10)), kWhite, 4, 0.8);
   return p;

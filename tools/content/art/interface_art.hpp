@@ -35,7 +35,9 @@ enum class Icon {
 };
 
 Picture drawRoundButton(const std::string& name, Icon icon, Colour base, double diameter);
-Picture drawPanel(const std::string& name, double width, double height, Colour rim);
+// A rounded panel, a little see-through unless `opaque`.
+Picture drawPanel(const std::string& name, double width, double height, Colour rim,
+                  bool opaque = false);
 Picture drawHairThumbnail(const std::string& name, const Portrait& portrait, const Look& hair,
                           double diameter, const std::string& where);
 // A model's head and hair, large: a figure to pick on the selection screen.

@@ -4,7 +4,8 @@
 //   - a tap on play leads to the model selection, a tap on a model chooses her and a tap on play
 //     again leads to the spa;
 //   - after a reload the consent is still stored: the setting is in the stored data folder and
-//     the popup does not come back.
+//     the popup does not come back;
+//   - in a browser without WebGL the page says so and does not start the game.
 // Prints the time to the first frame. Usage:
 //   node tests/web/browser_test.mjs PAGE-FOLDER DESKTOP-MAKEOVER
 import { execFileSync, spawn } from "node:child_process";
@@ -183,10 +184,27 @@ const references = {
   ...await drivenFrames(toTheSpa),
 };
 
+// A browser without WebGL: the page says why instead of starting the game.
+async function expectNoWebGLMessage(chromium, url) {
+  const browser = await Browser.start(chromium, { width, height, extraArgs: ["--disable-3d-apis"] });
+  try {
+    await browser.send("Page.navigate", { url });
+    const text = await until(browser, "the page's message without WebGL",
+      "document.querySelector('.failed #message')?.textContent", 10);
+    if (!text.includes("WebGL")) fail(`without WebGL the page says "${text}"`);
+    if (await browser.evaluate("!!document.querySelector('script[src=\"makeover.js\"]')")) {
+      fail("without WebGL the page still starts the game");
+    }
+    console.log(`browser test: without WebGL the page says "${text}"`);
+  } finally {
+    await browser.close();
+  }
+}
+
 const server = await serve(pageFolder);
 const url = `http://127.0.0.1:${server.address().port}/`;
-const browser = await Browser.start(findChromium() || fail("no chromium on the PATH (or CHROMIUM)"),
-  { width, height });
+const chromium = findChromium() || fail("no chromium on the PATH (or CHROMIUM)");
+const browser = await Browser.start(chromium, { width, height });
 try {
   browser.onEvent((m) => {
     if (m.method === "Runtime.exceptionThrown") {
@@ -225,6 +243,8 @@ try {
   if (stored.gdrp !== "ok") fail(`after the reload the stored settings are ${JSON.stringify(stored)}`);
   await sleep(1500);
   await expectScreen(browser, "loading", references, "after the reload");
+  await browser.close();
+  await expectNoWebGLMessage(chromium, url);
   console.log("browser test: passed");
 } finally {
   await browser.close();

@@ -23,7 +23,8 @@ export function findChromium() {
 }
 
 export class Browser {
-  static async start(executable, { width, height }) {
+  // `extraArgs`: more command-line switches for the browser.
+  static async start(executable, { width, height, extraArgs = [] }) {
     const profile = mkdtempSync(join(tmpdir(), "makeover-chromium-"));
     const args = [
       "--headless", "--no-first-run", "--disable-background-networking",
@@ -31,7 +32,7 @@ export class Browser {
       "--disable-default-apps", "--mute-audio", "--remote-debugging-pipe",
       // WebGL without a GPU: the software rasteriser.
       "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-      `--window-size=${width},${height}`, `--user-data-dir=${profile}`,
+      `--window-size=${width},${height}`, `--user-data-dir=${profile}`, ...extraArgs,
     ];
     // Chromium refuses to start as root unless its sandbox is off; users are not root.
     if (process.getuid?.() === 0) args.push("--no-sandbox");
@@ -111,7 +112,10 @@ export class Browser {
     return result.value;
   }
 
+  // Ends the browser; closing it again does nothing.
   async close() {
+    if (this.closed) return;
+    this.closed = true;
     await this.send("Browser.close").catch(() => this.child.kill());
     await this.exited;
     // Its helper processes may still be writing their last files into the profile.

@@ -35,6 +35,9 @@ std::unique_ptr<SdlLibrary> SdlLibrary::start(VideoMode mode, StartError& error)
   // input reads both and would count them twice.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  // A window turns Ctrl-C and SIGTERM into its quit event. A headless run reads no events, so
+  // there they end the program as they end any other, instead of being swallowed.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, mode == VideoMode::Headless ? "1" : "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error.message = std::string("SDL cannot start its video: ") + SDL_GetError();
     error.noDisplay = mode == VideoMode::Window;

@@ -13,18 +13,18 @@ constexpr auto at = fromFaceCentre;
 
 // The shoulders from one side to the other, with `neckline` (left to right) between them.
 Ring garment(const Polyline& neckline) {
-  Ring out = spline({at(-3.9, -5.7), at(-3.75, -4.7), at(-3.35, -4.3), at(-2.4, -4.05)}, 8);
+  Ring out = spline({at(-3.95, -6.5), at(-3.75, -4.7), at(-3.35, -4.3), at(-2.4, -4.05)}, 8);
   const Polyline leftShoulder = spline({at(-2.4, -4.05), neckline.front()}, 4);
   out.insert(out.end(), leftShoulder.begin() + 1, leftShoulder.end());
   out.insert(out.end(), neckline.begin() + 1, neckline.end());
   const Polyline right =
-      spline({neckline.back(), at(2.4, -4.05), at(3.35, -4.3), at(3.75, -4.7), at(3.9, -5.7)}, 8);
+      spline({neckline.back(), at(2.4, -4.05), at(3.35, -4.3), at(3.75, -4.7), at(3.95, -6.5)}, 8);
   out.insert(out.end(), right.begin() + 1, right.end());
   return out;
 }
 
 std::string cloth(const Pen& pen, Colour c) {
-  return pen.linear(at(0, -3.4), at(0, -5.6),
+  return pen.linear(at(0, -3.4), at(0, -6.4),
                     {{0, lighter(c, 0.2)}, {0.5, c}, {1, darker(c, 0.15)}});
 }
 
@@ -40,14 +40,14 @@ void tee(const Pen& pen, const Look& l) {
 void gown(const Pen& pen, const Look& l) {
   const Polyline neck = spline(
       {at(-2.2, -4.15), at(-1.05, -3.95), at(0, -4.35), at(1.05, -3.95), at(2.2, -4.15)}, 10);
-  Ring body = spline({at(-2.9, -5.7), at(-2.45, -4.7)}, 4);
+  Ring body = spline({at(-3.0, -6.5), at(-2.45, -4.7)}, 4);
   body.insert(body.end(), neck.begin(), neck.end());
-  const Polyline rightSide = spline({at(2.45, -4.7), at(2.9, -5.7)}, 4);
+  const Polyline rightSide = spline({at(2.45, -4.7), at(3.0, -6.5)}, 4);
   body.insert(body.end(), rightSide.begin(), rightSide.end());
   const Shape gownShape = shapeOf(body);
   pen.fillOutlined(gownShape, cloth(pen, l.colour), darker(l.colour, 0.4), kLine);
   pen.stroke(offsetLine(neck, [](double) { return -0.08; }), l.accent, 0.1, 0.95);
-  for (Point p : scattered({gownShape}, 22, 0.3, 7)) {
+  for (Point p : scattered({gownShape}, 28, 0.3, 7)) {
     pen.fill(shapeOf(sparkle(p, 0.09, 20)), kWhite, 0.85);
   }
   pen.fillOutlined(shapeOf(star(at(0, -4.5), 0.22, 0.1, 5)), l.accent, darker(l.accent, 0.3), 0.02);
@@ -145,7 +145,7 @@ const StyleTable<LookPainter>& dresses() {
 }
 
 Bounds dressBounds() {
-  return Bounds{cx - 4.0, -5.75, cx + 4.0, -3.3, false};
+  return Bounds{cx - 4.05, -6.55, cx + 4.05, -3.3, false};
 }
 
 void paintDress(const Pen& pen, const Look& look, const std::string& where) {

@@ -5,11 +5,7 @@
 namespace engine {
 
 std::unique_ptr<Component> AudioSource::clone() const {
-  auto c = std::make_unique<AudioSource>();
-  c->sound = sound;
-  c->loop = loop;
-  c->volume = volume;
-  return c;
+  return copySettings(*this, &AudioSource::sound, &AudioSource::loop, &AudioSource::volume);
 }
 
 void AudioSource::play() {

@@ -9,13 +9,8 @@
 namespace engine {
 
 std::unique_ptr<Component> AuthoredTween::clone() const {
-  auto c = std::make_unique<AuthoredTween>();
-  c->steps = steps;
-  c->loop = loop;
-  c->cycles = cycles;
-  c->playOnEnable = playOnEnable;
-  c->onComplete = onComplete;
-  return c;
+  return copySettings(*this, &AuthoredTween::steps, &AuthoredTween::loop, &AuthoredTween::cycles,
+                      &AuthoredTween::playOnEnable, &AuthoredTween::onComplete);
 }
 
 double AuthoredTween::cycleLength() const {

@@ -70,51 +70,42 @@ class ClassInfo {
 };
 
 namespace detail {
+template <class Value, FieldType Type>
+struct FieldKind {
+  using value = Value;
+  static constexpr FieldType type = Type;
+};
+
+template <class M, class... Kinds>
+constexpr FieldType fieldTypeAmong() {
+  static_assert((std::is_same_v<M, typename Kinds::value> || ...), "not a field type");
+  FieldType type{};
+  ((std::is_same_v<M, typename Kinds::value> ? (type = Kinds::type, true) : false) || ...);
+  return type;
+}
 template <class M>
-struct FieldTraits;
-template <>
-struct FieldTraits<bool> {
-  static constexpr FieldType type = FieldType::Bool;
-};
-template <>
-struct FieldTraits<int> {
-  static constexpr FieldType type = FieldType::Int;
-};
-template <>
-struct FieldTraits<float> {
-  static constexpr FieldType type = FieldType::Float;
-};
-template <>
-struct FieldTraits<std::string> {
-  static constexpr FieldType type = FieldType::String;
-};
-template <>
-struct FieldTraits<Vec3> {
-  static constexpr FieldType type = FieldType::Vec3;
-};
-template <>
-struct FieldTraits<Color> {
-  static constexpr FieldType type = FieldType::Color;
-};
-template <>
-struct FieldTraits<ObjectRef> {
-  static constexpr FieldType type = FieldType::Object;
-};
-template <>
-struct FieldTraits<ImageRef> {
-  static constexpr FieldType type = FieldType::Image;
-};
-template <>
-struct FieldTraits<SoundRef> {
-  static constexpr FieldType type = FieldType::Sound;
-};
-template <>
-struct FieldTraits<std::vector<std::string>> {
-  static constexpr FieldType type = FieldType::StringList;
-};
+inline constexpr bool kRefersToComponent = false;
 template <class C>
-struct FieldTraits<Ref<C>> {
-  static constexpr FieldType type = FieldType::Component;
+inline constexpr bool kRefersToComponent<Ref<C>> = !std::is_same_v<C, GameObject>;
+
+// The field type of a member of type M: a Ref to a component, or one of the kinds listed.
+template <class M>
+constexpr FieldType fieldTypeOf() {
+  if constexpr (kRefersToComponent<M>) {
+    return FieldType::Component;
+  } else {
+    return fieldTypeAmong<
+        M, FieldKind<bool, FieldType::Bool>, FieldKind<int, FieldType::Int>,
+        FieldKind<float, FieldType::Float>, FieldKind<std::string, FieldType::String>,
+        FieldKind<Vec3, FieldType::Vec3>, FieldKind<Color, FieldType::Color>,
+        FieldKind<ObjectRef, FieldType::Object>, FieldKind<ImageRef, FieldType::Image>,
+        FieldKind<SoundRef, FieldType::Sound>,
+        FieldKind<std::vector<std::string>, FieldType::StringList>>();
+  }
+}
+template <class M>
+struct FieldTraits {
+  static constexpr FieldType type = fieldTypeOf<M>();
 };
 template <class A>
 struct ArgumentTraits : FieldTraits<std::remove_cvref_t<A>> {};

@@ -30,10 +30,8 @@ void Collider::activated() {
 }
 
 std::unique_ptr<Component> CircleCollider::clone() const {
-  auto c = std::make_unique<CircleCollider>();
-  c->offset = offset;
-  c->trigger = trigger;
-  c->radius = radius;
+  auto c = copySettings(*this, &CircleCollider::offset, &CircleCollider::trigger,
+                        &CircleCollider::radius);
   c->setEnabled(enabled());
   return c;
 }
@@ -48,10 +46,7 @@ WorldShape CircleCollider::worldShape() const {
 }
 
 std::unique_ptr<Component> BoxCollider::clone() const {
-  auto c = std::make_unique<BoxCollider>();
-  c->offset = offset;
-  c->trigger = trigger;
-  c->size = size;
+  auto c = copySettings(*this, &BoxCollider::offset, &BoxCollider::trigger, &BoxCollider::size);
   c->setEnabled(enabled());
   return c;
 }

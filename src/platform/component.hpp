@@ -57,4 +57,13 @@ class Component {
   Lifetime lifetime_;
 };
 
+// A new component of the same type as `from` carrying the listed settings (pointers to its
+// members); everything else, such as playback state, starts afresh. For clone().
+template <class T, class... Members>
+std::unique_ptr<T> copySettings(const T& from, Members... members) {
+  auto copy = std::make_unique<T>();
+  ((copy.get()->*members = from.*members), ...);
+  return copy;
+}
+
 }  // namespace engine

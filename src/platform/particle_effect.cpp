@@ -8,17 +8,10 @@
 namespace engine {
 
 std::unique_ptr<Component> ParticleEffect::clone() const {
-  auto c = std::make_unique<ParticleEffect>();
-  c->image = image;
-  c->color = color;
-  c->ratePerSecond = ratePerSecond;
-  c->lifetime = lifetime;
-  c->speed = speed;
-  c->spreadDegrees = spreadDegrees;
-  c->directionDegrees = directionDegrees;
-  c->gravity = gravity;
-  c->size = size;
-  return c;
+  return copySettings(
+      *this, &ParticleEffect::image, &ParticleEffect::color, &ParticleEffect::ratePerSecond,
+      &ParticleEffect::lifetime, &ParticleEffect::speed, &ParticleEffect::spreadDegrees,
+      &ParticleEffect::directionDegrees, &ParticleEffect::gravity, &ParticleEffect::size);
 }
 
 float ParticleEffect::nextUnit() {

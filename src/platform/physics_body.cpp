@@ -5,10 +5,7 @@
 namespace engine {
 
 std::unique_ptr<Component> PhysicsBody::clone() const {
-  auto c = std::make_unique<PhysicsBody>();
-  c->velocity = velocity;
-  c->gravityScale = gravityScale;
-  return c;
+  return copySettings(*this, &PhysicsBody::velocity, &PhysicsBody::gravityScale);
 }
 
 void PhysicsBody::step(double dt) {

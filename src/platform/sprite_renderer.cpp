@@ -15,13 +15,8 @@ Rect imageBounds(const GameObject& o, const ImageRef& image) {
 }  // namespace
 
 std::unique_ptr<Component> SpriteRenderer::clone() const {
-  auto c = std::make_unique<SpriteRenderer>();
-  c->image = image;
-  c->color = color;
-  c->drawn = drawn;
-  c->sortingOrder = sortingOrder;
-  c->maskMode = maskMode;
-  return c;
+  return copySettings(*this, &SpriteRenderer::image, &SpriteRenderer::color, &SpriteRenderer::drawn,
+                      &SpriteRenderer::sortingOrder, &SpriteRenderer::maskMode);
 }
 
 Rect SpriteRenderer::worldBounds() const {
@@ -29,9 +24,7 @@ Rect SpriteRenderer::worldBounds() const {
 }
 
 std::unique_ptr<Component> SpriteMask::clone() const {
-  auto c = std::make_unique<SpriteMask>();
-  c->image = image;
-  return c;
+  return copySettings(*this, &SpriteMask::image);
 }
 
 Rect SpriteMask::worldBounds() const {

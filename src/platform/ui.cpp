@@ -8,9 +8,7 @@
 namespace engine {
 
 std::unique_ptr<Component> Canvas::clone() const {
-  auto c = std::make_unique<Canvas>();
-  c->sortingOrder = sortingOrder;
-  return c;
+  return copySettings(*this, &Canvas::sortingOrder);
 }
 
 const Canvas* canvasOf(const GameObject& object) {
@@ -34,14 +32,8 @@ std::vector<GameObject*> interfaceDrawOrder(const std::vector<GameObject*>& scen
 }
 
 std::unique_ptr<Component> UiImage::clone() const {
-  auto c = std::make_unique<UiImage>();
-  c->picture = picture;
-  c->color = color;
-  c->size = size;
-  c->fillMethod = fillMethod;
-  c->fill = fill;
-  c->raycastTarget = raycastTarget;
-  return c;
+  return copySettings(*this, &UiImage::picture, &UiImage::color, &UiImage::size,
+                      &UiImage::fillMethod, &UiImage::fill, &UiImage::raycastTarget);
 }
 
 Rect UiImage::canvasRect() const {
@@ -51,11 +43,7 @@ Rect UiImage::canvasRect() const {
 }
 
 std::unique_ptr<Component> Button::clone() const {
-  auto c = std::make_unique<Button>();
-  c->interactable = interactable;
-  c->bound_ = bound_;
-  c->code_ = code_;
-  return c;
+  return copySettings(*this, &Button::interactable, &Button::bound_, &Button::code_);
 }
 
 void ClickListener::pointIntoCopy(const Component::CopyOf& copyOf) {
@@ -95,12 +83,7 @@ void Button::click() {
 }
 
 std::unique_ptr<Component> Text::clone() const {
-  auto c = std::make_unique<Text>();
-  c->text = text;
-  c->fontSize = fontSize;
-  c->color = color;
-  c->size = size;
-  return c;
+  return copySettings(*this, &Text::text, &Text::fontSize, &Text::color, &Text::size);
 }
 
 }  // namespace engine

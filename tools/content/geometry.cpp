@@ -281,17 +281,25 @@ Transform Transform::then(const Transform& n) const {
           n.b * c + n.d * d, n.a * e + n.c * f + n.e, n.b * e + n.d * f + n.f};
 }
 
-Polyline transformed(const Polyline& line, const Transform& t) {
+Polyline mapped(const Polyline& line, const std::function<Point(Point)>& map) {
   Polyline out;
   out.reserve(line.size());
-  for (Point p : line) out.push_back(t.apply(p));
+  for (Point p : line) out.push_back(map(p));
   return out;
 }
 
-Shape transformed(const Shape& shape, const Transform& t) {
+Shape mapped(const Shape& shape, const std::function<Point(Point)>& map) {
   Shape out;
-  for (const Ring& r : shape.rings) out.rings.push_back(transformed(r, t));
+  for (const Ring& r : shape.rings) out.rings.push_back(mapped(r, map));
   return out;
+}
+
+Polyline transformed(const Polyline& line, const Transform& t) {
+  return mapped(line, [&t](Point p) { return t.apply(p); });
+}
+
+Shape transformed(const Shape& shape, const Transform& t) {
+  return mapped(shape, [&t](Point p) { return t.apply(p); });
 }
 
 }  // namespace makeover::content

@@ -88,6 +88,9 @@ struct Transform {
   Transform then(const Transform& next) const;  // this first, then next
 };
 
+// Every point of a line or shape moved by `map`.
+Polyline mapped(const Polyline& line, const std::function<Point(Point)>& map);
+Shape mapped(const Shape& shape, const std::function<Point(Point)>& map);
 Polyline transformed(const Polyline& line, const Transform& t);
 Shape transformed(const Shape& shape, const Transform& t);
 

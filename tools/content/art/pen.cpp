@@ -3,16 +3,11 @@
 namespace makeover::content {
 
 Polyline Pen::at(const Polyline& line) const {
-  Polyline out;
-  out.reserve(line.size());
-  for (Point p : line) out.push_back(at(p));
-  return out;
+  return mapped(line, [this](Point p) { return at(p); });
 }
 
 Shape Pen::at(const Shape& shape) const {
-  Shape out;
-  for (const Ring& r : shape.rings) out.rings.push_back(at(r));
-  return out;
+  return mapped(shape, [this](Point p) { return at(p); });
 }
 
 std::string Pen::linear(Point from, Point to, const std::vector<Stop>& stops) const {

@@ -5,16 +5,11 @@
 namespace makeover::content {
 
 Polyline EyeFrame::toModel(const Polyline& line) const {
-  Polyline out;
-  out.reserve(line.size());
-  for (Point p : line) out.push_back(toModel(p));
-  return out;
+  return mapped(line, [this](Point p) { return toModel(p); });
 }
 
 Shape EyeFrame::toModel(const Shape& shape) const {
-  Shape out;
-  for (const Ring& r : shape.rings) out.rings.push_back(toModel(r));
-  return out;
+  return mapped(shape, [this](Point p) { return toModel(p); });
 }
 
 EyeFrame eyeFrame(Side side) {

@@ -89,7 +89,10 @@ AutoplayResult Autoplayer::play() {
       noteButtons(*survey);
     }
     if (survey && endingPressed_) {
-      if (shownAtRest(objectInField(config_.endingField))) return finished();
+      if (shownAtRest(objectInField(config_.endingField))) {
+        progress_ << "ending shown at " << seconds(rt_.time() - startTime_) << " s" << std::endl;
+        return finished();
+      }
     } else if (survey && doneShown(*survey)) {
       // A scene with an ending plays it: the done button is pressed, and play ends once the
       // ending's buttons are there.

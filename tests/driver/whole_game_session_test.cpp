@@ -1,5 +1,5 @@
 // The whole game on the built scenes: the driver presses play as a test would, then the
-// autoplay picks model six and plays on, through the spa and the foundation, to her done button.
+// autoplay picks model six and plays on, through the spa and the foundation, to her ending.
 
 #include <gtest/gtest.h>
 
@@ -53,7 +53,9 @@ TEST(WholeGameSession, PlayLeadsToTheSelectionAndModelSixThroughTheFoundationToH
   const std::string lines = progress.str();
   const std::size_t foundation = lines.find("scene 2 loaded");
   ASSERT_NE(foundation, std::string::npos) << lines;
-  EXPECT_NE(lines.find("scene 8 loaded", foundation), std::string::npos) << lines;
+  const std::size_t herScene = lines.find("scene 8 loaded", foundation);
+  ASSERT_NE(herScene, std::string::npos) << lines;
+  EXPECT_NE(lines.find("ending shown", herScene), std::string::npos) << lines;
   const Json state = ok(d, {{"cmd", "state"}});
   EXPECT_EQ(state["scene"], 8);
   EXPECT_EQ(state["selectedModel"], 5);

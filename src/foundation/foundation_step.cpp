@@ -126,24 +126,16 @@ void FoundationStep::finishBottle() {
   sounds->glance();
   engine::GameObject& bottle = tool();
   if (auto* drag = bottle.get<ToolDrag>()) runtime().destroy(*drag);
-  runtime()
-      .tweens()
-      .moveLocal(bottle, foundation::kParkPosition, kMoveSeconds)
-      .onComplete(this, [this] {
-        engine::Tweens& tweens = runtime().tweens();
-        tweens.moveLocal(tool(), startPosition, kMoveSeconds);
-        nextTool->setActive(true);
-        nextDots->setActive(true);
-        tweens.moveLocal(*nextTool, foundation::kLowEntryPosition, kMoveSeconds)
-            .onComplete(this, [this] {
-              // The blending brush takes the finger and touches the skin only once it is in place.
-              engine::GameObject& brush = *nextTool;
-              brush.add<ToolDrag>();
-              brush.require<engine::BoxCollider>("box collider").trigger = true;
-              for (engine::GameObject* dot : layer->children()) circleOf(*dot).setEnabled(true);
-              tool().setActive(false);
-            });
-      });
+  parkThen(bottle, [this] {
+    bringInNextTool(false, foundation::kLowEntryPosition).onComplete(this, [this] {
+      // The blending brush takes the finger and touches the skin only once it is in place.
+      engine::GameObject& brush = *nextTool;
+      brush.add<ToolDrag>();
+      brush.require<engine::BoxCollider>("box collider").trigger = true;
+      for (engine::GameObject* dot : layer->children()) circleOf(*dot).setEnabled(true);
+      tool().setActive(false);
+    });
+  });
 }
 
 void FoundationStep::finishBlendingBrush(engine::GameObject& touchedDot) {
@@ -156,18 +148,10 @@ void FoundationStep::finishBlendingBrush(engine::GameObject& touchedDot) {
   if (auto* drag = brush.get<ToolDrag>()) runtime().destroy(*drag);
   showLayerWhole();
   sounds->creamSpots->setActive(false);
-  runtime()
-      .tweens()
-      .moveLocal(brush, foundation::kParkPosition, kMoveSeconds)
-      .onComplete(this, [this] {
-        engine::Tweens& tweens = runtime().tweens();
-        tweens.moveLocal(gameObject(), startPosition, kMoveSeconds);
-        gameObject().setActive(false);
-        nextTool->setActive(true);
-        nextLayer->setActive(true);
-        nextDots->setActive(true);
-        tweens.moveLocal(*nextTool, foundation::kLowEntryPosition, kMoveSeconds);
-      });
+  parkThen(brush, [this] {
+    gameObject().setActive(false);
+    bringInNextTool(true, foundation::kLowEntryPosition);
+  });
 }
 
 void FoundationStep::finishContourOrHighlighter(StepKind kind) {
@@ -186,18 +170,11 @@ void FoundationStep::finishContourOrHighlighter(StepKind kind) {
 void FoundationStep::finishAndBringInNextTool() {
   circleOf(gameObject()).setEnabled(false);
   showLayerWhole();
-  runtime()
-      .tweens()
-      .moveLocal(tool(), foundation::kParkPosition, kMoveSeconds)
-      .onComplete(this, [this] {
-        engine::Tweens& tweens = runtime().tweens();
-        tweens.moveLocal(tool(), startPosition, kMoveSeconds);
-        nextTool->setActive(true);
-        nextLayer->setActive(true);
-        nextDots->setActive(true);
-        tweens.moveLocal(*nextTool, foundation::kHighEntryPosition, kMoveSeconds)
-            .onComplete(this, [this] { tool().setActive(false); });
-      });
+  parkThen(tool(), [this] {
+    bringInNextTool(true, foundation::kHighEntryPosition).onComplete(this, [this] {
+      tool().setActive(false);
+    });
+  });
 }
 
 void FoundationStep::finishBlushOn() {
@@ -207,16 +184,30 @@ void FoundationStep::finishBlushOn() {
   circleOf(gameObject()).setEnabled(false);
   showLayerWhole();
   // The brush keeps its drag behaviour: nothing comes after it in this scene.
+  parkThen(tool(), [this] {
+    tool().setActive(false);
+    SceneButtons& buttons = *sharedButtons;
+    fillOverlayThenLoad(*this, *buttons.overlay, *buttons.overlayFill, kOverlayFillSeconds,
+                        scenes::modelScene(GameState::instance().chosenModel));
+  });
+}
+
+void FoundationStep::parkThen(engine::GameObject& used, std::function<void()> then) {
+  // `used` is this object or its parent, so it lives as long as this step does.
   runtime()
       .tweens()
-      .moveLocal(tool(), foundation::kParkPosition, kMoveSeconds)
-      .onComplete(this, [this] {
-        runtime().tweens().moveLocal(tool(), startPosition, kMoveSeconds);
-        tool().setActive(false);
-        SceneButtons& buttons = *sharedButtons;
-        fillOverlayThenLoad(*this, *buttons.overlay, *buttons.overlayFill, kOverlayFillSeconds,
-                            scenes::modelScene(GameState::instance().chosenModel));
+      .moveLocal(used, foundation::kParkPosition, kMoveSeconds)
+      .onComplete(this, [this, &used, then = std::move(then)] {
+        runtime().tweens().moveLocal(used, startPosition, kMoveSeconds);
+        then();
       });
+}
+
+engine::TweenHandle FoundationStep::bringInNextTool(bool withLayer, engine::Vec3 entry) {
+  nextTool->setActive(true);
+  if (withLayer) nextLayer->setActive(true);
+  nextDots->setActive(true);
+  return runtime().tweens().moveLocal(*nextTool, entry, kMoveSeconds);
 }
 
 void FoundationStep::registerClass(engine::ClassRegistry& registry) {

@@ -6,12 +6,14 @@
 // whole, the tool parks and leaves, and the next step's tool enters; after the blush-on brush
 // the loading overlay fills and the chosen model's scene loads.
 
+#include <functional>
 #include <optional>
 
 #include "foundation/foundation_steps.hpp"
 #include "platform/behaviour.hpp"
 #include "platform/game_object.hpp"
 #include "platform/math.hpp"
+#include "platform/tweens.hpp"
 
 namespace engine {
 class ClassRegistry;
@@ -62,7 +64,12 @@ class FoundationStep : public engine::Behaviour {
   void finishBlendingBrush(engine::GameObject& touchedDot);
   void finishContourOrHighlighter(foundation::StepKind kind);
   void finishBlushOn();
-  void bringInNextTool(engine::Vec3 entry);
+  // Moves `used` (this object or its tool) out to the parking place, then back to where it
+  // started, and runs `then`.
+  void parkThen(engine::GameObject& used, std::function<void()> then);
+  // Shows the next tool with its dots (and its layer, unless the next layer is the skin she
+  // already wears) and moves it in to `entry`.
+  engine::TweenHandle bringInNextTool(bool withLayer, engine::Vec3 entry);
 };
 
 }  // namespace makeover

@@ -14,12 +14,18 @@ namespace {
 
 using namespace makeover::content;
 
-TEST(PortraitParts, EveryModelHasEveryPartAtTheSamePlaceAndSize) {
+// A scene holding every model's portrait parts.
+class PortraitParts : public ::testing::Test {
+ protected:
+  PortraitParts() { addAllPortraitParts(art, models); }
+
   const std::vector<Model> models = readModels(MAKEOVER_CONTENT_DIR);
   BuiltScene scene;
   SceneDocument document;
-  SceneArt art(scene, document);
-  addAllPortraitParts(art, models);
+  SceneArt art{scene, document};
+};
+
+TEST_F(PortraitParts, EveryModelHasEveryPartAtTheSamePlaceAndSize) {
   ASSERT_EQ(scene.pictures.size(), models.size() * kPortraitParts.size());
   for (PortraitPart part : kPortraitParts) {
     SCOPED_TRACE(std::string(portraitPartKey(part)));
@@ -42,12 +48,7 @@ TEST(PortraitParts, EveryModelHasEveryPartAtTheSamePlaceAndSize) {
   EXPECT_TRUE(file["assets"]["images"].contains("model9-hair"));
 }
 
-TEST(PortraitParts, PlacedPortraitShowsTheChosenModelBackToFront) {
-  const std::vector<Model> models = readModels(MAKEOVER_CONTENT_DIR);
-  BuiltScene scene;
-  SceneDocument document;
-  SceneArt art(scene, document);
-  addAllPortraitParts(art, models);
+TEST_F(PortraitParts, PlacedPortraitShowsTheChosenModelBackToFront) {
   SceneObject& root = document.object("modle");
   const std::vector<SceneObject*> parts = placePortrait(document, root, art, 4);
   std::vector<std::string> names;

@@ -12,6 +12,12 @@ namespace makeover::content {
 
 namespace {
 
+void readSceneEntry(const Fields& f, const std::string& label, SceneEntry& entry) {
+  entry.file = label;
+  entry.buildIndex = f.whole("buildIndex");
+  entry.name = f.text("name");
+}
+
 Look readLook(const Fields& f) {
   f.only({"style", "colour", "accent"});
   return {f.text("style"), f.colour("colour"), f.colour("accent", kWhite)};
@@ -102,9 +108,7 @@ ModelDescription readModel(const Fields& f, const std::string& label,
   f.only({"scene", "buildIndex", "name", "model", "powder", "eyes", "other", "lens", "necklace",
           "hand"});
   ModelDescription m;
-  m.file = label;
-  m.buildIndex = f.whole("buildIndex");
-  m.name = f.text("name");
+  readSceneEntry(f, label, m);
   m.modelIndex = f.whole("model");
   if (m.modelIndex < 0 || static_cast<std::size_t>(m.modelIndex) >= models.size()) {
     f.fail("model", "must be a model's index, 0 to " + std::to_string(models.size() - 1) +
@@ -129,9 +133,7 @@ ModelDescription readModel(const Fields& f, const std::string& label,
 LaunchDescription readLaunch(const Fields& f, const std::string& label) {
   f.only({"scene", "buildIndex", "name", "sky", "hero", "title", "banner", "reminders"});
   LaunchDescription l;
-  l.file = label;
-  l.buildIndex = f.whole("buildIndex");
-  l.name = f.text("name");
+  readSceneEntry(f, label, l);
   l.sky = readLook(f.object("sky"));
   l.hero = readPortrait(f.object("hero"));
   l.title = f.colours("title");
@@ -166,9 +168,7 @@ FoundationDescription readFoundation(const Fields& f, const std::string& label,
   f.only({"scene", "buildIndex", "name", "room", "bottle", "cream", "blending", "contour",
           "highlighter", "blushOn"});
   FoundationDescription d;
-  d.file = label;
-  d.buildIndex = f.whole("buildIndex");
-  d.name = f.text("name");
+  readSceneEntry(f, label, d);
   d.room = readLook(f.object("room"));
   d.bottle = readLook(f.object("bottle"));
   d.cream = f.colour("cream");
@@ -183,9 +183,7 @@ FoundationDescription readFoundation(const Fields& f, const std::string& label,
 SpaDescription readSpa(const Fields& f, const std::string& label) {
   f.only({"scene", "buildIndex", "name", "room", "selection", "dots"});
   SpaDescription s;
-  s.file = label;
-  s.buildIndex = f.whole("buildIndex");
-  s.name = f.text("name");
+  readSceneEntry(f, label, s);
   s.room = readLook(f.object("room"));
   s.selection = readLook(f.object("selection"));
   if (f.has("dots")) {

@@ -78,10 +78,16 @@ struct Model {
 
 inline constexpr std::size_t kModelCount = 10;
 
-struct ModelDescription {
+// What every scene's description starts with: the file it comes from, its place in the build
+// order and its name (for a model's scene, the stem of its pictures' names and of the saved
+// photo).
+struct SceneEntry {
   std::filesystem::path file;
   int buildIndex = 0;
-  std::string name;    // the stem of its pictures' names and of the saved photo
+  std::string name;
+};
+
+struct ModelDescription : SceneEntry {
   int modelIndex = 0;  // which of the ten models, 0 to 9
   Model model;         // hers, from the models file
   std::optional<PowderDescription> powder;
@@ -101,10 +107,7 @@ struct RemindersDescription {
   Colour tint;
 };
 
-struct LaunchDescription {
-  std::filesystem::path file;
-  int buildIndex = 0;
-  std::string name;
+struct LaunchDescription : SceneEntry {
   Look sky;
   Portrait hero;
   std::vector<Colour> title;
@@ -125,10 +128,7 @@ struct FoundationBrush {
 
 // The foundation scene: the chosen one of the ten models, the bottle and its cream spots, then
 // the blending, contour, highlighter and blush-on brushes, in that order.
-struct FoundationDescription {
-  std::filesystem::path file;
-  int buildIndex = 0;
-  std::string name;
+struct FoundationDescription : SceneEntry {
   Look room;
   Look bottle;
   Colour cream;
@@ -138,10 +138,7 @@ struct FoundationDescription {
 
 // The selection screen and the spa: the backgrounds, and how many dots each stamped step lays
 // out (0: the builder's choice, a little more than the step needs).
-struct SpaDescription {
-  std::filesystem::path file;
-  int buildIndex = 0;
-  std::string name;
+struct SpaDescription : SceneEntry {
   Look room;       // behind the spa
   Look selection;  // behind the selection screen
   int crackDots = 0, upperLipDots = 0, lipDots = 0, maskDots = 0;

@@ -24,6 +24,26 @@ void cloud(const Pen& pen, Point c, double s, double opacity) {
              opacity);
 }
 
+// Paper confetti strewn over the picture, each piece a step on from the last (folded back into
+// the picture) and turned a little further, in the five colours by turns.
+struct Confetti {
+  int pieces = 0;
+  Point step;         // from one piece to the next
+  double height = 0;  // of the band they lie in, from the bottom edge up
+  double length = 0;  // of a piece
+  double turn = 0;    // degrees from one piece to the next
+};
+
+void strew(const Pen& pen, const Confetti& c, const Colour (&colours)[5]) {
+  for (int i = 0; i < c.pieces; ++i) {
+    const double x = -2.9 + std::fmod(i * c.step.x, 5.8);
+    const double y = -4.8 + std::fmod(i * c.step.y, c.height);
+    Ring piece = roundedRect({0, 0}, c.length, 0.08, 0.03, 2);
+    for (Point& p : piece) p = Point{x, y} + rotated(p, i * c.turn);
+    pen.fill(shapeOf(piece), colours[i % 5], 0.9);
+  }
+}
+
 void vanity(const Pen& pen, const Look& l) {
   pen.fill(whole(),
            pen.linear(
@@ -70,13 +90,7 @@ void stage(const Pen& pen, const Look& l) {
   // Confetti and stars.
   const Colour bright[] = {
       {1, 0.85, 0.3}, {0.3, 0.85, 0.8}, {1, 1, 1}, {1, 0.45, 0.7}, {0.65, 0.5, 1}};
-  for (int i = 0; i < 46; ++i) {
-    const double x = -2.9 + std::fmod(i * 1.37, 5.8);
-    const double y = -4.8 + std::fmod(i * 2.73, 9.8);
-    Ring piece = roundedRect({0, 0}, 0.16, 0.08, 0.03, 2);
-    for (Point& p : piece) p = Point{x, y} + rotated(p, i * 37.0);
-    pen.fill(shapeOf(piece), bright[i % 5], 0.9);
-  }
+  strew(pen, {46, {1.37, 2.73}, 9.8, 0.16, 37}, bright);
   for (int i = 0; i < 9; ++i) {
     pen.fill(shapeOf(star({-2.6 + 0.65 * i, 3.3 + 0.6 * std::sin(i * 1.9)}, 0.15, 0.065, 5)),
              kWhite, 0.9);
@@ -142,13 +156,7 @@ void party(const Pen& pen, const Look& l) {
     pen.fill(shapeOf(Ring{p + Point{-0.2, 0}, p + Point{0.2, 0}, p + Point{0, -0.42}}),
              bright[i % 5]);
   }
-  for (int i = 0; i < 40; ++i) {
-    const double x = -2.9 + std::fmod(i * 1.71, 5.8);
-    const double y = -4.8 + std::fmod(i * 2.39, 8.8);
-    Ring piece = roundedRect({0, 0}, 0.15, 0.08, 0.03, 2);
-    for (Point& p : piece) p = Point{x, y} + rotated(p, i * 41.0);
-    pen.fill(shapeOf(piece), bright[i % 5], 0.9);
-  }
+  strew(pen, {40, {1.71, 2.39}, 8.8, 0.15, 41}, bright);
 }
 
 // A room papered with little flowers, and a round mirror behind her.

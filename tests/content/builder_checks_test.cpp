@@ -21,9 +21,35 @@ namespace {
 using makeover::content::ContentError;
 using nlohmann::json;
 
-json modelOne() {
-  std::ifstream in(std::string(MAKEOVER_CONTENT_DIR) + "/scenes/model-one.json");
+// A file of the content folder, parsed.
+json contentFile(const std::string& path) {
+  std::ifstream in(std::string(MAKEOVER_CONTENT_DIR) + "/" + path);
   return json::parse(in);
+}
+
+json modelOne() {
+  return contentFile("scenes/model-one.json");
+}
+
+// A change to a description, and what the message refusing it says.
+struct Refusal {
+  std::function<void(json&)> change;
+  const char* message;
+};
+
+// Each change made to `original` is refused by `read` with its message.
+void expectRefused(const json& original, std::initializer_list<Refusal> cases,
+                   const std::function<void(const json&)>& read) {
+  for (const Refusal& c : cases) {
+    json d = original;
+    c.change(d);
+    try {
+      read(d);
+      ADD_FAILURE() << "accepted: " << d.dump();
+    } catch (const ContentError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
 }
 
 // Builds model one's scene from its description, changed first.
@@ -122,86 +148,56 @@ namespace {
 
 // The models file: faults name the file and the model.
 TEST(BuilderChecks, ModelsFileFaultsNameTheModel) {
-  std::ifstream in(std::string(MAKEOVER_CONTENT_DIR) + "/models.json");
-  const json all = json::parse(in);
-  const struct {
-    std::function<void(json&)> change;
-    const char* message;
-  } cases[] = {
-      {[](json& d) { d["models"].erase(9); },
-       "models.json: models: must hold exactly 10 models, not 9"},
-      {[](json& d) { d["models"][3]["hair"]["style"] = "mohawk"; },
-       "models.json: models[3].hair: style: \"mohawk\" is no hairstyle (known: headband, "},
-      {[](json& d) { d["models"][5]["backgrounds"]["festive"]["style"] = "disco"; },
-       "models.json: models[5].backgrounds.festive: style: \"disco\" is no background"},
-  };
-  for (const auto& c : cases) {
-    json d = all;
-    c.change(d);
-    try {
-      makeover::content::checkModelLooks(makeover::content::parseModels(d.dump(), "models.json"));
-      ADD_FAILURE() << "accepted: " << c.message;
-    } catch (const ContentError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-    }
-  }
+  expectRefused(
+      contentFile("models.json"),
+      {
+          {[](json& d) { d["models"].erase(9); },
+           "models.json: models: must hold exactly 10 models, not 9"},
+          {[](json& d) { d["models"][3]["hair"]["style"] = "mohawk"; },
+           "models.json: models[3].hair: style: \"mohawk\" is no hairstyle (known: headband, "},
+          {[](json& d) { d["models"][5]["backgrounds"]["festive"]["style"] = "disco"; },
+           "models.json: models[5].backgrounds.festive: style: \"disco\" is no background"},
+      },
+      [](const json& d) {
+        makeover::content::checkModelLooks(makeover::content::parseModels(d.dump(), "models.json"));
+      });
 }
 
 // The foundation scene's description is held to its steps' counts alike.
 TEST(BuilderChecks, FoundationDotsBelowAStepsCountAndMisspeltKeysAreRefused) {
-  std::ifstream in(std::string(MAKEOVER_CONTENT_DIR) + "/scenes/foundation.json");
-  const json original = json::parse(in);
-  const struct {
-    std::function<void(json&)> change;
-    const char* message;
-  } cases[] = {
-      {[](json& d) { d["contour"]["dots"] = 60; },
-       "foundation.json: contour: dots: the dot collider group of the contour brush holds 60 "
-       "dots tagged \"contour\", fewer than its count 67"},
-      {[](json& d) { d["blending"]["dots"] = 150; }, "fewer than its count 162"},
-      {[](json& d) { d["blushOn"]["color"] = "#FF0000"; }, "blushOn.color: is not a known key"},
-  };
-  for (const auto& c : cases) {
-    json d = original;
-    c.change(d);
-    try {
-      const auto descriptions = makeover::content::readDescription(
-          d.dump(), "foundation.json", makeover::content::readModels(MAKEOVER_CONTENT_DIR));
-      makeover::content::buildFoundationScene(
-          descriptions.foundations.at(0), makeover::content::readSoundBank(MAKEOVER_CONTENT_DIR));
-      ADD_FAILURE() << "accepted: " << d.dump();
-    } catch (const ContentError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-    }
-  }
+  expectRefused(
+      contentFile("scenes/foundation.json"),
+      {
+          {[](json& d) { d["contour"]["dots"] = 60; },
+           "foundation.json: contour: dots: the dot collider group of the contour brush holds 60 "
+           "dots tagged \"contour\", fewer than its count 67"},
+          {[](json& d) { d["blending"]["dots"] = 150; }, "fewer than its count 162"},
+          {[](json& d) { d["blushOn"]["color"] = "#FF0000"; }, "blushOn.color: is not a known key"},
+      },
+      [](const json& d) {
+        const auto descriptions = makeover::content::readDescription(
+            d.dump(), "foundation.json", makeover::content::readModels(MAKEOVER_CONTENT_DIR));
+        makeover::content::buildFoundationScene(
+            descriptions.foundations.at(0), makeover::content::readSoundBank(MAKEOVER_CONTENT_DIR));
+      });
 }
 
 // The spa's description: each stamped step needs at least its step's count of dots.
 TEST(BuilderChecks, SpaDotsBelowAStepsCountAndUnknownStepsAreRefused) {
-  std::ifstream in(std::string(MAKEOVER_CONTENT_DIR) + "/scenes/spa.json");
-  const json original = json::parse(in);
-  const struct {
-    std::function<void(json&)> change;
-    const char* message;
-  } cases[] = {
-      {[](json& d) { d["dots"]["cracks"] = 134; },
-       "spa.json: dots.cracks: 134 dots are fewer than the 135 the step needs"},
-      {[](json& d) { d["dots"]["mask"] = 69; }, "dots.mask: 69 dots are fewer than the 70"},
-      {[](json& d) { d["dots"]["brows"] = 30; }, "dots.brows: is not a known key"},
-  };
-  for (const auto& c : cases) {
-    json d = original;
-    c.change(d);
-    try {
-      const auto models = makeover::content::readModels(MAKEOVER_CONTENT_DIR);
-      const auto descriptions = makeover::content::readDescription(d.dump(), "spa.json", models);
-      makeover::content::buildSpaScene(descriptions.spas.at(0), models,
-                                       makeover::content::readSoundBank(MAKEOVER_CONTENT_DIR));
-      ADD_FAILURE() << "accepted: " << d.dump();
-    } catch (const ContentError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-    }
-  }
+  expectRefused(
+      contentFile("scenes/spa.json"),
+      {
+          {[](json& d) { d["dots"]["cracks"] = 134; },
+           "spa.json: dots.cracks: 134 dots are fewer than the 135 the step needs"},
+          {[](json& d) { d["dots"]["mask"] = 69; }, "dots.mask: 69 dots are fewer than the 70"},
+          {[](json& d) { d["dots"]["brows"] = 30; }, "dots.brows: is not a known key"},
+      },
+      [](const json& d) {
+        const auto models = makeover::content::readModels(MAKEOVER_CONTENT_DIR);
+        const auto descriptions = makeover::content::readDescription(d.dump(), "spa.json", models);
+        makeover::content::buildSpaScene(descriptions.spas.at(0), models,
+                                         makeover::content::readSoundBank(MAKEOVER_CONTENT_DIR));
+      });
 }
 
 }  // namespace

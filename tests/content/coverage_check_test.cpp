@@ -8,9 +8,9 @@
 #include <filesystem>
 
 #include "alpha_mask.hpp"
-#include "content/temporary_folder.hpp"
 #include "content_build.hpp"
 #include "content_error.hpp"
+#include "support/temporary_folder.hpp"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <map>
 #include <sstream>
 
-#include "content/temporary_folder.hpp"
 #include "content_build.hpp"
+#include "support/temporary_folder.hpp"
 
 namespace {
 

@@ -15,6 +15,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/temporary_folder.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -41,27 +43,18 @@ std::vector<std::string> entries(const fs::path& folder) {
 
 class SettingsTest : public testing::Test {
  protected:
-  void SetUp() override {
-    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() /
-           ("makeover_settings_" + std::to_string(getpid()) + "_" + test->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    file_ = dir_ / "settings.json";
-    log_.setEcho(false);
-  }
-  void TearDown() override {
-    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(dir_);
-  }
+  void SetUp() override { log_.setEcho(false); }
+  // A test may have made the folder read-only.
+  void TearDown() override { fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add); }
 
   // Expects exactly one new log line, naming `file`.
   void expectOneLineNaming(const fs::path& file) {
     EXPECT_THAT(log_.takeLines(), ElementsAre(HasSubstr(file.string())));
   }
 
-  fs::path dir_;
-  fs::path file_;
+  testing_support::TemporaryFolder folder_{"makeover_settings"};
+  fs::path dir_ = folder_.path();
+  fs::path file_ = dir_ / "settings.json";
   engine::Log log_;
 };
 

@@ -16,6 +16,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/temporary_folder.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -41,16 +43,9 @@ Notification reminder(std::string title, double delaySeconds) {
 class FileNotificationsTest : public testing::Test {
  protected:
   void SetUp() override {
-    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() /
-           ("makeover_reminders_" + std::to_string(getpid()) + "_" + test->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    file_ = dir_ / FileNotifications::kFileName;
     log_.setEcho(false);
     ASSERT_TRUE(clock_.set("2026-03-14T15:00:00"));
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   std::vector<std::string> dueTimesInFile() {
     std::vector<std::string> due;
@@ -61,8 +56,9 @@ class FileNotificationsTest : public testing::Test {
     return due;
   }
 
-  fs::path dir_;
-  fs::path file_;
+  testing_support::TemporaryFolder folder_{"makeover_reminders"};
+  fs::path dir_ = folder_.path();
+  fs::path file_ = dir_ / FileNotifications::kFileName;
   engine::Log log_;
   engine::FixedWallClock clock_;
 };

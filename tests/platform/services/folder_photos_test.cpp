@@ -4,20 +4,14 @@
 
 #include <fstream>
 
+#include "support/temporary_folder.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
 
 class Photos : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() /
-             (std::string("makeover-photos-") +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
-
   engine::FolderPhotos photos() {
     return engine::FolderPhotos(folder / "photos", [this](const fs::path& file, std::string&) {
       written.push_back(file);
@@ -26,7 +20,8 @@ class Photos : public ::testing::Test {
     });
   }
 
-  fs::path folder;
+  testing_support::TemporaryFolder temporary{"makeover-photos"};
+  fs::path folder = temporary.path();
   std::vector<fs::path> written;
 };
 

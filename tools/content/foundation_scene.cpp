@@ -17,6 +17,7 @@
 #include "foundation/foundation_steps.hpp"
 #include "makeup/core/scene_layout.hpp"
 #include "portrait_parts.hpp"
+#include "scene_builder.hpp"
 #include "scene_parts.hpp"
 #include "tool_passage.hpp"
 
@@ -101,13 +102,10 @@ struct BrushLayer {
   Dots dots;
 };
 
-class FoundationSceneBuilder {
+class FoundationSceneBuilder : SceneBuilder {
  public:
   FoundationSceneBuilder(const FoundationDescription& f, const SoundBank& sounds)
-      : f_(f), sounds_(sounds), art_(out_, doc_) {
-    out_.buildIndex = f.buildIndex;
-    out_.source = f.file.string();
-  }
+      : SceneBuilder(f), f_(f), sounds_(sounds) {}
 
   BuiltScene build() {
     makeRoots();
@@ -119,13 +117,11 @@ class FoundationSceneBuilder {
     sounds();
     interface();
     steps();
-    out_.scene = doc_.json();
-    return std::move(out_);
+    return finish();
   }
 
  private:
   std::string where(const std::string& key) const { return f_.file.string() + ": " + key + ": "; }
-  const Picture& get(const std::string& n) const { return art_.get(n); }
 
   void makeRoots() {
     bg_ = &doc_.object("bg");
@@ -474,9 +470,6 @@ class FoundationSceneBuilder {
 
   const FoundationDescription& f_;
   const SoundBank& sounds_;
-  BuiltScene out_;
-  SceneDocument doc_;
-  SceneArt art_;
   std::string dab_, room_;
   SceneObject *bg_{}, *model_{}, *eyes_{}, *tools_{}, *templates_{}, *holder_{}, *sounds_object_{},
       *clicks_{}, *uibtns_{}, *canvas_{}, *face_{}, *foundationLayer_{}, *spots_{};

@@ -17,6 +17,7 @@
 #include "dot_layout.hpp"
 #include "makeup/core/scene_layout.hpp"
 #include "portrait_parts.hpp"
+#include "scene_builder.hpp"
 #include "scene_parts.hpp"
 #include "tool_passage.hpp"
 
@@ -114,13 +115,10 @@ struct ChainParts {
   std::vector<const ContactRow*> rows;
 };
 
-class ModelSceneBuilder {
+class ModelSceneBuilder : SceneBuilder {
  public:
   ModelSceneBuilder(const ModelDescription& m, const SoundBank& sounds)
-      : m_(m), sounds_(sounds), art_(out_, doc_) {
-    out_.buildIndex = m.buildIndex;
-    out_.source = m.file.string();
-  }
+      : SceneBuilder(m), m_(m), sounds_(sounds) {}
 
   BuiltScene build() {
     makeRoots();
@@ -147,8 +145,7 @@ class ModelSceneBuilder {
     steps();
     celebration();
     checkToolPassages();
-    out_.scene = doc_.json();
-    return std::move(out_);
+    return finish();
   }
 
  private:
@@ -243,7 +240,6 @@ class ModelSceneBuilder {
     return out;
   }
 
-  const Picture& get(const std::string& n) const { return art_.get(n); }
   std::size_t model() const { return static_cast<std::size_t>(m_.modelIndex); }
 
   Layer layer(SceneObject& parent, const std::string& pictureName, const LayerPlan& plan, int order,
@@ -744,9 +740,6 @@ class ModelSceneBuilder {
 
   const ModelDescription& m_;
   const SoundBank& sounds_;
-  BuiltScene out_;
-  SceneDocument doc_;
-  SceneArt art_;
   std::string dab_, festive_;
   SceneObject *bg_{}, *model_{}, *tools_{}, *powderTools_{}, *lens_{}, *templates_{},
       *controller_{}, *brush_{}, *clicks_{}, *celebration_{}, *confetti_{}, *canvas_{}, *uibtns_{},

@@ -14,6 +14,7 @@
 #include "content_error.hpp"
 #include "dot_layout.hpp"
 #include "portrait_parts.hpp"
+#include "scene_builder.hpp"
 #include "scene_parts.hpp"
 #include "spa/spa_layout.hpp"
 #include "spa/spa_tags.hpp"
@@ -79,14 +80,11 @@ struct BuiltTool {
   double tipRadius = 0;
 };
 
-class SpaSceneBuilder {
+class SpaSceneBuilder : SceneBuilder {
  public:
   SpaSceneBuilder(const SpaDescription& s, const std::vector<Model>& models,
                   const SoundBank& sounds)
-      : s_(s), models_(models), sounds_(sounds), art_(out_, doc_), where_(s.file.string() + ": ") {
-    out_.buildIndex = s.buildIndex;
-    out_.source = s.file.string();
-  }
+      : SceneBuilder(s), s_(s), models_(models), sounds_(sounds), where_(s.file.string() + ": ") {}
 
   BuiltScene build() {
     roots();
@@ -97,12 +95,10 @@ class SpaSceneBuilder {
     interface();
     controller();
     checkReach();
-    out_.scene = doc_.json();
-    return std::move(out_);
+    return finish();
   }
 
  private:
-  const Picture& get(const std::string& n) const { return art_.get(n); }
   std::string add(Picture p) { return art_.add(std::move(p)); }
 
   void roots() {
@@ -671,9 +667,6 @@ class SpaSceneBuilder {
   const SpaDescription& s_;
   const std::vector<Model>& models_;
   const SoundBank& sounds_;
-  BuiltScene out_;
-  SceneDocument doc_;
-  SceneArt art_;
   std::string where_;
   std::string dab_, closedBottle_, openBottle_;
   SceneObject *bg_{}, *model_{}, *toolsRoot_{}, *templates_{}, *holder_{}, *controller_{},

@@ -10,6 +10,8 @@
 #include "driver/screen_points.hpp"
 #include "driver/services_report.hpp"
 #include "platform/behaviour.hpp"
+#include "platform/bounded_json.hpp"
+#include "platform/input_limits.hpp"
 #include "platform/ui.hpp"
 
 namespace makeover::driver {
@@ -26,18 +28,32 @@ std::string joined(const std::vector<std::string>& names) {
   return out.empty() ? "none" : out;
 }
 
-// nlohmann's messages start with an exception tag that says nothing to a test's author.
-std::string withoutTag(const std::string& what) {
-  const auto end = what.find("] ");
-  return what.starts_with("[json.exception") && end != std::string::npos ? what.substr(end + 2)
-                                                                         : what;
+nlohmann::json parseRequest(std::string_view line) {
+  engine::JsonRefusal refusal;
+  auto body = engine::parseBoundedJson(line, engine::limits::kMaxRequestBytes, refusal);
+  if (body) return std::move(*body);
+  // A number too large for a double is the argument's fault, not the line's.
+  if (refusal.kind == engine::JsonRefusal::Kind::NumberOutOfRange)
+    throw RequestError(refusal.message);
+  throw RequestError("malformed JSON: " + refusal.message);
 }
 
-nlohmann::json parseRequest(std::string_view line) {
-  try {
-    return nlohmann::json::parse(line);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw RequestError("malformed JSON: " + withoutTag(e.what()));
+// Reads one line of at most `max` bytes into `line`, without its end; a longer line is read
+// to its end and reported as too long. False at the end of the input (or when a signal
+// breaks off the read).
+bool readLine(std::istream& in, std::string& line, std::size_t max, bool& tooLong) {
+  line.clear();
+  tooLong = false;
+  std::streambuf& buffer = *in.rdbuf();
+  for (;;) {
+    const int c = buffer.sbumpc();
+    if (c == std::char_traits<char>::eof()) return !line.empty() || tooLong;
+    if (c == '\n') return true;
+    if (line.size() < max) {
+      line.push_back(static_cast<char>(c));
+    } else {
+      tooLong = true;
+    }
   }
 }
 
@@ -201,7 +217,8 @@ Json Driver::pointer(const Arguments& a) {
   } else {
     a.fail("\"phase\" must be \"down\", \"move\" or \"up\"");
   }
-  const engine::Vec2 world{static_cast<float>(a.number("x")), static_cast<float>(a.number("y"))};
+  const engine::Vec2 world{static_cast<float>(a.number("x", -kFarthestPoint, kFarthestPoint)),
+                           static_cast<float>(a.number("y", -kFarthestPoint, kFarthestPoint))};
   e.screen = worldToScreen(game_.runtime(), world);
   game_.runtime().pushPointer(e);
   return Json::object();
@@ -307,11 +324,20 @@ Json Driver::quit(const Arguments& a) {
   return Json::object();
 }
 
-void serve(Driver& driver, std::istream& in, std::ostream& out) {
+void serve(Driver& driver, std::istream& in, std::ostream& out,
+           const std::function<bool()>& stopRequested) {
+  const auto stop = [&] { return driver.quitRequested() || (stopRequested && stopRequested()); };
   std::string line;
-  while (!driver.quitRequested() && std::getline(in, line)) {
-    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-    out << driver.answer(line).dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+  bool tooLong = false;
+  while (!stop() && readLine(in, line, engine::limits::kMaxRequestBytes, tooLong)) {
+    if (stop()) break;
+    if (!tooLong && line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    const Json answer =
+        tooLong ? Json{{"ok", false},
+                       {"error", "a request line may hold at most " +
+                                     std::to_string(engine::limits::kMaxRequestBytes) + " bytes"}}
+                : driver.answer(line);
+    out << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
     out.flush();
   }
 }

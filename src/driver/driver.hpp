@@ -25,6 +25,8 @@ class Driver {
  public:
   // Longest stretch of play one `advance` may ask for.
   static constexpr double kMaxAdvanceSeconds = 3600;
+  // Farthest a pointer may be placed from the origin, in world units.
+  static constexpr double kFarthestPoint = 1e6;
 
   Driver(HeadlessGame& game, DriverHooks hooks);
 
@@ -62,8 +64,10 @@ class Driver {
   bool quit_ = false;
 };
 
-// Answers the requests read from `in`, one line each, on `out`, flushed, until `quit` or the
-// end of the input. Blank lines are skipped.
-void serve(Driver& driver, std::istream& in, std::ostream& out);
+// Answers the requests read from `in`, one line each, on `out`, flushed, until `quit`, the end
+// of the input or `stopRequested` answering true. Blank lines are skipped; a line longer than
+// limits::kMaxRequestBytes is answered with an error.
+void serve(Driver& driver, std::istream& in, std::ostream& out,
+           const std::function<bool()>& stopRequested = {});
 
 }  // namespace makeover::driver

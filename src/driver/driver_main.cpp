@@ -8,6 +8,7 @@
 #include "driver/driver.hpp"
 #include "driver/headless_game.hpp"
 #include "driver/run_options.hpp"
+#include "driver/stop_signals.hpp"
 #include "flow/game_classes.hpp"
 #include "flow/game_state.hpp"
 #include "flow/scene_plan.hpp"
@@ -60,18 +61,22 @@ int runDriver(int argc, char** argv, const BackendHooks& backend) {
   if (const auto exit = parse(RunMode::Driver, argc, argv, options)) return *exit;
   engine::ClassRegistry registry;
   registerGameClasses(registry);
+  StopSignals signals;
+  int exitCode = 0;
   try {
     HeadlessGame game(registry, setupFor(options));
     lendPhotos(game, backend);
     Driver driver(game, DriverHooks{backend.screenshot, [] {
                                       return std::optional<int>(GameState::instance().chosenModel);
                                     }});
-    serve(driver, std::cin, std::cout);
-    return 0;
+    serve(driver, std::cin, std::cout, &StopSignals::received);
   } catch (const std::exception& e) {
     std::cerr << "makeover --driver: " << e.what() << '\n';
-    return 1;
+    exitCode = 1;
   }
+  // The game, and with it a temporary data folder, is gone by now.
+  signals.endByTheSignal();
+  return exitCode;
 }
 
 int runAutoplay(int argc, char** argv, const BackendHooks& backend) {

@@ -3,8 +3,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <random>
 
 namespace engine {
 
@@ -21,6 +25,26 @@ bool writeAll(int fd, std::string_view data) {
     data.remove_prefix(static_cast<std::size_t>(n));
   }
   return true;
+}
+
+// Creates a new file with a name of its own next to `target`. O_EXCL refuses whatever is
+// already at the name, a symbolic link above all (the call never follows one), so the write
+// cannot land in a file elsewhere; O_NOFOLLOW says the same for systems that read O_EXCL
+// loosely. A name that is taken is tried again with another.
+int createTemporary(const std::filesystem::path& target, std::filesystem::path& temporary) {
+  static std::atomic<unsigned> counter{0};
+  static const std::uint64_t salt = std::random_device{}();
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    char suffix[64];
+    std::snprintf(suffix, sizeof suffix, ".%ld.%u.%08llx.tmp", static_cast<long>(::getpid()),
+                  counter.fetch_add(1), static_cast<unsigned long long>(salt & 0xffffffffu));
+    temporary = target;
+    temporary += suffix;
+    const int fd =
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
 }
 
 // Makes a finished rename durable. Best effort: the new file is already in place.
@@ -40,9 +64,8 @@ std::optional<std::string> replaceFile(const std::filesystem::path& target, std:
   std::filesystem::create_directories(folder, ec);
   if (ec) return "cannot create folder " + folder.string() + ": " + ec.message();
 
-  std::filesystem::path temporary = target;
-  temporary += ".tmp";
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  std::filesystem::path temporary;
+  const int fd = createTemporary(target, temporary);
   if (fd < 0) return "cannot create " + temporary.string() + ": " + std::strerror(errno);
   std::string failure;
   if (!writeAll(fd, text)) {

@@ -9,7 +9,8 @@
 
 namespace engine {
 
-// Writes `text` to a temporary file next to `target` (creating the folder when missing),
+// Writes `text` to a new temporary file of a unique name next to `target` (creating the
+// folder when missing; never through a symbolic link),
 // flushes it to disk and renames it over `target`. Returns the reason on failure, with the
 // temporary file removed.
 std::optional<std::string> replaceFile(const std::filesystem::path& target, std::string_view text);

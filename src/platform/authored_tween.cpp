@@ -1,6 +1,7 @@
 #include "platform/authored_tween.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/game_object.hpp"
 #include "platform/runtime.hpp"
@@ -105,11 +106,17 @@ void AuthoredTween::step(double dt) {
   const double length = cycleLength();
   time_ += dt;
   bool ended = false;
-  while (time_ + 1e-9 >= length) {
+  for (int turns = 0; time_ + 1e-9 >= length; ++turns) {
     const bool lastCycle = loop == LoopMode::Once || (cycles > 0 && cycle_ + 1 >= cycles);
     if (lastCycle || length <= 0) {
       time_ = length;
       ended = true;
+      break;
+    }
+    if (turns == kMaxCyclesPerStep) {
+      // Only code can make a cycle this much shorter than a frame (a scene file's steps last
+      // at least limits::kMinTweenStepSeconds); the frame does not spin on it.
+      time_ = std::fmod(time_, length);
       break;
     }
     time_ -= length;

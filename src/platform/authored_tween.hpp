@@ -3,6 +3,7 @@
 // code plays or pauses. It can loop or yoyo, play when its object is enabled, and call a
 // named method of a behaviour when it completes. It advances only while its object is active.
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/component.hpp"
@@ -60,8 +61,10 @@ class AuthoredTween : public Component {
   bool finished_ = false;
   bool captured_ = false;
   Base base_{};
+  static constexpr int kMaxCyclesPerStep = 1000;
+
   double time_ = 0;  // since the start of the current cycle
-  int cycle_ = 0;
+  std::int64_t cycle_ = 0;
 };
 
 }  // namespace engine

@@ -14,7 +14,7 @@ namespace engine {
 using FileReader = std::function<std::optional<std::string>(const std::filesystem::path& file,
                                                             std::string& error)>;
 
-// Reads plain files.
+// Reads plain files: regular files of at most limits::kMaxContentFileBytes.
 std::optional<std::string> readPlainFile(const std::filesystem::path& file, std::string& error);
 
 }  // namespace engine

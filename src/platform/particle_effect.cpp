@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/game_object.hpp"
+#include "platform/input_limits.hpp"
 
 namespace engine {
 
@@ -28,7 +29,12 @@ void ParticleEffect::step(double dt) {
   }
   std::erase_if(particles_, [this](const Particle& p) { return p.age >= lifetime; });
   if (!playing_) return;
-  emitDebt_ += ratePerSecond * dt;
+  // However the rate is set, a frame emits within the limits; particles that would overflow
+  // the effect are not owed later.
+  const double rate =
+      ratePerSecond > 0 ? std::min<double>(ratePerSecond, limits::kMaxParticleRate) : 0.0;
+  emitDebt_ = std::min(emitDebt_ + rate * dt,
+                       static_cast<double>(limits::kMaxLiveParticles - particles_.size()));
   const Vec2 origin = gameObject().worldPosition().xy();
   constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
   while (emitDebt_ >= 1.0) {

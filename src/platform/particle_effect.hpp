@@ -1,6 +1,7 @@
 #pragma once
 // A simple particle effect: while playing it emits particles that fly out, fall and fade.
-// The motion is simulated on the fixed step; the backend draws the particles.
+// The motion is simulated on the fixed step; the backend draws the particles. Emission keeps
+// within limits::kMaxParticleRate and limits::kMaxLiveParticles, whatever the rate is set to.
 
 #include <cstdint>
 #include <vector>

@@ -1,14 +1,20 @@
 #include "platform/scene_loader.hpp"
 
+#include <algorithm>
+#include <array>
+#include <limits>
 #include <map>
-#include <set>
+#include <optional>
+#include <span>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/audio_source.hpp"
 #include "platform/authored_tween.hpp"
+#include "platform/bounded_json.hpp"
 #include "platform/collider.hpp"
+#include "platform/input_limits.hpp"
 #include "platform/particle_effect.hpp"
 #include "platform/physics_body.hpp"
 #include "platform/runtime.hpp"
@@ -21,6 +27,52 @@ using nlohmann::json;
 
 namespace detail {
 
+// The keys a scene file may use, in one place. An object's own keys are listed here; the keys
+// of its components are those of the component readers below.
+namespace keys {
+constexpr std::array kScene = {"assets", "objects"};
+constexpr std::array kAssets = {"images", "sounds"};
+constexpr std::array kImage = {"file", "width", "height", "ppu"};
+constexpr std::array kSound = {"file", "length"};
+constexpr std::array kObject = {"id",       "name",  "tag",        "active",  "position",
+                                "rotation", "scale", "behaviours", "children"};
+constexpr std::array kBehaviour = {"class", "fields"};
+constexpr std::array kSprite = {"image", "color", "drawn", "order", "mask"};
+constexpr std::array kSpriteMask = {"image"};
+constexpr std::array kCircle = {"radius", "offset", "trigger", "enabled"};
+constexpr std::array kBox = {"size", "offset", "trigger", "enabled"};
+constexpr std::array kBody = {"gravityScale"};
+constexpr std::array kAudio = {"sound", "loop", "volume"};
+constexpr std::array kParticles = {"image",  "color",     "rate",    "lifetime", "speed",
+                                   "spread", "direction", "gravity", "size",     "playing"};
+constexpr std::array kCanvas = {"order"};
+constexpr std::array kImageComponent = {"picture",    "color", "size",
+                                        "fillMethod", "fill",  "raycastTarget"};
+constexpr std::array kButton = {"interactable", "onClick"};
+constexpr std::array kText = {"text", "fontSize", "color", "size"};
+constexpr std::array kTween = {"steps", "loop", "cycles", "playOnEnable", "onComplete"};
+constexpr std::array kTweenStep = {"kind", "to", "alpha", "duration", "ease"};
+constexpr std::array kListener = {"target", "component", "method", "argument"};
+}  // namespace keys
+
+using KeyList = std::span<const char* const>;
+
+constexpr float kFloatMax = std::numeric_limits<float>::max();
+constexpr std::int64_t kIntMin = std::numeric_limits<int>::min();
+constexpr std::int64_t kIntMax = std::numeric_limits<int>::max();
+
+template <typename E>
+struct Named {
+  const char* name;
+  E value;
+};
+
+std::string numberText(double v) {
+  std::ostringstream out;
+  out << v;
+  return out.str();
+}
+
 // Builds one scene; throws SceneLoadError with the context of the value being read.
 class SceneBuilder {
  public:
@@ -28,9 +80,7 @@ class SceneBuilder {
 
   std::vector<GameObject*> build(const json& scene) {
     if (!scene.is_object()) fail("", "the file must hold a JSON object");
-    for (auto& [key, _] : scene.items()) {
-      if (key != "assets" && key != "objects") fail("", "unknown key \"" + key + "\"");
-    }
+    keysIn(scene, "", keys::kScene);
     if (scene.contains("assets")) readAssets(scene["assets"]);
     if (!scene.contains("objects") || !scene["objects"].is_array()) {
       fail("", "\"objects\" must be a list");
@@ -48,6 +98,14 @@ class SceneBuilder {
   }
 
  private:
+  // How one engine component is read: its key in an object, its own keys, its reader.
+  struct ComponentReader {
+    const char* key;
+    KeyList keys;
+    void (SceneBuilder::*read)(GameObject& o, const json& s, const std::string& where);
+  };
+  static const ComponentReader kComponentReaders[12];
+
   [[noreturn]] void fail(const std::string& where, const std::string& what) const {
     std::string msg = label_ + ": ";
     if (!where.empty()) msg += where + ": ";
@@ -56,71 +114,79 @@ class SceneBuilder {
 
   static std::string describe(const json& o) {
     std::string name = o.is_object() && o.contains("name") && o["name"].is_string()
-                           ? o["name"].get<std::string>()
+                           ? excerpt(o["name"].get<std::string>())
                            : std::string();
-    std::string id = o.is_object() && o.contains("id") ? o["id"].dump() : "?";
+    std::string id = o.is_object() && o.contains("id") ? valueExcerpt(o["id"]) : "?";
     return "object \"" + name + "\" (id " + id + ")";
+  }
+
+  static bool isComponentKey(std::string_view key) {
+    for (const ComponentReader& r : kComponentReaders) {
+      if (key == r.key) return true;
+    }
+    return false;
+  }
+
+  void keysIn(const json& j, const std::string& where, KeyList allowed) const {
+    if (!j.is_object()) fail(where, "must be an object");
+    for (auto& [key, _] : j.items()) {
+      if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) {
+        fail(where, "unknown key \"" + excerpt(key) + "\"");
+      }
+    }
   }
 
   // ---- assets ----
 
   std::string checkedPath(const json& v, const std::string& where) const {
     if (!v.is_string()) fail(where, "\"file\" must be a string");
-    const std::filesystem::path p(v.get<std::string>());
+    const std::string text = v.get<std::string>();
+    const std::filesystem::path p(text);
     if (p.empty()) fail(where, "\"file\" is empty");
+    // Folders are separated by "/" alone: a backslash would be one on another system.
+    if (text.find('\\') != std::string::npos || text.find('\0') != std::string::npos) {
+      fail(where, "asset path \"" + excerpt(text) + "\" may use only / between folders");
+    }
     if (p.is_absolute() || p.has_root_name() || p.has_root_directory()) {
-      fail(where,
-           "asset path \"" + p.generic_string() + "\" must be relative to the content folder");
+      fail(where, "asset path \"" + excerpt(text) + "\" must be relative to the content folder");
     }
     for (const auto& part : p) {
       if (part == "..") {
-        fail(where, "asset path \"" + p.generic_string() + "\" leaves the content folder");
+        fail(where, "asset path \"" + excerpt(text) + "\" leaves the content folder");
       }
     }
     return p.generic_string();
   }
 
-  static bool positiveNumber(const json& v) { return v.is_number() && v.get<double>() > 0; }
-
   void readAssets(const json& a) {
-    if (!a.is_object()) fail("assets", "must be an object");
-    for (auto& [key, _] : a.items()) {
-      if (key != "images" && key != "sounds") fail("assets", "unknown key \"" + key + "\"");
-    }
+    keysIn(a, "assets", keys::kAssets);
     if (a.contains("images")) {
       if (!a["images"].is_object()) fail("assets", "\"images\" must be an object");
       for (auto& [name, v] : a["images"].items()) {
-        const std::string where = "image \"" + name + "\"";
-        if (!v.is_object()) fail(where, "must be an object");
+        const std::string where = "image \"" + excerpt(name) + "\"";
+        keysIn(v, where, keys::kImage);
         auto img = std::make_shared<Image>();
         img->name = name;
         img->file = checkedPath(v.value("file", json()), where);
-        if (!v.contains("width") || !v["width"].is_number_integer() || v["width"].get<int>() <= 0 ||
-            !v.contains("height") || !v["height"].is_number_integer() ||
-            v["height"].get<int>() <= 0) {
-          fail(where, "\"width\" and \"height\" must be whole numbers above 0");
+        if (!v.contains("width") || !v.contains("height")) {
+          fail(where, "needs \"width\" and \"height\"");
         }
-        img->width = v["width"].get<int>();
-        img->height = v["height"].get<int>();
-        if (v.contains("ppu")) {
-          if (!positiveNumber(v["ppu"])) fail(where, "\"ppu\" must be a number above 0");
-          img->pixelsPerUnit = v["ppu"].get<float>();
-        }
+        img->width = static_cast<int>(whole(v, "width", where, 0, 1, limits::kMaxImageSide));
+        img->height = static_cast<int>(whole(v, "height", where, 0, 1, limits::kMaxImageSide));
+        img->pixelsPerUnit = positive(v, "ppu", where, img->pixelsPerUnit);
         images_[name] = img;
       }
     }
     if (a.contains("sounds")) {
       if (!a["sounds"].is_object()) fail("assets", "\"sounds\" must be an object");
       for (auto& [name, v] : a["sounds"].items()) {
-        const std::string where = "sound \"" + name + "\"";
-        if (!v.is_object()) fail(where, "must be an object");
+        const std::string where = "sound \"" + excerpt(name) + "\"";
+        keysIn(v, where, keys::kSound);
         auto snd = std::make_shared<Sound>();
         snd->name = name;
         snd->file = checkedPath(v.value("file", json()), where);
-        if (!v.contains("length") || !v["length"].is_number() || v["length"].get<double>() < 0) {
-          fail(where, "\"length\" must be a number of seconds");
-        }
-        snd->lengthSeconds = v["length"].get<double>();
+        if (!v.contains("length")) fail(where, "\"length\" must be a number of seconds");
+        snd->lengthSeconds = number(v, "length", where, 0, 0, kFloatMax);
         sounds_[name] = snd;
       }
     }
@@ -131,16 +197,18 @@ class SceneBuilder {
   GameObject& create(const json& j, GameObject* parent) {
     const std::string where = describe(j);
     if (!j.is_object()) fail("", "every object must be a JSON object");
-    static const std::set<std::string> known = {
-        "id",     "name",       "tag",    "active", "position", "rotation",   "scale",
-        "sprite", "spriteMask", "circle", "box",    "body",     "audio",      "particles",
-        "canvas", "image",      "button", "text",   "tween",    "behaviours", "children"};
     for (auto& [key, _] : j.items()) {
-      if (!known.contains(key)) fail(where, "unknown key \"" + key + "\"");
+      if (std::find(keys::kObject.begin(), keys::kObject.end(), key) == keys::kObject.end() &&
+          !isComponentKey(key)) {
+        fail(where, "unknown key \"" + excerpt(key) + "\"");
+      }
     }
-    if (!j.contains("id") || !j["id"].is_number_integer())
-      fail(where, "\"id\" must be a whole number");
-    const auto id = j["id"].get<std::int64_t>();
+    if (created_.size() >= limits::kMaxSceneObjects) {
+      fail(where,
+           "more than " + std::to_string(limits::kMaxSceneObjects) + " objects in one scene");
+    }
+    if (!j.contains("id")) fail(where, "\"id\" must be a whole number");
+    const std::int64_t id = whole(j, "id", where, 0, 0, limits::kMaxObjectId);
     if (byId_.contains(id)) fail(where, "duplicate id " + std::to_string(id));
     GameObject& o = rt_.makeObject(str(j, "name", where, ""));
     byId_[id] = &o;
@@ -181,15 +249,48 @@ class SceneBuilder {
     if (!j[key].is_boolean()) fail(where, std::string("\"") + key + "\" must be true or false");
     return j[key].get<bool>();
   }
-  float number(const json& j, const char* key, const std::string& where, float def) const {
+  // A whole number from `lo` to `hi`; a number beyond them is refused, never wrapped.
+  static bool wholeIn(const json& v, std::int64_t lo, std::int64_t hi) {
+    if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(hi);
+    if (!v.is_number_integer()) return false;
+    const auto n = v.get<std::int64_t>();
+    return n >= lo && n <= hi;
+  }
+  std::int64_t whole(const json& j, const char* key, const std::string& where, std::int64_t def,
+                     std::int64_t lo = kIntMin, std::int64_t hi = kIntMax) const {
     if (!j.contains(key)) return def;
-    if (!j[key].is_number()) fail(where, std::string("\"") + key + "\" must be a number");
+    if (!wholeIn(j[key], lo, hi)) {
+      fail(where, std::string("\"") + key + "\" must be a whole number from " + std::to_string(lo) +
+                      " to " + std::to_string(hi));
+    }
+    return j[key].get<std::int64_t>();
+  }
+  // A number from `lo` to `hi` (by default any a float holds).
+  static bool numberIn(const json& v, double lo, double hi) {
+    if (!v.is_number()) return false;
+    const double n = v.get<double>();
+    return n >= lo && n <= hi;
+  }
+  float number(const json& j, const char* key, const std::string& where, float def,
+               double lo = -kFloatMax, double hi = kFloatMax) const {
+    if (!j.contains(key)) return def;
+    if (!numberIn(j[key], lo, hi)) {
+      fail(where, std::string("\"") + key + "\" must be a number from " + numberText(lo) + " to " +
+                      numberText(hi));
+    }
+    return j[key].get<float>();
+  }
+  float positive(const json& j, const char* key, const std::string& where, float def) const {
+    if (!j.contains(key)) return def;
+    if (!numberIn(j[key], 0, kFloatMax) || j[key].get<double>() <= 0) {
+      fail(where, std::string("\"") + key + "\" must be a number above 0");
+    }
     return j[key].get<float>();
   }
   static bool numbers(const json& v, std::size_t lo, std::size_t hi) {
     if (!v.is_array() || v.size() < lo || v.size() > hi) return false;
     for (const json& n : v) {
-      if (!n.is_number()) return false;
+      if (!numberIn(n, -kFloatMax, kFloatMax)) return false;
     }
     return true;
   }
@@ -214,222 +315,204 @@ class SceneBuilder {
     if (!j.contains(key)) return def;
     return toColor(j[key], where, std::string("\"") + key + "\"");
   }
+  // One of the names in `names`, as its value; `def` when the key is absent (or refused
+  // when there is none).
+  template <typename E, std::size_t N>
+  E choice(const json& j, const char* key, const std::string& where,
+           const std::array<Named<E>, N>& names, std::optional<E> def) const {
+    if (!j.contains(key) && def) return *def;
+    if (j.contains(key) && j[key].is_string()) {
+      const std::string text = j[key].get<std::string>();
+      for (const Named<E>& n : names) {
+        if (text == n.name) return n.value;
+      }
+    }
+    std::string list;
+    for (std::size_t i = 0; i < N; ++i) {
+      list += (i == 0 ? "" : i + 1 == N ? " or " : ", ") + std::string(names[i].name);
+    }
+    fail(where, std::string("\"") + key + "\" must be " + list);
+  }
   ImageRef image(const json& j, const char* key, const std::string& where) const {
     if (!j.contains(key) || j[key].is_null()) return nullptr;
     if (!j[key].is_string()) fail(where, std::string("\"") + key + "\" must be an image name");
     auto it = images_.find(j[key].get<std::string>());
-    if (it == images_.end()) fail(where, "no image named \"" + j[key].get<std::string>() + "\"");
+    if (it == images_.end())
+      fail(where, "no image named \"" + excerpt(j[key].get<std::string>()) + "\"");
     return it->second;
   }
   SoundRef sound(const json& v, const std::string& where) const {
     if (v.is_null()) return nullptr;
     if (!v.is_string()) fail(where, "must be a sound name");
     auto it = sounds_.find(v.get<std::string>());
-    if (it == sounds_.end()) fail(where, "no sound named \"" + v.get<std::string>() + "\"");
+    if (it == sounds_.end())
+      fail(where, "no sound named \"" + excerpt(v.get<std::string>()) + "\"");
     return it->second;
   }
   GameObject* object(const json& v, const std::string& where) const {
     if (v.is_null()) return nullptr;
-    if (!v.is_number_integer()) fail(where, "must be an object id");
+    if (!wholeIn(v, 0, limits::kMaxObjectId)) fail(where, "must be an object id");
     auto it = byId_.find(v.get<std::int64_t>());
-    if (it == byId_.end()) fail(where, "no object with id " + v.dump());
+    if (it == byId_.end()) fail(where, "no object with id " + valueExcerpt(v));
     return it->second;
-  }
-  void keysIn(const json& j, const std::string& where,
-              std::initializer_list<const char*> keys) const {
-    if (!j.is_object()) fail(where, "must be an object");
-    for (auto& [key, _] : j.items()) {
-      bool ok = false;
-      for (const char* k : keys) ok = ok || key == k;
-      if (!ok) fail(where, "unknown key \"" + key + "\"");
-    }
   }
 
   // ---- components ----
 
   void attachComponents(GameObject& o, const json& j) {
     const std::string where = describe(j);
-    auto part = [&](const char* key) { return where + ": " + key; };
-    if (j.contains("sprite")) {
-      const json& s = j["sprite"];
-      keysIn(s, part("sprite"), {"image", "color", "drawn", "order", "mask"});
-      auto& c = o.add<SpriteRenderer>();
-      c.image = image(s, "image", part("sprite"));
-      c.color = color(s, "color", part("sprite"), {});
-      c.drawn = boolean(s, "drawn", part("sprite"), true);
-      if (s.contains("order") && !s["order"].is_number_integer())
-        fail(part("sprite"), "\"order\" must be a whole number");
-      c.sortingOrder = s.value("order", 0);
-      const std::string mask = str(s, "mask", part("sprite"), "None");
-      if (mask == "None") {
-        c.maskMode = MaskMode::None;
-      } else if (mask == "Inside") {
-        c.maskMode = MaskMode::Inside;
-      } else if (mask == "Outside") {
-        c.maskMode = MaskMode::Outside;
-      } else {
-        fail(part("sprite"), "\"mask\" must be None, Inside or Outside");
-      }
+    for (const ComponentReader& r : kComponentReaders) {
+      if (!j.contains(r.key)) continue;
+      const std::string part = where + ": " + r.key;
+      keysIn(j[r.key], part, r.keys);
+      (this->*r.read)(o, j[r.key], part);
     }
-    if (j.contains("spriteMask")) {
-      keysIn(j["spriteMask"], part("spriteMask"), {"image"});
-      o.add<SpriteMask>().image = image(j["spriteMask"], "image", part("spriteMask"));
-    }
-    auto collider = [&](Collider& c, const json& s, const std::string& w) {
-      c.offset = vec2(s, "offset", w, {});
-      c.trigger = boolean(s, "trigger", w, true);
-      c.setEnabled(boolean(s, "enabled", w, true));
-    };
-    if (j.contains("circle")) {
-      keysIn(j["circle"], part("circle"), {"radius", "offset", "trigger", "enabled"});
-      auto& c = o.add<CircleCollider>();
-      collider(c, j["circle"], part("circle"));
-      c.radius = number(j["circle"], "radius", part("circle"), 0.5f);
-    }
-    if (j.contains("box")) {
-      keysIn(j["box"], part("box"), {"size", "offset", "trigger", "enabled"});
-      auto& c = o.add<BoxCollider>();
-      collider(c, j["box"], part("box"));
-      c.size = vec2(j["box"], "size", part("box"), {1, 1});
-    }
-    if (j.contains("body")) {
-      keysIn(j["body"], part("body"), {"gravityScale"});
-      o.add<PhysicsBody>().gravityScale = number(j["body"], "gravityScale", part("body"), 1);
-    }
-    if (j.contains("audio")) {
-      const json& s = j["audio"];
-      keysIn(s, part("audio"), {"sound", "loop", "volume"});
-      auto& c = o.add<AudioSource>();
-      c.sound = sound(s.value("sound", json()), part("audio") + ": \"sound\"");
-      c.loop = boolean(s, "loop", part("audio"), false);
-      c.volume = number(s, "volume", part("audio"), 1);
-    }
-    if (j.contains("particles")) {
-      const json& s = j["particles"];
-      const std::string w = part("particles");
-      keysIn(s, w,
-             {"image", "color", "rate", "lifetime", "speed", "spread", "direction", "gravity",
-              "size", "playing"});
-      auto& c = o.add<ParticleEffect>();
-      c.image = image(s, "image", w);
-      c.color = color(s, "color", w, {});
-      c.ratePerSecond = number(s, "rate", w, c.ratePerSecond);
-      c.lifetime = number(s, "lifetime", w, c.lifetime);
-      c.speed = number(s, "speed", w, c.speed);
-      c.spreadDegrees = number(s, "spread", w, c.spreadDegrees);
-      c.directionDegrees = number(s, "direction", w, c.directionDegrees);
-      c.gravity = number(s, "gravity", w, c.gravity);
-      c.size = number(s, "size", w, c.size);
-      if (boolean(s, "playing", w, false)) c.play();
-    }
-    if (j.contains("canvas")) {
-      keysIn(j["canvas"], part("canvas"), {"order"});
-      if (j["canvas"].contains("order") && !j["canvas"]["order"].is_number_integer()) {
-        fail(part("canvas"), "\"order\" must be a whole number");
-      }
-      o.add<Canvas>().sortingOrder = j["canvas"].value("order", 0);
-    }
-    if (j.contains("image")) {
-      const json& s = j["image"];
-      const std::string w = part("image");
-      keysIn(s, w, {"picture", "color", "size", "fillMethod", "fill", "raycastTarget"});
-      auto& c = o.add<UiImage>();
-      c.picture = image(s, "picture", w);
-      c.color = color(s, "color", w, {});
-      c.size = vec2(s, "size", w, c.size);
-      const std::string method = str(s, "fillMethod", w, "None");
-      if (method == "None") {
-        c.fillMethod = FillMethod::None;
-      } else if (method == "Horizontal") {
-        c.fillMethod = FillMethod::Horizontal;
-      } else if (method == "Radial") {
-        c.fillMethod = FillMethod::Radial;
-      } else {
-        fail(w, "\"fillMethod\" must be None, Horizontal or Radial");
-      }
-      c.fill = number(s, "fill", w, 1);
-      c.raycastTarget = boolean(s, "raycastTarget", w, true);
-    }
-    if (j.contains("button")) {
-      keysIn(j["button"], part("button"), {"interactable", "onClick"});
-      o.add<Button>().interactable = boolean(j["button"], "interactable", part("button"), true);
-    }
-    if (j.contains("text")) {
-      const json& s = j["text"];
-      keysIn(s, part("text"), {"text", "fontSize", "color", "size"});
-      auto& c = o.add<Text>();
-      c.text = str(s, "text", part("text"), "");
-      c.fontSize = number(s, "fontSize", part("text"), c.fontSize);
-      c.color = color(s, "color", part("text"), c.color);
-      c.size = vec2(s, "size", part("text"), c.size);
-    }
-    if (j.contains("tween")) readTween(o.add<AuthoredTween>(), j["tween"], part("tween"));
     if (j.contains("behaviours")) {
       if (!j["behaviours"].is_array()) fail(where, "\"behaviours\" must be a list");
       for (const json& b : j["behaviours"]) {
         if (!b.is_object() || !b.contains("class") || !b["class"].is_string()) {
           fail(where, "every behaviour needs a \"class\" name");
         }
-        keysIn(b, where, {"class", "fields"});
+        keysIn(b, where, keys::kBehaviour);
         const std::string cls = b["class"].get<std::string>();
         std::unique_ptr<Behaviour> made = rt_.registry().create(cls);
-        if (!made) fail(where, "unknown behaviour class \"" + cls + "\"");
+        if (!made) fail(where, "unknown behaviour class \"" + excerpt(cls) + "\"");
         o.attach(std::move(made));
       }
     }
   }
 
-  void readTween(AuthoredTween& t, const json& s, const std::string& w) {
-    keysIn(s, w, {"steps", "loop", "cycles", "playOnEnable", "onComplete"});
+  void readSprite(GameObject& o, const json& s, const std::string& w) {
+    static constexpr std::array<Named<MaskMode>, 3> kMasks = {
+        {{"None", MaskMode::None}, {"Inside", MaskMode::Inside}, {"Outside", MaskMode::Outside}}};
+    auto& c = o.add<SpriteRenderer>();
+    c.image = image(s, "image", w);
+    c.color = color(s, "color", w, {});
+    c.drawn = boolean(s, "drawn", w, true);
+    c.sortingOrder = static_cast<int>(whole(s, "order", w, 0));
+    c.maskMode = choice(s, "mask", w, kMasks, std::optional(MaskMode::None));
+  }
+
+  void readSpriteMask(GameObject& o, const json& s, const std::string& w) {
+    o.add<SpriteMask>().image = image(s, "image", w);
+  }
+
+  void readArea(Collider& c, const json& s, const std::string& w) {
+    c.offset = vec2(s, "offset", w, {});
+    c.trigger = boolean(s, "trigger", w, true);
+    c.setEnabled(boolean(s, "enabled", w, true));
+    if (c.trigger && ++triggerAreas_ > limits::kMaxSceneTriggerAreas) {
+      fail(w, "more than " + std::to_string(limits::kMaxSceneTriggerAreas) +
+                  " trigger areas in one scene");
+    }
+  }
+
+  void readCircle(GameObject& o, const json& s, const std::string& w) {
+    auto& c = o.add<CircleCollider>();
+    readArea(c, s, w);
+    c.radius = number(s, "radius", w, 0.5f, 0, kFloatMax);
+  }
+
+  void readBox(GameObject& o, const json& s, const std::string& w) {
+    auto& c = o.add<BoxCollider>();
+    readArea(c, s, w);
+    c.size = vec2(s, "size", w, {1, 1});
+  }
+
+  void readBody(GameObject& o, const json& s, const std::string& w) {
+    o.add<PhysicsBody>().gravityScale = number(s, "gravityScale", w, 1);
+  }
+
+  void readAudio(GameObject& o, const json& s, const std::string& w) {
+    auto& c = o.add<AudioSource>();
+    c.sound = sound(s.value("sound", json()), w + ": \"sound\"");
+    c.loop = boolean(s, "loop", w, false);
+    c.volume = number(s, "volume", w, 1, 0, 1);
+  }
+
+  void readParticles(GameObject& o, const json& s, const std::string& w) {
+    auto& c = o.add<ParticleEffect>();
+    c.image = image(s, "image", w);
+    c.color = color(s, "color", w, {});
+    c.ratePerSecond = number(s, "rate", w, c.ratePerSecond, 0, limits::kMaxParticleRate);
+    c.lifetime = number(s, "lifetime", w, c.lifetime, 0, kFloatMax);
+    c.speed = number(s, "speed", w, c.speed);
+    c.spreadDegrees = number(s, "spread", w, c.spreadDegrees);
+    c.directionDegrees = number(s, "direction", w, c.directionDegrees);
+    c.gravity = number(s, "gravity", w, c.gravity);
+    c.size = number(s, "size", w, c.size, 0, kFloatMax);
+    if (boolean(s, "playing", w, false)) c.play();
+  }
+
+  void readCanvas(GameObject& o, const json& s, const std::string& w) {
+    o.add<Canvas>().sortingOrder = static_cast<int>(whole(s, "order", w, 0));
+  }
+
+  void readUiImage(GameObject& o, const json& s, const std::string& w) {
+    static constexpr std::array<Named<FillMethod>, 3> kFillMethods = {
+        {{"None", FillMethod::None},
+         {"Horizontal", FillMethod::Horizontal},
+         {"Radial", FillMethod::Radial}}};
+    auto& c = o.add<UiImage>();
+    c.picture = image(s, "picture", w);
+    c.color = color(s, "color", w, {});
+    c.size = vec2(s, "size", w, c.size);
+    c.fillMethod = choice(s, "fillMethod", w, kFillMethods, std::optional(FillMethod::None));
+    c.fill = number(s, "fill", w, 1, 0, 1);
+    c.raycastTarget = boolean(s, "raycastTarget", w, true);
+  }
+
+  void readButton(GameObject& o, const json& s, const std::string& w) {
+    o.add<Button>().interactable = boolean(s, "interactable", w, true);
+  }
+
+  void readText(GameObject& o, const json& s, const std::string& w) {
+    auto& c = o.add<Text>();
+    c.text = str(s, "text", w, "");
+    c.fontSize = number(s, "fontSize", w, c.fontSize, 0, kFloatMax);
+    c.color = color(s, "color", w, c.color);
+    c.size = vec2(s, "size", w, c.size);
+  }
+
+  void readTween(GameObject& o, const json& s, const std::string& w) {
+    static constexpr std::array<Named<AuthoredStep::Kind>, 5> kKinds = {
+        {{"move", AuthoredStep::Kind::Move},
+         {"scale", AuthoredStep::Kind::Scale},
+         {"rotate", AuthoredStep::Kind::Rotate},
+         {"fade", AuthoredStep::Kind::Fade},
+         {"wait", AuthoredStep::Kind::Wait}}};
+    static constexpr std::array<Named<LoopMode>, 3> kLoops = {
+        {{"once", LoopMode::Once}, {"loop", LoopMode::Restart}, {"yoyo", LoopMode::Yoyo}}};
+    auto& t = o.add<AuthoredTween>();
     if (!s.contains("steps") || !s["steps"].is_array()) fail(w, "\"steps\" must be a list");
     for (const json& st : s["steps"]) {
-      keysIn(st, w, {"kind", "to", "alpha", "duration", "ease"});
+      keysIn(st, w, keys::kTweenStep);
       AuthoredStep step;
-      const std::string kind = str(st, "kind", w, "");
-      if (kind == "move") {
-        step.kind = AuthoredStep::Kind::Move;
-      } else if (kind == "scale") {
-        step.kind = AuthoredStep::Kind::Scale;
-      } else if (kind == "rotate") {
-        step.kind = AuthoredStep::Kind::Rotate;
-      } else if (kind == "fade") {
-        step.kind = AuthoredStep::Kind::Fade;
-      } else if (kind == "wait") {
-        step.kind = AuthoredStep::Kind::Wait;
-      } else {
-        fail(w, "step \"kind\" must be move, scale, rotate, fade or wait");
-      }
+      step.kind = choice(st, "kind", w, kKinds, std::optional<AuthoredStep::Kind>());
       if (step.kind != AuthoredStep::Kind::Fade && step.kind != AuthoredStep::Kind::Wait) {
-        if (!st.contains("to")) fail(w, "a " + kind + " step needs \"to\"");
+        if (!st.contains("to"))
+          fail(w, "a " + st["kind"].get<std::string>() + " step needs \"to\"");
         step.to = toVec3(st["to"], w, "\"to\"");
       }
       step.alpha = number(st, "alpha", w, 1);
-      step.duration = number(st, "duration", w, 0);
-      if (step.duration < 0) fail(w, "\"duration\" must not be negative");
+      step.duration = number(st, "duration", w, 0, 0, kFloatMax);
+      if (step.duration > 0 && step.duration < limits::kMinTweenStepSeconds) {
+        fail(w, "\"duration\" must be 0 or at least " + numberText(limits::kMinTweenStepSeconds) +
+                    " s");
+      }
       const std::string ease = str(st, "ease", w, "OutQuad");
       auto e = easeFromName(ease);
-      if (!e) fail(w, "unknown ease \"" + ease + "\"");
+      if (!e) fail(w, "unknown ease \"" + excerpt(ease) + "\"");
       step.ease = *e;
       t.steps.push_back(step);
     }
-    const std::string loop = str(s, "loop", w, "once");
-    if (loop == "once") {
-      t.loop = LoopMode::Once;
-    } else if (loop == "loop") {
-      t.loop = LoopMode::Restart;
-    } else if (loop == "yoyo") {
-      t.loop = LoopMode::Yoyo;
-    } else {
-      fail(w, "\"loop\" must be once, loop or yoyo");
-    }
-    if (s.contains("cycles") && !s["cycles"].is_number_integer())
-      fail(w, "\"cycles\" must be a whole number");
-    t.cycles = s.value("cycles", -1);
+    t.loop = choice(s, "loop", w, kLoops, std::optional(LoopMode::Once));
+    t.cycles = static_cast<int>(whole(s, "cycles", w, -1, -1, limits::kMaxTweenCycles));
     t.playOnEnable = boolean(s, "playOnEnable", w, false);
   }
 
   ClickListener listener(const json& l, const std::string& w) const {
-    keysIn(l, w, {"target", "component", "method", "argument"});
+    keysIn(l, w, keys::kListener);
     ClickListener out;
     if (!l.contains("target")) fail(w, "a listener needs a \"target\"");
     GameObject* target = object(l["target"], w + ": \"target\"");
@@ -442,9 +525,11 @@ class SceneBuilder {
         if (b->className() == out.component) found = b;
       }
     }
-    if (!found) fail(w, "the target has no behaviour \"" + out.component + "\"");
+    if (!found) fail(w, "the target has no behaviour \"" + excerpt(out.component) + "\"");
     const MethodInfo* m = found->classInfo()->method(out.method);
-    if (!m) fail(w, "\"" + out.component + "\" has no method \"" + out.method + "\"");
+    if (!m) {
+      fail(w, "\"" + out.component + "\" has no method \"" + excerpt(out.method) + "\"");
+    }
     if (m->hasArgument) {
       if (!l.contains("argument")) fail(w, "\"" + out.method + "\" needs an \"argument\"");
       out.argument = value(m->argumentType, l["argument"], w + ": \"argument\"", nullptr);
@@ -463,10 +548,10 @@ class SceneBuilder {
         if (!v.is_boolean()) bad();
         return v.get<bool>();
       case FieldType::Int:
-        if (!v.is_number_integer()) bad();
+        if (!wholeIn(v, kIntMin, kIntMax)) bad();
         return v.get<int>();
       case FieldType::Float:
-        if (!v.is_number()) bad();
+        if (!numberIn(v, -kFloatMax, kFloatMax)) bad();
         return v.get<float>();
       case FieldType::String:
         if (!v.is_string()) bad();
@@ -481,14 +566,16 @@ class SceneBuilder {
         GameObject* o = object(v, w);
         if (!o) return ComponentRef();
         Component* c = f && f->findOn ? f->findOn(*o) : nullptr;
-        if (!c) fail(w, "object " + v.dump() + " has no " + (f ? f->componentType : "component"));
+        if (!c)
+          fail(w, "object " + valueExcerpt(v) + " has no " + (f ? f->componentType : "component"));
         return ComponentRef(c);
       }
       case FieldType::Image: {
         if (v.is_null()) return ImageRef();
         if (!v.is_string()) bad();
         auto it = images_.find(v.get<std::string>());
-        if (it == images_.end()) fail(w, "no image named \"" + v.get<std::string>() + "\"");
+        if (it == images_.end())
+          fail(w, "no image named \"" + excerpt(v.get<std::string>()) + "\"");
         return it->second;
       }
       case FieldType::Sound:
@@ -506,25 +593,7 @@ class SceneBuilder {
     return {};
   }
 
-  static const char* article(FieldType t) {
-    switch (t) {
-      case FieldType::Int:
-      case FieldType::Float:
-      case FieldType::String:
-      case FieldType::Vec3:
-      case FieldType::Color:
-      case FieldType::Component:
-      case FieldType::Image:
-      case FieldType::Sound:
-      case FieldType::StringList:
-        return "a ";
-      case FieldType::Object:
-        return "an ";
-      case FieldType::Bool:
-        return "a ";
-    }
-    return "";
-  }
+  static const char* article(FieldType t) { return t == FieldType::Object ? "an " : "a "; }
 
   void resolve(GameObject& o, const json& j) {
     const std::string where = describe(j);
@@ -547,7 +616,7 @@ class SceneBuilder {
       const std::string w = where + ": " + beh.className();
       if (!b["fields"].is_object()) fail(w, "\"fields\" must be an object");
       for (auto& [name, v] : b["fields"].items()) {
-        const std::string fw = w + ": field \"" + name + "\"";
+        const std::string fw = w + ": field \"" + excerpt(name) + "\"";
         const FieldInfo* f = beh.classInfo()->field(name);
         if (!f) fail(fw, "unknown field");
         if (f->isPrivate) fail(fw, "is private and cannot be set in a scene");
@@ -562,21 +631,41 @@ class SceneBuilder {
   std::map<std::string, SoundRef> sounds_;
   std::map<std::int64_t, GameObject*> byId_;
   std::vector<std::pair<GameObject*, const json*>> created_;
+  std::size_t triggerAreas_ = 0;
+};
+
+// In the order the components are added to an object.
+const SceneBuilder::ComponentReader SceneBuilder::kComponentReaders[12] = {
+    {"sprite", keys::kSprite, &SceneBuilder::readSprite},
+    {"spriteMask", keys::kSpriteMask, &SceneBuilder::readSpriteMask},
+    {"circle", keys::kCircle, &SceneBuilder::readCircle},
+    {"box", keys::kBox, &SceneBuilder::readBox},
+    {"body", keys::kBody, &SceneBuilder::readBody},
+    {"audio", keys::kAudio, &SceneBuilder::readAudio},
+    {"particles", keys::kParticles, &SceneBuilder::readParticles},
+    {"canvas", keys::kCanvas, &SceneBuilder::readCanvas},
+    {"image", keys::kImageComponent, &SceneBuilder::readUiImage},
+    {"button", keys::kButton, &SceneBuilder::readButton},
+    {"text", keys::kText, &SceneBuilder::readText},
+    {"tween", keys::kTween, &SceneBuilder::readTween},
 };
 
 }  // namespace detail
 
 std::vector<GameObject*> SceneLoader::stage(const std::filesystem::path& file) {
+  const std::string label = file.string();
   std::string error;
-  const std::optional<std::string> text = runtime_.readFile(file, error);
-  if (!text) throw SceneLoadError(file.string() + ": " + error);
-  json scene;
+  std::optional<std::string> text;
   try {
-    scene = json::parse(*text);
-  } catch (const json::exception& e) {
-    throw SceneLoadError(file.string() + ": not valid JSON (" + e.what() + ")");
+    text = runtime_.readFile(file, error);
+  } catch (const std::exception& e) {
+    throw SceneLoadError(label + ": cannot be read (" + e.what() + ")");
   }
-  return stage(scene, file.string());
+  if (!text) throw SceneLoadError(label + ": " + error);
+  JsonRefusal refusal;
+  const std::optional<json> scene = parseBoundedJson(*text, limits::kMaxContentFileBytes, refusal);
+  if (!scene) throw SceneLoadError(label + ": not valid JSON (" + refusal.message + ")");
+  return stage(*scene, label);
 }
 
 std::vector<GameObject*> SceneLoader::stage(const json& scene, const std::string& label) {
@@ -585,9 +674,14 @@ std::vector<GameObject*> SceneLoader::stage(const json& scene, const std::string
     auto roots = detail::SceneBuilder(runtime_, label).build(scene);
     --runtime_.building_;
     return roots;
-  } catch (...) {
+  } catch (const SceneLoadError&) {
     --runtime_.building_;
     throw;
+  } catch (const std::exception& e) {
+    // Whatever else fails while the file is read (a behaviour's constructor, memory) refuses
+    // the file as well; nothing of it has stayed.
+    --runtime_.building_;
+    throw SceneLoadError(label + ": " + e.what());
   }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/settings.hpp"
 
 #include "platform/atomic_file.hpp"
+#include "platform/bounded_json.hpp"
 #include "platform/stored_json.hpp"
 
 #include <utility>
@@ -28,26 +29,45 @@ void Settings::set(std::string key, std::string value) {
 
 void Settings::load() {
   const std::filesystem::path& file = *file_;
-  const auto ignore = [&](std::string_view why) {
-    log_.write("settings: ignoring " + file.string() + " (" + std::string(why) +
-               "); starting empty");
-  };
-
   const StoredJson stored = readStoredJson(file);
   if (stored.state == StoredJson::State::Missing) return;
-  if (stored.state == StoredJson::State::Unusable) return ignore(stored.problem);
-  const nlohmann::json& json = stored.value;
-  if (!json.is_object()) return ignore("not a JSON object");
-  std::map<std::string, std::string> loaded;
-  for (const auto& [key, value] : json.items()) {
-    if (!value.is_string()) return ignore("value of \"" + key + "\" is not a string");
-    loaded.emplace(key, value.get<std::string>());
+  setAsideBeforeSave_ = stored.regularFile;
+  if (stored.state == StoredJson::State::Unusable || !stored.value.is_object()) {
+    const std::string why =
+        stored.state == StoredJson::State::Unusable ? stored.problem : "not a JSON object";
+    log_.write("settings: ignoring " + file.string() + " (" + why + "); starting empty");
+    return;
   }
-  values_ = std::move(loaded);
+  // Every valid key is kept; a key whose value is no text is dropped, and said so.
+  std::string dropped;
+  for (const auto& [key, value] : stored.value.items()) {
+    if (value.is_string()) {
+      values_.emplace(key, value.get<std::string>());
+    } else {
+      dropped += (dropped.empty() ? "\"" : ", \"") + excerpt(key) + "\"";
+    }
+  }
+  if (dropped.empty()) {
+    setAsideBeforeSave_ = false;
+    return;
+  }
+  log_.write("settings: ignoring " + dropped + " in " + file.string() +
+             " (not a text); keeping the other keys");
 }
 
 void Settings::save() {
   if (!file_) return;
+  if (setAsideBeforeSave_) {
+    // The file on disk holds what could not be read: it is kept, not overwritten.
+    if (const auto failure = setAside(*file_)) {
+      log_.write("settings: cannot keep " + file_->string() + " as " +
+                 setAsidePath(*file_).string() + " (" + *failure + "); not saving over it");
+      return;
+    }
+    setAsideBeforeSave_ = false;
+    log_.write("settings: kept the unreadable " + file_->string() + " as " +
+               setAsidePath(*file_).string());
+  }
   // Bytes that are not UTF-8 cannot go into JSON; they are stored as U+FFFD.
   const std::string text =
       nlohmann::json(values_).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";

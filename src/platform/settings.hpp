@@ -2,7 +2,9 @@
 // The persistent store of string keys to string values. On a file it loads the file once, at
 // construction, and writes the whole store back on every set by an atomic replace, so a crash
 // mid-write leaves the previous file whole. A missing file is an empty store; a corrupt or
-// unreadable one is logged and treated as empty. Nothing here throws.
+// unreadable one is logged and treated as empty, and a value that is no text is logged and
+// dropped while the other keys are kept. Before the first write replaces a file that was not
+// read whole, that file is kept as `<file>.bad`. Nothing here throws.
 
 #include <filesystem>
 #include <map>
@@ -33,6 +35,7 @@ class Settings {
   Log& log_;
   std::optional<std::filesystem::path> file_;
   std::map<std::string, std::string> values_;
+  bool setAsideBeforeSave_ = false;  // the file on disk holds more than was read
 };
 
 }  // namespace engine

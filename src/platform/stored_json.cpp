@@ -1,9 +1,12 @@
 #include "platform/stored_json.hpp"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <iterator>
+
+#include "platform/bounded_json.hpp"
+#include "platform/input_limits.hpp"
 
 namespace engine {
 
@@ -19,16 +22,38 @@ StoredJson readStoredJson(const std::filesystem::path& file) {
   if (status.type() == std::filesystem::file_type::not_found) return out;
   if (ec) return unusable("unreadable: " + ec.message());
   if (!std::filesystem::is_regular_file(status)) return unusable("not a regular file");
+  out.regularFile = true;
 
   std::ifstream in(file, std::ios::binary);
   if (!in.is_open()) return unusable(std::string("unreadable: ") + std::strerror(errno));
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  // Read in pieces and stop past the limit, so an oversized file costs no more than the limit.
+  std::string text;
+  char chunk[16384];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+    text.append(chunk, static_cast<std::size_t>(in.gcount()));
+    if (text.size() > limits::kMaxStoredFileBytes) {
+      return unusable("larger than " + std::to_string(limits::kMaxStoredFileBytes) + " bytes");
+    }
+  }
   if (in.bad()) return unusable("unreadable");
 
-  out.value = nlohmann::json::parse(text, nullptr, false);
-  if (out.value.is_discarded()) return unusable("not valid JSON");
+  JsonRefusal refusal;
+  auto value = parseBoundedJson(text, limits::kMaxStoredFileBytes, refusal);
+  if (!value) return unusable("not valid JSON: " + refusal.message);
+  out.value = std::move(*value);
   out.state = StoredJson::State::Read;
   return out;
+}
+
+std::filesystem::path setAsidePath(const std::filesystem::path& file) {
+  std::filesystem::path bad = file;
+  bad += ".bad";
+  return bad;
+}
+
+std::optional<std::string> setAside(const std::filesystem::path& file) {
+  if (std::rename(file.c_str(), setAsidePath(file).c_str()) != 0) return std::strerror(errno);
+  return std::nullopt;
 }
 
 }  // namespace engine

@@ -62,6 +62,12 @@ const BadRequest kBadRequests[] = {
     {R"({"cmd": "screenshot"})", "needs \"file\""},
     {R"({"cmd": "screenshot", "file": ""})", "\"file\" must name a file"},
     {R"({"cmd": "screenshot", "file": "a.png"})", "window backend's renderer"},
+    {R"({"cmd": "advance", "seconds": 1e400})", "the number 1e400 of \"seconds\" is out of range"},
+    {R"({"cmd": "pointer", "phase": "down", "x": 1e300, "y": 0})",
+     "\"x\" must be a number from -1000000 to 1000000"},
+    {std::string(R"({"cmd": "state"})") + '\0' + R"({"cmd": "quit"})", "a NUL byte at byte 16"},
+    {R"({"cmd": "state", "x": )" + std::string(100000, '[') + std::string(100000, ']') + "}",
+     "nested deeper than 64 levels"},
 };
 
 std::string withIds(std::string request, const std::map<std::string, std::uint64_t>& ids) {

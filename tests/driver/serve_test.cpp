@@ -38,6 +38,19 @@ TEST(DriverServe, AnswersEachRequestOnOneLineSkipsBlankLinesAndStopsAtQuit) {
   EXPECT_TRUE(s.driver->quitRequested());
 }
 
+TEST(DriverServe, ALineBeyondTheLimitIsRefusedWholeAndTheNextOneAnswered) {
+  DriverSession s;
+  std::istringstream in(std::string(R"({"cmd": "state", "pad": ")") + std::string(2 << 20, 'x') +
+                        "\"}\n{\"cmd\": \"state\"}\n");
+  std::ostringstream out;
+  makeover::driver::serve(*s.driver, in, out);
+  const std::vector<Json> a = answers(out.str());
+  ASSERT_EQ(a.size(), 2u);
+  EXPECT_EQ(a[0]["ok"], false);
+  EXPECT_NE(a[0]["error"].get<std::string>().find("at most 1048576 bytes"), std::string::npos);
+  EXPECT_EQ(a[1]["ok"], true);
+}
+
 TEST(DriverServe, ALogLineThatIsNotUtf8StillAnswersOneLineOfJson) {
   DriverSession s;
   s.game->log().write("bad \xff byte");

@@ -20,6 +20,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using Store = std::map<std::string, std::string>;
@@ -88,20 +89,20 @@ TEST_F(SettingsTest, MissingFileIsSilentlyEmptyAndNotCreatedByReading) {
   EXPECT_FALSE(fs::exists(file_));
 }
 
-TEST_F(SettingsTest, CorruptFileIsLoggedEmptyAndKeptUntilTheNextSet) {
+TEST_F(SettingsTest, CorruptFileIsLoggedEmptyAndSetAsideAtTheNextSet) {
   const std::vector<std::string> corrupt{
       "",
       "not json",
       R"({"gdrp": "ok")",
       R"({"gdrp": "ok"} trailing)",
+      std::string(R"({"gdrp": "ok"})") + '\0' + R"({"adsOff": "on"})",
       R"(["gdrp", "ok"])",
       R"("ok")",
-      R"({"gdrp": "ok", "count": 3})",
-      R"({"gdrp": null})",
-      R"({"gdrp": {"nested": "ok"}})",
+      R"({"deep": )" + std::string(100000, '[') + std::string(100000, ']') + "}",
+      R"({"gdrp": ")" + std::string(2 << 20, 'x') + R"("})",
   };
   for (const std::string& text : corrupt) {
-    SCOPED_TRACE(text);
+    SCOPED_TRACE(text.substr(0, 40));
     writeFile(file_, text);
     engine::Settings settings(log_, file_);
     EXPECT_TRUE(settings.all().empty());
@@ -109,9 +110,40 @@ TEST_F(SettingsTest, CorruptFileIsLoggedEmptyAndKeptUntilTheNextSet) {
     EXPECT_EQ(readFile(file_), text);
 
     settings.set("key", "value");
+    EXPECT_THAT(log_.takeLines(), ElementsAre(HasSubstr("kept the unreadable " + file_.string() +
+                                                        " as " + file_.string() + ".bad")));
+    EXPECT_EQ(readFile(dir_ / "settings.json.bad"), text);
     EXPECT_EQ(engine::Settings(log_, file_).all(), (Store{{"key", "value"}}));
-    EXPECT_TRUE(log_.takeLines().empty());
+    settings.set("key", "again");
+    EXPECT_TRUE(log_.takeLines().empty()) << "set aside once";
+    fs::remove(dir_ / "settings.json.bad");
   }
+}
+
+// A parent's adverts-off choice must not go with a neighbour's bad value.
+TEST_F(SettingsTest, AValueThatIsNoTextIsDroppedAndEveryOtherKeyKept) {
+  const std::string text = R"({"adsOff": "on", "volume": 3, "gdrp": null, "x": {"a": "b"}})";
+  writeFile(file_, text);
+  engine::Settings settings(log_, file_);
+  EXPECT_EQ(settings.all(), (Store{{"adsOff", "on"}}));
+  EXPECT_THAT(log_.takeLines(), ElementsAre(AllOf(HasSubstr(file_.string()),
+                                                  HasSubstr("\"gdrp\", \"volume\", \"x\""))));
+  settings.set("gdrp", "ok");
+  EXPECT_EQ(engine::Settings(log_, file_).all(), (Store{{"adsOff", "on"}, {"gdrp", "ok"}}));
+  EXPECT_EQ(readFile(dir_ / "settings.json.bad"), text);
+}
+
+// A link planted where the temporary file used to be written must not be followed.
+TEST_F(SettingsTest, TheWriteNeverFollowsALinkOutOfTheFolder) {
+  const fs::path outside = dir_ / "outside.txt";
+  writeFile(outside, "precious");
+  fs::create_symlink(outside, dir_ / "settings.json.tmp");
+  engine::Settings settings(log_, file_);
+  settings.set("gdrp", "ok");
+  EXPECT_EQ(readFile(outside), "precious");
+  EXPECT_EQ(engine::Settings(log_, file_).all(), (Store{{"gdrp", "ok"}}));
+  EXPECT_TRUE(fs::is_symlink(dir_ / "settings.json.tmp"));
+  EXPECT_TRUE(log_.lines().empty());
 }
 
 TEST_F(SettingsTest, FolderInPlaceOfTheFileIsLoggedOnReadAndOnWrite) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <dlfcn.h>
 
 #include <string_view>
 
@@ -19,6 +20,15 @@ bool showsNothing(const char* driver) {
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
   return !asked || name != asked;
 }
+// Mesa's EGL vendor library and its software driver free nothing when they are unloaded,
+// which SDL's shutdown does; the leak checker cannot look into an unloaded library, so their
+// live memory would read as leaks of the program. Loaded here first, never to be unloaded,
+// they stay where the leak checker sees it. Where they are not installed this does nothing.
+void keepGpuDriverLoaded() {
+  for (const char* library : {"libEGL_mesa.so.0", MAKEOVER_MESA_SOFTWARE_DRIVER}) {
+    if (*library) dlopen(library, RTLD_NOW | RTLD_NODELETE);
+  }
+}
 }  // namespace
 
 std::unique_ptr<SdlLibrary> SdlLibrary::start(VideoMode mode, StartError& error) {
@@ -26,6 +36,7 @@ std::unique_ptr<SdlLibrary> SdlLibrary::start(VideoMode mode, StartError& error)
     ++users;
     return std::unique_ptr<SdlLibrary>(new SdlLibrary());
   }
+  keepGpuDriverLoaded();
   if (mode == VideoMode::Headless) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   } else {

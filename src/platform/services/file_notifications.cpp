@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -26,6 +27,17 @@ std::optional<std::chrono::sys_seconds> parseDateTime(std::string_view text) {
   FixedWallClock reader;
   if (!reader.set(text)) return std::nullopt;
   return reader.nowLocal();
+}
+
+bool delayInRange(double delay) {
+  return std::isfinite(delay) && delay >= 0 && delay <= FileNotifications::kLongestDelaySeconds;
+}
+
+// A number that converts to a float without becoming infinite.
+bool floatNumber(const json& v) {
+  if (!v.is_number()) return false;
+  const double d = v.get<double>();
+  return std::isfinite(d) && std::abs(d) <= std::numeric_limits<float>::max();
 }
 
 bool finite(const std::array<float, 4>& tint) {
@@ -62,10 +74,11 @@ FileNotifications::Reminder fromJson(const json& entry) {
   n.text = fieldOf(entry, "text", &json::is_string, "a text").get<std::string>();
   n.smallIcon = fieldOf(entry, "smallIcon", &json::is_string, "a text").get<std::string>();
   n.delaySeconds = fieldOf(entry, "delaySeconds", &json::is_number, "a number").get<double>();
+  if (!delayInRange(n.delaySeconds)) throw ReadError{"\"delaySeconds\" is out of range"};
   const json& tint = fieldOf(entry, "tint", &json::is_array, "four numbers");
   if (tint.size() != 4 ||
-      !std::all_of(tint.begin(), tint.end(), [](const json& c) { return c.is_number(); })) {
-    throw ReadError{"\"tint\" is not four numbers"};
+      !std::all_of(tint.begin(), tint.end(), [](const json& c) { return floatNumber(c); })) {
+    throw ReadError{"\"tint\" is not four numbers a float holds"};
   }
   n.tint = tint.get<std::array<float, 4>>();
   const auto due =
@@ -89,8 +102,7 @@ void FileNotifications::cancelAll() {
 
 void FileNotifications::schedule(const Notification& notification) {
   const double delay = notification.delaySeconds;
-  if (!std::isfinite(delay) || delay < 0 || delay > kLongestDelaySeconds ||
-      !finite(notification.tint)) {
+  if (!delayInRange(delay) || !finite(notification.tint)) {
     std::ostringstream why;
     why << "reminder \"" << notification.title << "\" refused: a delay of " << delay
         << " s or its tint is out of range";
@@ -114,20 +126,38 @@ void FileNotifications::load() {
 
   const StoredJson stored = readStoredJson(file_);
   if (stored.state == StoredJson::State::Missing) return;
+  setAsideBeforeSave_ = stored.regularFile;
   if (stored.state == StoredJson::State::Unusable) return ignore(stored.problem);
   const json& root = stored.value;
-  const auto list = root.find("reminders");
+  const auto list = root.is_object() ? root.find("reminders") : root.end();
   if (list == root.end() || !list->is_array()) return ignore("no list of reminders");
-  std::vector<Reminder> loaded;
-  try {
-    for (const json& entry : *list) loaded.push_back(fromJson(entry));
-  } catch (const ReadError& e) {
-    return ignore(e.why);
+  // Every valid reminder is kept; one that fails the checks of schedule() is dropped, and
+  // said so.
+  std::size_t index = 0;
+  for (const json& entry : *list) {
+    ++index;
+    try {
+      pending_.push_back(fromJson(entry));
+    } catch (const ReadError& e) {
+      log_.write("reminders: ignoring reminder " + std::to_string(index) + " in " + file_.string() +
+                 " (" + e.why + "); keeping the others");
+    }
   }
-  pending_ = std::move(loaded);
+  if (pending_.size() == list->size()) setAsideBeforeSave_ = false;
 }
 
 void FileNotifications::save() {
+  if (setAsideBeforeSave_) {
+    // The file on disk holds what could not be read: it is kept, not overwritten.
+    if (const auto failure = setAside(file_)) {
+      log_.write("reminders: cannot keep " + file_.string() + " as " +
+                 setAsidePath(file_).string() + " (" + *failure + "); not saving over it");
+      return;
+    }
+    setAsideBeforeSave_ = false;
+    log_.write("reminders: kept the unreadable " + file_.string() + " as " +
+               setAsidePath(file_).string());
+  }
   json list = json::array();
   for (const Reminder& r : pending_) list.push_back(toJson(r));
   // Bytes that are not UTF-8 cannot go into JSON; they are stored as U+FFFD.

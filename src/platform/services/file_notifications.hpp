@@ -3,8 +3,10 @@
 // reminders are kept in a JSON file in the data folder, each with the local time it falls due.
 // The file is read once, at construction, and replaced whole on every change by an atomic
 // replace, so a crash mid-write leaves the previous file whole. A missing file holds no
-// reminder; an unreadable or corrupt one is logged and counts as none. Each scheduled reminder
-// is logged. Nothing here throws.
+// reminder; an unreadable or corrupt one is logged and counts as none, and a reminder that
+// fails the checks of schedule() is logged and dropped while the others are kept. Before the
+// first write replaces a file that was not read whole, that file is kept as `<file>.bad`.
+// Each scheduled reminder is logged. Nothing here throws.
 //
 // File format: {"reminders": [{"title", "text", "delaySeconds", "due": "YYYY-MM-DDTHH:MM:SS"
 // (local time), "tint": [r, g, b, a], "smallIcon"}, ...]}, in the order scheduled.
@@ -49,6 +51,7 @@ class FileNotifications final : public Notifications {
   const WallClock& clock_;
   std::filesystem::path file_;
   std::vector<Reminder> pending_;
+  bool setAsideBeforeSave_ = false;  // the file on disk holds more than was read
 };
 
 }  // namespace engine

@@ -111,7 +111,7 @@ TEST_F(FileNotificationsTest, AnUnreadableOrCorruptFileCountsAsEmptyIsLoggedAndI
       {"[]", "no list of reminders"},
       {R"({"reminders": 3})", "no list of reminders"},
       {R"({"reminders": [7]})", "not an object"},
-      {R"({"reminders": [)" + good + R"(, {"title": "t"}]})", "\"text\" is not a text"},
+      {R"({"reminders": [{"title": "t"}]})", "\"text\" is not a text"},
       {R"({"reminders": [{"title": "t", "text": "x", "delaySeconds": "60", "due": "", )"
        R"("tint": [1, 1, 1, 1], "smallIcon": "bell"}]})",
        "\"delaySeconds\" is not a number"},
@@ -130,6 +130,7 @@ TEST_F(FileNotificationsTest, AnUnreadableOrCorruptFileCountsAsEmptyIsLoggedAndI
     EXPECT_THAT(log_.takeLines(), ElementsAre(AllOf(HasSubstr(file_.string()), HasSubstr(why))));
     reminders.schedule(reminder("Soon", 60));
     EXPECT_THAT(dueTimesInFile(), ElementsAre("2026-03-14T15:01:00"));
+    EXPECT_EQ(readFile(dir_ / "reminders.json.bad"), text);
     log_.takeLines();
   }
 
@@ -137,6 +138,34 @@ TEST_F(FileNotificationsTest, AnUnreadableOrCorruptFileCountsAsEmptyIsLoggedAndI
   fs::create_directory(file_);
   EXPECT_TRUE(FileNotifications(log_, clock_, file_).pending().empty());
   EXPECT_THAT(log_.takeLines(), ElementsAre(HasSubstr("not a regular file")));
+}
+
+// A reminder out of range on load is dropped as schedule() would refuse it, and only that one.
+TEST_F(FileNotificationsTest, LoadingKeepsEveryValidReminderAndSetsTheFileAsideBeforeReplacingIt) {
+  const auto entry = [](const std::string& title, const std::string& delay,
+                        const std::string& tint) {
+    return R"({"title": ")" + title + R"(", "text": "x", "delaySeconds": )" + delay +
+           R"(, "due": "2026-03-14T15:01:00", "tint": )" + tint + R"(, "smallIcon": "bell"})";
+  };
+  const std::string text = R"({"reminders": [)" + entry("kept", "60", "[1, 1, 1, 1]") + ", " +
+                           entry("huge tint", "60", "[1e39, 1, 1, 1]") + ", " +
+                           entry("negative", "-5", "[1, 1, 1, 1]") + ", " +
+                           entry("too far", "1e12", "[1, 1, 1, 1]") + "]}";
+  std::ofstream(file_, std::ios::binary) << text;
+  FileNotifications reminders(log_, clock_, file_);
+  ASSERT_EQ(reminders.pending().size(), 1u);
+  EXPECT_EQ(reminders.pending()[0].notification.title, "kept");
+  EXPECT_THAT(log_.takeLines(), ElementsAre(HasSubstr("reminder 2 in " + file_.string()),
+                                            HasSubstr("reminder 3"), HasSubstr("reminder 4")));
+
+  reminders.schedule(reminder("Soon", 60));
+  EXPECT_THAT(dueTimesInFile(), ElementsAre("2026-03-14T15:01:00", "2026-03-14T15:01:00"));
+  EXPECT_EQ(readFile(dir_ / "reminders.json.bad"), text);
+  // What is saved loads back whole: no value turned into null on the way.
+  FileNotifications nextRun(log_, clock_, file_);
+  log_.takeLines();
+  EXPECT_EQ(nextRun.pending(), reminders.pending());
+  EXPECT_TRUE(log_.lines().empty());
 }
 
 TEST_F(FileNotificationsTest, AReminderWithAnImpossibleDelayOrTintIsRefusedAndLogged) {

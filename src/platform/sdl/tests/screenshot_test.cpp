@@ -1,5 +1,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "fixture_scenes.hpp"
 #include "platform/sdl/offscreen_renderer.hpp"
@@ -64,6 +66,33 @@ TEST_F(Screenshot, AnUnwritableFileSaysSo) {
   const fs::path nowhere = fs::temp_directory_path() / "makeover-no-such-folder" / "shot.png";
   EXPECT_FALSE(engine::sdl::writeScreenshot(rt, sdl_testing::kFixtures, nowhere, 90, 160, error));
   EXPECT_NE(error.find(nowhere.string()), std::string::npos) << error;
+}
+
+// Run as root, a picture written over a device would replace the device.
+TEST_F(Screenshot, OnlyARegularFileOrANewNameIsWritten) {
+  engine::Runtime& rt = game.loadScene(1);
+  const fs::path folder =
+      fs::temp_directory_path() / ("makeover-shot-targets-" + std::to_string(getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder / "a folder");
+  ASSERT_EQ(mkfifo((folder / "a pipe").c_str(), 0600), 0);
+  fs::create_symlink(folder / "elsewhere.png", folder / "a link");
+  std::string error;
+  for (const char* name : {"a folder", "a pipe", "a link"}) {
+    SCOPED_TRACE(name);
+    const auto before = fs::symlink_status(folder / name).type();
+    EXPECT_FALSE(
+        engine::sdl::writeScreenshot(rt, sdl_testing::kFixtures, folder / name, 90, 160, error));
+    EXPECT_NE(error.find("something other than a regular file"), std::string::npos) << error;
+    EXPECT_EQ(fs::symlink_status(folder / name).type(), before);
+  }
+  EXPECT_TRUE(
+      engine::sdl::writeScreenshot(rt, sdl_testing::kFixtures, folder / "new.png", 90, 160, error))
+      << error;
+  EXPECT_TRUE(
+      engine::sdl::writeScreenshot(rt, sdl_testing::kFixtures, folder / "new.png", 90, 160, error))
+      << error;
+  fs::remove_all(folder);
 }
 
 }  // namespace

@@ -20,4 +20,10 @@ TEST(SdlFileReader, ReadsAWholeFileAndNamesTheReasonWhenItCannot) {
   EXPECT_NE(error.find("cannot be read"), std::string::npos) << error;
 }
 
+TEST(SdlFileReader, RefusesAFolderRatherThanReadingItAsEmpty) {
+  std::string error;
+  EXPECT_FALSE(engine::sdl::readThroughSdl(std::filesystem::temp_directory_path(), error));
+  EXPECT_NE(error.find("cannot be read"), std::string::npos) << error;
+}
+
 }  // namespace

@@ -1,0 +1,133 @@
+// The executable in driver mode as a process: how it ends, and what it leaves behind.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// `makeover --driver` on the fixture scenes, its temporary folders under `temporary`.
+class DriverProcess {
+ public:
+  explicit DriverProcess(const fs::path& temporary) {
+    int toChild[2], fromChild[2];
+    EXPECT_EQ(pipe(toChild), 0);
+    EXPECT_EQ(pipe(fromChild), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, toChild[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, fromChild[1], 1);
+    posix_spawn_file_actions_addclose(&actions, toChild[1]);
+    posix_spawn_file_actions_addclose(&actions, fromChild[0]);
+    const std::string scenes = (fs::path(MAKEOVER_SDL_FIXTURES) / "scenes").string();
+    std::vector<std::string> args = {MAKEOVER_EXECUTABLE, "--driver",           "--scenes", scenes,
+                                     "--content",         MAKEOVER_SDL_FIXTURES};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> env = {"TMPDIR=" + temporary.string(), "SDL_AUDIODRIVER=dummy"};
+    for (char** e = environ; *e; ++e) {
+      if (!std::string_view(*e).starts_with("TMPDIR=")) env.emplace_back(*e);
+    }
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    EXPECT_EQ(posix_spawn(&pid_, MAKEOVER_EXECUTABLE, &actions, nullptr, argv.data(), envp.data()),
+              0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(toChild[0]);
+    close(fromChild[1]);
+    in_ = fdopen(toChild[1], "w");
+    out_ = fdopen(fromChild[0], "r");
+  }
+  ~DriverProcess() {
+    if (in_) fclose(in_);
+    if (out_) fclose(out_);
+    if (pid_ > 0 && !waited_) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+
+  // Sends one request and returns the answer line.
+  std::string ask(const std::string& request) {
+    std::fputs((request + "\n").c_str(), in_);
+    std::fflush(in_);
+    char line[65536];
+    return std::fgets(line, sizeof line, out_) ? std::string(line) : std::string();
+  }
+  void signal(int number) { kill(pid_, number); }
+  int wait() {
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    waited_ = true;
+    return status;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  bool waited_ = false;
+  FILE* in_ = nullptr;
+  FILE* out_ = nullptr;
+};
+
+class DriverProcessTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    temporary = fs::temp_directory_path() /
+                (std::string("makeover-process-") + std::to_string(getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(temporary);
+    fs::create_directories(temporary);
+  }
+  void TearDown() override { fs::remove_all(temporary); }
+
+  std::size_t entries() const {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(temporary), {}));
+  }
+
+  fs::path temporary;
+};
+
+// Under the leak checker the exit code is also its verdict.
+TEST_F(DriverProcessTest, ARunWithAScreenshotExitsCleanAndLeavesNothing) {
+  DriverProcess driver(temporary);
+  EXPECT_NE(driver.ask(R"({"cmd": "load", "scene": 0})").find("\"ok\":true"), std::string::npos);
+  const fs::path shot = temporary / "shot.png";
+  EXPECT_NE(driver.ask(R"({"cmd": "screenshot", "file": ")" + shot.string() + R"("})")
+                .find("\"ok\":true"),
+            std::string::npos);
+  fs::remove(shot);
+  driver.ask(R"({"cmd": "quit"})");
+  const int status = driver.wait();
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(entries(), 0u);
+}
+
+TEST_F(DriverProcessTest, AStopSignalRemovesTheTemporaryDataFolderAndEndsByThatSignal) {
+  for (const int number : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(number);
+    DriverProcess driver(temporary);
+    EXPECT_NE(driver.ask(R"({"cmd": "state"})").find("\"ok\":true"), std::string::npos);
+    EXPECT_EQ(entries(), 1u) << "the run's data folder";
+    driver.signal(number);
+    const int status = driver.wait();
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    EXPECT_EQ(WTERMSIG(status), number);
+    EXPECT_EQ(entries(), 0u);
+  }
+}
+
+}  // namespace

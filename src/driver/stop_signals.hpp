@@ -1,0 +1,22 @@
+#pragma once
+// Ends a driver run cleanly on SIGTERM, SIGINT or SIGHUP. While an object of this type lives,
+// such a signal is only noted: it breaks off the wait for the next request, the run unwinds
+// as at the end of its input (which removes a temporary data folder), and endByTheSignal()
+// then ends the process by that signal, as the sender expects.
+
+namespace makeover::driver {
+
+class StopSignals {
+ public:
+  StopSignals();
+  ~StopSignals();
+  StopSignals(const StopSignals&) = delete;
+  StopSignals& operator=(const StopSignals&) = delete;
+
+  // True once one of the signals has arrived.
+  static bool received();
+  // Restores the signals' usual handling and, when one arrived, raises it again.
+  void endByTheSignal();
+};
+
+}  // namespace makeover::driver

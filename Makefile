@@ -1,5 +1,5 @@
 # Thin wrapper over scripts/install-deps and the CMake presets.
-.PHONY: deps play test asan-test bench demo format format-check clean web web-serve web-test
+.PHONY: deps play test asan-test fuzz bench demo format format-check clean web web-serve web-test
 
 deps:
 	@scripts/install-deps
@@ -29,6 +29,13 @@ asan-test: deps
 	cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan
+
+# The libFuzzer harnesses (fuzz/), side by side, FUZZ_SECONDS each (default 600).
+FUZZ_SECONDS ?= 600
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	FUZZ_SECONDS=$(FUZZ_SECONDS) fuzz/run
 
 bench: build-release
 	./build/release/bench/makeover_bench

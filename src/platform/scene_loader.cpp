@@ -88,8 +88,8 @@ class SceneBuilder {
     std::vector<GameObject*> roots;
     try {
       for (const json& o : scene["objects"]) roots.push_back(&create(o, nullptr));
-      for (auto& [obj, j] : created_) attachComponents(*obj, *j);
-      for (auto& [obj, j] : created_) resolve(*obj, *j);
+      for (const Created& c : created_) attachComponents(*c.object, *c.source, c.where);
+      for (const Created& c : created_) resolve(*c.object, *c.source, c.where);
     } catch (...) {
       discard();
       throw;
@@ -212,7 +212,7 @@ class SceneBuilder {
     if (byId_.contains(id)) fail(where, "duplicate id " + std::to_string(id));
     GameObject& o = rt_.makeObject(str(j, "name", where, ""));
     byId_[id] = &o;
-    created_.emplace_back(&o, &j);
+    created_.push_back({&o, &j, where});
     o.tag_ = str(j, "tag", where, "");
     o.activeSelf_ = boolean(j, "active", where, true);
     o.setLocalPosition(vec3(j, "position", where, {0, 0, 0}));
@@ -229,11 +229,11 @@ class SceneBuilder {
 
   void discard() {
     for (auto it = created_.rbegin(); it != created_.rend(); ++it) {
-      GameObject* o = it->first;
+      GameObject* o = it->object;
       for (auto& c : o->components_) rt_.componentDetached(*c);
       o->components_.clear();
     }
-    for (auto& [o, _] : created_) rt_.storage_.erase(o->id());
+    for (const Created& c : created_) rt_.storage_.erase(c.object->id());
     created_.clear();
   }
 
@@ -359,8 +359,7 @@ class SceneBuilder {
 
   // ---- components ----
 
-  void attachComponents(GameObject& o, const json& j) {
-    const std::string where = describe(j);
+  void attachComponents(GameObject& o, const json& j, const std::string& where) {
     for (const ComponentReader& r : kComponentReaders) {
       if (!j.contains(r.key)) continue;
       const std::string part = where + ": " + r.key;
@@ -595,8 +594,7 @@ class SceneBuilder {
 
   static const char* article(FieldType t) { return t == FieldType::Object ? "an " : "a "; }
 
-  void resolve(GameObject& o, const json& j) {
-    const std::string where = describe(j);
+  void resolve(GameObject& o, const json& j, const std::string& where) {
     if (j.contains("button") && j["button"].contains("onClick")) {
       const json& list = j["button"]["onClick"];
       if (!list.is_array()) fail(where + ": button", "\"onClick\" must be a list");
@@ -630,7 +628,13 @@ class SceneBuilder {
   std::map<std::string, ImageRef> images_;
   std::map<std::string, SoundRef> sounds_;
   std::map<std::int64_t, GameObject*> byId_;
-  std::vector<std::pair<GameObject*, const json*>> created_;
+  // Every object made so far, with its part of the file and how messages name it.
+  struct Created {
+    GameObject* object;
+    const json* source;
+    std::string where;
+  };
+  std::vector<Created> created_;
   std::size_t triggerAreas_ = 0;
 };
 

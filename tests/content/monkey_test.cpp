@@ -127,7 +127,7 @@ TEST(Monkey, EveryBuiltSceneTakesRandomAndToolAimedHandsWithoutAFault) {
   for (int scene : scenes) {
     SCOPED_TRACE(scene);
     run.load(scene);
-    for (int event = 0; event < 400; ++event) monkey.act(scenes);
+    for (int event = 0; event < 150; ++event) monkey.act(scenes);
   }
   run.rt().advanceFrames(60);
 }

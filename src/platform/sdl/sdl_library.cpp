@@ -23,9 +23,10 @@ bool showsNothing(const char* driver) {
 // Mesa's EGL vendor library and its software driver free nothing when they are unloaded,
 // which SDL's shutdown does; the leak checker cannot look into an unloaded library, so their
 // live memory would read as leaks of the program. Loaded here first, never to be unloaded,
-// they stay where the leak checker sees it. Where they are not installed this does nothing.
+// they stay where the leak checker sees it. Where they are not installed (or in the browser)
+// this does nothing.
 void keepGpuDriverLoaded() {
-  for (const char* library : {"libEGL_mesa.so.0", MAKEOVER_MESA_SOFTWARE_DRIVER}) {
+  for (const char* library : {MAKEOVER_MESA_EGL_LIBRARY, MAKEOVER_MESA_SOFTWARE_DRIVER}) {
     if (*library) dlopen(library, RTLD_NOW | RTLD_NODELETE);
   }
 }

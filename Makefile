@@ -51,7 +51,7 @@ demo: build-release
 # The content comes from the native build of WEB_NATIVE_PRESET, its pictures at WEB_ART_SCALE
 # of their size and reduced to a palette (scripts/web-content).
 WEB_CACHE := $(or $(MAKEOVER_WEB_CACHE),$(HOME)/.cache/makeover-web)
-WEB_NATIVE_PRESET ?= release
+WEB_NATIVE_PRESET ?= play
 WEB_ART_SCALE ?= 0.45
 web:
 	@scripts/install-deps --web

@@ -80,7 +80,7 @@ template <class M, class... Kinds>
 constexpr FieldType fieldTypeAmong() {
   static_assert((std::is_same_v<M, typename Kinds::value> || ...), "not a field type");
   FieldType type{};
-  ((std::is_same_v<M, typename Kinds::value> ? (type = Kinds::type, true) : false) || ...);
+  (void)((std::is_same_v<M, typename Kinds::value> ? (type = Kinds::type, true) : false) || ...);
   return type;
 }
 template <class M>

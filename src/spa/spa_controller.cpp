@@ -58,6 +58,11 @@ void SpaController::makeDraggable(engine::GameObject& tool) {
 void SpaController::pickModel(int model) {
   click->play();
   GameState::instance().chosenModel = model;
+  GameState::instance().modelPicked = true;
+  showPick(model);
+}
+
+void SpaController::showPick(int model) {
   for (engine::GameObject* mark : figureMarks->children()) mark->setActive(false);
   childOf(*figureMarks, static_cast<std::size_t>(model)).setActive(true);
   playButton->setActive(true);

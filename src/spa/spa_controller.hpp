@@ -79,6 +79,8 @@ class SpaController : public engine::Behaviour {
 
   // The selection screen's figure buttons: model 0 to 9.
   void pickModel(int model);
+  // Marks figure `model` as the one picked and shows the play button, without a sound.
+  void showPick(int model);
   void play();
 
   // The step buttons.

@@ -57,6 +57,7 @@ TEST(BuiltScenes, TheLaunchSceneShowsTheMenuAfterItsBarAndPlayOpensTheSelection)
 TEST(BuiltScenes, BackFromAModelSceneShowsTheSelectionScreenWithTheChoiceKept) {
   ContentRun run;
   makeover::GameState::instance().chosenModel = 5;
+  makeover::GameState::instance().modelPicked = true;
   run.load(8);
   run.rt().advanceSeconds(1);
   const engine::GameObject* back = run.rt().findObject("backbtn");
@@ -66,7 +67,32 @@ TEST(BuiltScenes, BackFromAModelSceneShowsTheSelectionScreenWithTheChoiceKept) {
   EXPECT_EQ(run.rt().sceneIndex(), 1);
   EXPECT_NE(run.rt().findObject("selectionscreen"), nullptr);
   EXPECT_EQ(makeover::GameState::instance().chosenModel, 5);
+  // Her figure is still marked, the only one, and play can be pressed at once.
+  const engine::GameObject* marks = run.rt().findObject("allmodels");
+  ASSERT_NE(marks, nullptr);
+  for (std::size_t i = 0; i < marks->children().size(); ++i)
+    EXPECT_EQ(marks->children()[i]->activeSelf(), i == 5) << "mark " << i;
+  const engine::GameObject* play = run.rt().findObject("playobj");
+  ASSERT_NE(play, nullptr);
+  EXPECT_TRUE(play->activeSelf());
   makeover::GameState::instance().chosenModel = 0;
+  makeover::GameState::instance().modelPicked = false;
+  EXPECT_TRUE(run.errors().empty()) << run.errors().front();
+}
+
+TEST(BuiltScenes, TheSelectionScreenMarksNothingBeforeTheFirstPick) {
+  makeover::GameState::instance().modelPicked = false;
+  ContentRun run;
+  run.load(1);
+  run.rt().step();
+  const engine::GameObject* marks = run.rt().findObject("allmodels");
+  ASSERT_NE(marks, nullptr);
+  for (const engine::GameObject* mark : marks->children()) EXPECT_FALSE(mark->activeSelf());
+  // The play button waits, hidden, beside the marks.
+  bool playHidden = false;
+  for (const engine::GameObject* child : marks->parent()->children())
+    if (child->name() == "playobj") playHidden = !child->activeSelf();
+  EXPECT_TRUE(playHidden);
   EXPECT_TRUE(run.errors().empty()) << run.errors().front();
 }
 

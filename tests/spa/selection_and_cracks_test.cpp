@@ -15,7 +15,10 @@ using testing_support::SpaScene;
 class SpaTest : public ::testing::Test {
  protected:
   void SetUp() override { keptModel = makeover::GameState::instance().chosenModel; }
-  void TearDown() override { makeover::GameState::instance().chosenModel = keptModel; }
+  void TearDown() override {
+    makeover::GameState::instance().chosenModel = keptModel;
+    makeover::GameState::instance().modelPicked = false;
+  }
 
   bool ready(engine::GameObject& button) {
     const bool interactable = button.get<engine::Button>()->interactable;

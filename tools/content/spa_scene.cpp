@@ -559,6 +559,8 @@ class SpaSceneBuilder : SceneBuilder {
         get(add(drawRoundButton("button-spa-play", Icon::Play, Colour{1, 0.31, 0.6}, 280)));
     playObj_ = &button(*selection_, "playobj", play, {0, -770}, call("playbtn"));
     playObj_->inactive().with("tween", pulseTween(1.08, 0.6));
+    // A child who comes back finds her figure still marked.
+    selection_->behaviour("KeptPick")["controller"] = controller_->id();
   }
 
   void controller() {

@@ -13,6 +13,16 @@ const Flag* find(std::span<const Flag> flags, std::string_view name) {
   return it == flags.end() ? nullptr : &*it;
 }
 
+// The whole of `text` read as a T, or nothing when it is not one.
+template <class T>
+std::optional<T> parsed(const std::string& text) {
+  T v{};
+  const char* end = text.data() + text.size();
+  const auto [stop, ec] = std::from_chars(text.data(), end, v);
+  if (ec != std::errc() || stop != end) return std::nullopt;
+  return v;
+}
+
 std::string spelled(const Flag& f) {
   std::string s(f.name);
   if (!f.valueName.empty()) s += " " + std::string(f.valueName);
@@ -66,23 +76,19 @@ std::optional<std::string> CommandLine::value(std::string_view flag) const {
 std::optional<long> CommandLine::wholeNumber(std::string_view flag, long min, long max) const {
   const auto text = value(flag);
   if (!text) return std::nullopt;
-  long v = 0;
-  const char* end = text->data() + text->size();
-  const auto [stop, ec] = std::from_chars(text->data(), end, v);
-  if (ec != std::errc() || stop != end || v < min || v > max) {
+  const std::optional<long> v = parsed<long>(*text);
+  if (!v || *v < min || *v > max) {
     throw UsageError(std::string(flag) + " must be a whole number from " + std::to_string(min) +
                      " to " + std::to_string(max) + ", not \"" + *text + "\"");
   }
-  return v;
+  return *v;
 }
 
 std::optional<double> CommandLine::number(std::string_view flag, double min, double max) const {
   const auto text = value(flag);
   if (!text) return std::nullopt;
-  double v = 0;
-  const char* end = text->data() + text->size();
-  const auto [stop, ec] = std::from_chars(text->data(), end, v);
-  if (ec != std::errc() || stop != end || !std::isfinite(v) || v < min || v > max) {
+  const std::optional<double> v = parsed<double>(*text);
+  if (!v || !std::isfinite(*v) || *v < min || *v > max) {
     auto show = [](double d) {
       std::string s = std::to_string(d);
       s.erase(s.find_last_not_of('0') + 1);
@@ -92,7 +98,7 @@ std::optional<double> CommandLine::number(std::string_view flag, double min, dou
     throw UsageError(std::string(flag) + " must be a number from " + show(min) + " to " +
                      show(max) + ", not \"" + *text + "\"");
   }
-  return v;
+  return *v;
 }
 
 std::string usage(std::string_view program, std::span<const Flag> flags) {

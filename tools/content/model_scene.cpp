@@ -712,16 +712,15 @@ class ModelSceneBuilder : SceneBuilder {
     for (const Popper& p : poppers) {
       doc_.object("popper", *confetti_)
           .at(p.at)
-          .with("particles", {{"image", confetti},
-                              {"color", p.colour},
-                              {"rate", 36},
-                              {"lifetime", 2.6},
-                              {"speed", 8.5},
-                              {"spread", 26},
-                              {"direction", p.direction},
-                              {"gravity", 5.5},
-                              {"size", 0.17},
-                              {"playing", true}});
+          .with("particles", particles(confetti, p.colour,
+                                       {.rate = 36,
+                                        .lifetime = 2.6,
+                                        .speed = 8.5,
+                                        .spread = 26,
+                                        .direction = p.direction,
+                                        .gravity = 5.5,
+                                        .size = 0.17,
+                                        .playing = true}));
     }
     Json& f = finished_->behaviour("FinishedLook");
     f["button"] = donebtn_->id();

@@ -114,6 +114,14 @@ Json sprite(const std::string& image, int order, const char* mask, bool drawn) {
   return s;
 }
 
+Json particles(const std::string& image, Json colour, const Emission& e) {
+  Json p = {{"image", image},           {"color", std::move(colour)}, {"rate", e.rate},
+            {"lifetime", e.lifetime},   {"speed", e.speed},           {"spread", e.spread},
+            {"direction", e.direction}, {"gravity", e.gravity},       {"size", e.size}};
+  if (e.playing) p["playing"] = true;
+  return p;
+}
+
 Json uiImage(const Picture& picture, bool catchesPresses) {
   Json i = {{"picture", picture.name}, {"size", picture.canvasSize()}};
   if (!catchesPresses) i["raycastTarget"] = false;

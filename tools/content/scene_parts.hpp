@@ -62,6 +62,15 @@ TopButtons addTopButtons(SceneDocument& document, SceneArt& art, SceneObject& ca
 
 // A sprite component.
 Json sprite(const std::string& image, int order, const char* mask = "None", bool drawn = true);
+// How a particle effect emits: pieces a second, how long each lives, how fast they leave, over
+// what spread around which direction (degrees), how hard they fall, how large they are, and
+// whether they start at once.
+struct Emission {
+  double rate = 0, lifetime = 0, speed = 0, spread = 0, direction = 0, gravity = 0, size = 0;
+  bool playing = false;
+};
+// A particle effect component.
+Json particles(const std::string& image, Json colour, const Emission& emission);
 // An interface image of its picture's canvas size.
 Json uiImage(const Picture& picture, bool catchesPresses);
 

@@ -331,15 +331,13 @@ class SpaSceneBuilder : SceneBuilder {
              kCrackToolRest, kTools, &crack_, false);
     crackTool_.object->rotated(kCrackToolSlant).behaviour("drag");
     sparks_ = &doc_.object("electricspark", *crackTool_.tip);
-    sparks_->with("particles", {{"image", add(drawSpark("spa-spark"))},
-                                {"color", rgba(1, 1, 1)},
-                                {"rate", 40},
-                                {"lifetime", 0.35},
-                                {"speed", 1.4},
-                                {"spread", 360},
-                                {"direction", 90},
-                                {"gravity", 0},
-                                {"size", 0.24}});
+    sparks_->with("particles", particles(add(drawSpark("spa-spark")), rgba(1, 1, 1),
+                                         {.rate = 40,
+                                          .lifetime = 0.35,
+                                          .speed = 1.4,
+                                          .spread = 360,
+                                          .direction = 90,
+                                          .size = 0.24}));
 
     // The pimple tools under their scaled parent, each with a squeeze circle round its tip.
     SceneObject& pimpleParent = doc_.object("pimpletools", *toolsRoot_);
@@ -373,15 +371,14 @@ class SpaSceneBuilder : SceneBuilder {
     trimmedHair_ = &doc_.object("hair", *toolsRoot_);
     trimmedHair_->at(band.centre().x, band.maxY + 0.2)
         .inactive()
-        .with("particles", {{"image", add(drawHairBit("spa-hair-bit"))},
-                            {"color", rgba(0.25, 0.16, 0.1)},
-                            {"rate", 30},
-                            {"lifetime", 0.8},
-                            {"speed", 0.7},
-                            {"spread", 140},
-                            {"direction", 270},
-                            {"gravity", 3},
-                            {"size", 0.07}});
+        .with("particles", particles(add(drawHairBit("spa-hair-bit")), rgba(0.25, 0.16, 0.1),
+                                     {.rate = 30,
+                                      .lifetime = 0.8,
+                                      .speed = 0.7,
+                                      .spread = 140,
+                                      .direction = 270,
+                                      .gravity = 3,
+                                      .size = 0.07}));
 
     // The lip bottle; its applicator, child 0, comes out when the bottle is opened.
     SceneObject& raised = doc_.object("raisedtools", *toolsRoot_);

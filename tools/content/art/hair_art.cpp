@@ -73,6 +73,27 @@ void strands(const Pen& pen, const Shape& hair, const Polyline& from, const Poly
   pen.endGroup();
 }
 
+// The hair behind her head: a smooth mass mirrored from its right half (given from the top
+// down), a little in her shade, lighter at `top` than at `bottom`.
+Shape backMass(const Pen& pen, const Look& l, std::vector<Point> rightHalf, double top,
+               double bottom) {
+  const Shape mass = shapeOf(closedSpline(mirrored(std::move(rightHalf)), 10));
+  pen.fill(mass, hairPaint(pen, inShade(l.colour), top, bottom));
+  return mass;
+}
+
+// Strands down both sides of `hair`: on the right between the `from` and `to` curves (given as
+// offsets from the face's centre line), on the left their mirror images.
+void bothSideStrands(const Pen& pen, const Shape& hair, const Polyline& from, const Polyline& to,
+                     int count, Colour c) {
+  for (double m : {-1.0, 1.0}) {
+    auto side = [m](const Polyline& offsets) {
+      return mapped(offsets, [m](Point p) { return at(m * p.x, p.y); });
+    };
+    strands(pen, hair, side(from), side(to), count, c);
+  }
+}
+
 // The top of the head: from one temple over the crown to the other, its lower edge the
 // hairline above the forehead.
 Ring cap(double crown, double hairline, double width) {
@@ -186,23 +207,19 @@ void longWaves(const Pen& pen, const Look& l) {
 
 // The long hair behind her shoulders.
 void longWavesBack(const Pen& pen, const Look& l) {
-  const Ring mass =
-      closedSpline(mirrored({at(0, 4.6), at(2.4, 4.1), at(3.35, 2.4), at(3.5, 0.2), at(3.45, -2.2),
-                             at(3.6, -3.6), at(3.3, -4.75), at(0, -4.75)}),
-                   10);
-  pen.fill(shapeOf(mass), hairPaint(pen, inShade(l.colour), 4.9, -4.5));
-  for (double m : {-1.0, 1.0}) {
-    strands(pen, shapeOf(mass), {at(m * 2.2, 3.6), at(m * 3.05, 1.2), at(m * 3.1, -3.8)},
-            {at(m * 2.7, 3.8), at(m * 3.5, 1.2), at(m * 3.55, -3.9)}, 6, inShade(l.colour));
-  }
+  const Shape mass = backMass(pen, l,
+                              {at(0, 4.6), at(2.4, 4.1), at(3.35, 2.4), at(3.5, 0.2),
+                               at(3.45, -2.2), at(3.6, -3.6), at(3.3, -4.75), at(0, -4.75)},
+                              4.9, -4.5);
+  bothSideStrands(pen, mass, {{2.2, 3.6}, {3.05, 1.2}, {3.1, -3.8}},
+                  {{2.7, 3.8}, {3.5, 1.2}, {3.55, -3.9}}, 6, inShade(l.colour));
 }
 
 // Two bunches tied low beside her cheeks, falling in soft waves over the shoulders.
 void pigtailsBack(const Pen& pen, const Look& l) {
-  const Ring mass = closedSpline(
-      mirrored({at(0, 4.6), at(2.3, 4.1), at(3.2, 2.4), at(3.3, 0.2), at(2.9, -1.1), at(0, -1.1)}),
-      10);
-  pen.fill(shapeOf(mass), hairPaint(pen, inShade(l.colour), 4.6, -1.1));
+  backMass(pen, l,
+           {at(0, 4.6), at(2.3, 4.1), at(3.2, 2.4), at(3.3, 0.2), at(2.9, -1.1), at(0, -1.1)}, 4.6,
+           -1.1);
 }
 
 void pigtails(const Pen& pen, const Look& l) {
@@ -276,11 +293,10 @@ void curlyPuff(const Pen& pen, const Look& l) {
 
 // A chin-length bob with straight-cut bangs; the sides fall over the ears and curl under.
 void bobBack(const Pen& pen, const Look& l) {
-  const Ring mass =
-      closedSpline(mirrored({at(0, 4.7), at(2.2, 4.3), at(3.25, 2.9), at(3.5, 0.9), at(3.4, -1.0),
-                             at(3.05, -2.25), at(2.4, -2.5), at(0, -2.3)}),
-                   10);
-  pen.fill(shapeOf(mass), hairPaint(pen, inShade(l.colour), 4.7, -2.5));
+  backMass(pen, l,
+           {at(0, 4.7), at(2.2, 4.3), at(3.25, 2.9), at(3.5, 0.9), at(3.4, -1.0), at(3.05, -2.25),
+            at(2.4, -2.5), at(0, -2.3)},
+           4.7, -2.5);
 }
 
 void bob(const Pen& pen, const Look& l) {
@@ -406,10 +422,9 @@ void braid(const Pen& pen, const Look& l, double m) {
 }
 
 void braidsBack(const Pen& pen, const Look& l) {
-  const Ring mass = closedSpline(mirrored({at(0, 4.6), at(2.3, 4.15), at(3.25, 2.5), at(3.35, 0.8),
-                                           at(3.1, -0.2), at(0, -0.2)}),
-                                 10);
-  pen.fill(shapeOf(mass), hairPaint(pen, inShade(l.colour), 4.6, 0));
+  backMass(pen, l,
+           {at(0, 4.6), at(2.3, 4.15), at(3.25, 2.5), at(3.35, 0.8), at(3.1, -0.2), at(0, -0.2)},
+           4.6, 0);
 }
 
 void braids(const Pen& pen, const Look& l) {
@@ -455,14 +470,12 @@ void topBun(const Pen& pen, const Look& l) {
 
 // Long straight hair with a centre parting, falling behind her and in front of her shoulders.
 void longStraightBack(const Pen& pen, const Look& l) {
-  const Ring mass = closedSpline(mirrored({at(0, 4.6), at(2.3, 4.2), at(3.3, 2.6), at(3.45, 0.3),
-                                           at(3.5, -2.5), at(3.55, -4.75), at(0, -4.75)}),
-                                 10);
-  pen.fill(shapeOf(mass), hairPaint(pen, inShade(l.colour), 4.6, -4.7));
-  for (double m : {-1.0, 1.0}) {
-    strands(pen, shapeOf(mass), {at(m * 2.8, 3.0), at(m * 3.1, 0.0), at(m * 3.1, -4.7)},
-            {at(m * 3.3, 3.0), at(m * 3.5, 0.0), at(m * 3.55, -4.7)}, 5, inShade(l.colour));
-  }
+  const Shape mass = backMass(pen, l,
+                              {at(0, 4.6), at(2.3, 4.2), at(3.3, 2.6), at(3.45, 0.3), at(3.5, -2.5),
+                               at(3.55, -4.75), at(0, -4.75)},
+                              4.6, -4.7);
+  bothSideStrands(pen, mass, {{2.8, 3.0}, {3.1, 0.0}, {3.1, -4.7}},
+                  {{3.3, 3.0}, {3.5, 0.0}, {3.55, -4.7}}, 5, inShade(l.colour));
 }
 
 void longStraight(const Pen& pen, const Look& l) {

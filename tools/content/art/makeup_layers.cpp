@@ -50,6 +50,31 @@ std::string vertical(Svg& svg, double x, double y0, double y1, Colour dark, Colo
   return svg.linear({x, y0}, {x, y1}, {{0, dark, opacity}, {1, light, opacity * 0.85}});
 }
 
+// Shapes filled in one colour, painted with dots along the given lines.
+LayerPlan filledAlong(std::vector<Shape> shapes, std::vector<Polyline> dotLines, Colour c,
+                      double opacity = 1) {
+  LayerPlan plan;
+  plan.painted = shapes;
+  plan.dotLines = std::move(dotLines);
+  plan.draw = [shapes = std::move(shapes), c, opacity](Svg& svg) {
+    for (const Shape& s : shapes) svg.fill(s, c, opacity);
+  };
+  return plan;
+}
+
+// Strips of colour blurred soft at their edges, painted with dots along the given lines.
+LayerPlan softAlong(std::vector<Shape> strips, std::vector<Polyline> dotLines, Colour c,
+                    double blur, double opacity) {
+  LayerPlan plan;
+  plan.painted = strips;
+  plan.dotLines = std::move(dotLines);
+  plan.draw = [strips = std::move(strips), c, blur, opacity](Svg& svg) {
+    const std::string soft = svg.blur(blur);
+    for (const Shape& s : strips) svg.fill(s, hex(c), opacity, soft);
+  };
+  return plan;
+}
+
 LayerPlan upperLidLayer(const EyePaint& e) {
   const EyeFrame frame = e.frame;
   const Point centre = e.frame.centre;
@@ -137,23 +162,16 @@ LayerPlan linerLayer(const EyePaint& e) {
 }
 
 LayerPlan waterlineLayer(const EyePaint& e) {
-  const EyeFrame frame = e.frame;
-  const Colour c0 = e.c0;
-  LayerPlan plan;
   const Polyline inner =
       portion(offsetLine(eye::lowerLid(), [](double) { return 0.026; }), 0.12, 0.92);
-  const Shape line = frame.toModel(
+  const Shape line = e.frame.toModel(
       shapeOf(ribbon(inner, [](double f) { return 0.005 + 0.018 * std::min(1.0, bump(f) * 2); })));
-  plan.painted = {line};
-  plan.dotLines = {frame.toModel(inner)};
-  plan.draw = [=](Svg& svg) { svg.fill(line, c0); };
-  return plan;
+  return filledAlong({line}, {e.frame.toModel(inner)}, e.c0);
 }
 
 LayerPlan upperLashesLayer(const EyePaint& e) {
   const EyeFrame frame = e.frame;
   const Colour c0 = e.c0;
-  LayerPlan plan;
   std::vector<Shape> lashes;
   lashes.push_back(frame.toModel(shapeOf(
       ribbon(portion(eye::upperLid(), 0.1, 1), [](double f) { return 0.012 + 0.022 * f; }))));
@@ -171,19 +189,15 @@ LayerPlan upperLashesLayer(const EyePaint& e) {
     lashes.push_back(
         frame.toModel(shapeOf(ribbon(lash, [](double f) { return 0.003 + 0.022 * (1 - f); }))));
   }
-  plan.painted = lashes;
-  plan.dotLines = {frame.toModel(
-      offsetLine(portion(eye::upperLid(), 0.2, 1.0), [](double f) { return 0.12 + 0.06 * f; }))};
-  plan.draw = [=](Svg& svg) {
-    for (const Shape& s : lashes) svg.fill(s, c0);
-  };
-  return plan;
+  return filledAlong(lashes,
+                     {frame.toModel(offsetLine(portion(eye::upperLid(), 0.2, 1.0),
+                                               [](double f) { return 0.12 + 0.06 * f; }))},
+                     c0);
 }
 
 LayerPlan lowerLashesLayer(const EyePaint& e) {
   const EyeFrame frame = e.frame;
   const Colour c0 = e.c0;
-  LayerPlan plan;
   std::vector<Shape> lashes;
   lashes.push_back(frame.toModel(shapeOf(ribbon(
       portion(eye::lowerLid(), 0.3, 0.98), [](double f) { return 0.006 + 0.012 * bump(f); }))));
@@ -200,13 +214,10 @@ LayerPlan lowerLashesLayer(const EyePaint& e) {
     lashes.push_back(
         frame.toModel(shapeOf(ribbon(lash, [](double f) { return 0.003 + 0.016 * (1 - f); }))));
   }
-  plan.painted = lashes;
-  plan.dotLines = {frame.toModel(
-      offsetLine(portion(eye::lowerLid(), 0.3, 1.0), [](double f) { return -0.05 - 0.04 * f; }))};
-  plan.draw = [=](Svg& svg) {
-    for (const Shape& s : lashes) svg.fill(s, c0);
-  };
-  return plan;
+  return filledAlong(lashes,
+                     {frame.toModel(offsetLine(portion(eye::lowerLid(), 0.3, 1.0),
+                                               [](double f) { return -0.05 - 0.04 * f; }))},
+                     c0);
 }
 
 LayerPlan browLayer(const EyePaint& e) {
@@ -293,32 +304,20 @@ LayerPlan innerCornerLayer(const EyePaint& e) {
 
 // A thin line just under the upper lashes, inside the lid.
 LayerPlan upperWaterlineLayer(const EyePaint& e) {
-  const EyeFrame frame = e.frame;
-  const Colour c0 = e.c0;
-  LayerPlan plan;
   const Polyline inner =
       portion(offsetLine(eye::upperLid(), [](double) { return -0.03; }), 0.1, 0.93);
-  const Shape line = frame.toModel(
+  const Shape line = e.frame.toModel(
       shapeOf(ribbon(inner, [](double f) { return 0.006 + 0.02 * std::min(1.0, bump(f) * 2); })));
-  plan.painted = {line};
-  plan.dotLines = {frame.toModel(inner)};
-  plan.draw = [=](Svg& svg) { svg.fill(line, c0); };
-  return plan;
+  return filledAlong({line}, {e.frame.toModel(inner)}, e.c0);
 }
 
 // A clean line along the lower lash line, outside the eye.
 LayerPlan lowerLinerLayer(const EyePaint& e) {
-  const EyeFrame frame = e.frame;
-  const Colour c0 = e.c0;
-  LayerPlan plan;
   const Polyline outside =
       portion(offsetLine(eye::lowerLid(), [](double) { return -0.035; }), 0.22, 0.99);
   const Shape line =
-      frame.toModel(shapeOf(ribbon(outside, [](double f) { return 0.01 + 0.022 * f; })));
-  plan.painted = {line};
-  plan.dotLines = {frame.toModel(outside)};
-  plan.draw = [=](Svg& svg) { svg.fill(line, c0, 0.95); };
-  return plan;
+      e.frame.toModel(shapeOf(ribbon(outside, [](double f) { return 0.01 + 0.022 * f; })));
+  return filledAlong({line}, {e.frame.toModel(outside)}, e.c0, 0.95);
 }
 
 // A smoky band hugging the upper lash line, darkest at the lashes.
@@ -405,19 +404,13 @@ LayerPlan lipsLayer(Colour c0, Colour c1, bool glitter) {
 }
 
 LayerPlan noseSidesLayer(Colour c0, Colour, bool) {
-  LayerPlan plan;
   std::vector<Shape> strips;
   for (Side side : {Side::Right, Side::Left}) {
     strips.push_back(shapeOf(ribbon(face::noseSide(side),
                                     [](double f) { return 0.025 + 0.05 * bump(f * 0.8 + 0.15); })));
   }
-  plan.painted = strips;
-  plan.dotLines = {face::noseSide(Side::Left), face::noseSide(Side::Right)};
-  plan.draw = [=](Svg& svg) {
-    const std::string soft = svg.blur(0.045);
-    for (const Shape& s : strips) svg.fill(s, hex(c0), 0.42, soft);
-  };
-  return plan;
+  return softAlong(strips, {face::noseSide(Side::Left), face::noseSide(Side::Right)}, c0, 0.045,
+                   0.42);
 }
 
 LayerPlan noseRidgeLayer(Colour c0, Colour, bool glitter) {
@@ -481,7 +474,6 @@ LayerPlan lipEdgeLayer(Colour c0, Colour, bool glitter) {
 
 // Soft darker strips under the cheekbones.
 LayerPlan cheekContourLayer(Colour c0, Colour, bool) {
-  LayerPlan plan;
   std::vector<Shape> strips;
   std::vector<Polyline> lines;
   for (Side side : {Side::Right, Side::Left}) {
@@ -493,13 +485,7 @@ LayerPlan cheekContourLayer(Colour c0, Colour, bool) {
     strips.push_back(
         shapeOf(ribbon(line, [](double f) { return 0.05 + 0.07 * bump(f * 0.8 + 0.1); })));
   }
-  plan.painted = strips;
-  plan.dotLines = lines;
-  plan.draw = [=](Svg& svg) {
-    const std::string soft = svg.blur(0.05);
-    for (const Shape& s : strips) svg.fill(s, hex(c0), 0.5, soft);
-  };
-  return plan;
+  return softAlong(strips, lines, c0, 0.05, 0.5);
 }
 
 // A rosy tip of the nose.

@@ -1,5 +1,5 @@
 # Thin wrapper over scripts/install-deps and the CMake presets.
-.PHONY: deps play test asan-test fuzz bench demo format format-check clean web web-serve web-test
+.PHONY: deps play test asan-test fuzz bench bench-engine demo format format-check clean web web-serve web-test
 
 deps:
 	@scripts/install-deps
@@ -37,9 +37,13 @@ fuzz: deps
 	cmake --build --preset fuzz
 	FUZZ_SECONDS=$(FUZZ_SECONDS) fuzz/run
 
+# Every speed and memory goal with its figure and its floor (docs/PERFORMANCE.md).
 bench: build-release
+	bench/run-goals build/release
+
+# The engine's own micro-benchmarks.
+bench-engine: build-release
 	./build/release/bench/makeover_bench
-	./build/release/bench/sdl/makeover_sdl_bench
 
 # Autoplay plays every model headless, a picture at every finished step; then each model's
 # start and finished look, and a contact sheet of the ten at the start and at the end.

@@ -57,8 +57,10 @@ std::unique_ptr<DesktopGame> DesktopGame::start(const PlayOptions& options,
   return game;
 }
 
-void DesktopGame::play() {
-  window_->runUntilClosed();
+void DesktopGame::play(std::optional<int> frames) {
+  if (!frames) return window_->runUntilClosed();
+  while (window_->presentedFrames() < static_cast<std::uint64_t>(*frames) && window_->frame()) {
+  }
 }
 
 bool DesktopGame::screenshot(const std::filesystem::path& file, double seconds,

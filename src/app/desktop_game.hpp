@@ -4,6 +4,7 @@
 // game it shows. No in-app update.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/game_run.hpp"
@@ -22,8 +23,9 @@ class DesktopGame {
   DesktopGame(const DesktopGame&) = delete;
   DesktopGame& operator=(const DesktopGame&) = delete;
 
-  // Plays until the player closes the window.
-  void play();
+  // Plays until the player closes the window, or until `frames` frames have been shown, as
+  // fast as they come.
+  void play(std::optional<int> frames = std::nullopt);
   // Plays `seconds` of frames at once, then writes the frame as a PNG file.
   bool screenshot(const std::filesystem::path& file, double seconds, std::string& error);
 

@@ -59,7 +59,7 @@ int playInWindow(const CommandLine& commandLine, const std::vector<Flag>& flags)
     }
     return 0;
   }
-  game->play();
+  game->play(options.frames);
   return 0;
 }
 

@@ -29,6 +29,7 @@ constexpr Flag kPlayFlags[] = {
     {"--at", "SECONDS", "when --screenshot takes the picture"},
     {"--scenes", "DIR", "the scene files (default: the built content's scenes)"},
     {"--content", "DIR", "the content folder for pictures, sounds and the font"},
+    {"--frames", "N", "stop once N frames have been shown, as fast as they come (benchmarks)"},
 };
 }  // namespace
 
@@ -60,6 +61,9 @@ PlayOptions playOptions(const CommandLine& cl) {
   const std::filesystem::path built(MAKEOVER_BUILT_CONTENT_DIR);
   o.contentDirectory = cl.value("--content").value_or(built.string());
   o.sceneDirectory = cl.value("--scenes").value_or((built / "scenes").string());
+  if (cl.has("--frames")) {
+    o.frames = static_cast<int>(*cl.wholeNumber("--frames", 1, 1'000'000));
+  }
   if (cl.has("--screenshot") != cl.has("--at")) {
     throw UsageError("--screenshot FILE and --at SECONDS go together");
   }

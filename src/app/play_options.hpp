@@ -24,6 +24,7 @@ struct PlayOptions {
   std::filesystem::path contentDirectory;
   std::optional<std::filesystem::path> screenshotFile;  // run headless, write it and stop
   double screenshotSeconds = 0;                         // how long to play before the shot
+  std::optional<int> frames;  // stop once this many frames have been shown (benchmarks)
 };
 
 // The flags these options come from.

@@ -116,6 +116,7 @@ AutoplayResult Autoplayer::play() {
       return result(false, "a tool painted by itself at " + stepLabel() + ": a " +
                                inQuotes(*target) + " target was stamped with no finger down");
     }
+    if (config_.afterFrame) config_.afterFrame(rt_);
     motion_.observe(rt_);
     if (watch_.observe(rt_)) {
       lastProgress_ = rt_.time();

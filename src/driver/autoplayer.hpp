@@ -22,6 +22,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <set>
@@ -51,6 +52,8 @@ struct AutoplayConfig {
   std::string doneField = "donebtn";
   std::string endingField = "endButtons";  // the ending's buttons, where the scene has an ending
   std::optional<int> pick;                 // first press the button that passes this number
+  // Called after every frame the play steps (benchmarks look at the frames as they come).
+  std::function<void(engine::Runtime&)> afterFrame;
 };
 
 struct AutoplayResult {

@@ -33,6 +33,7 @@ struct GameWindow::Parts {
   std::function<void(AppState)> appStateListener;
   std::string lastDrawError;  // logged once until it changes
   bool redraw = true;         // the window needs drawing though no step ran
+  std::uint64_t presented = 0;
 
   Parts(Log& l, std::unique_ptr<SdlLibrary> lib, std::unique_ptr<Window> w)
       : log(l), library(std::move(lib)), window(std::move(w)), frames(window->renderer(), log) {}
@@ -167,6 +168,11 @@ void GameWindow::present() {
     p.lastDrawError = error;
   }
   SDL_RenderPresent(p.window->renderer());
+  ++p.presented;
+}
+
+std::uint64_t GameWindow::presentedFrames() const {
+  return parts_->presented;
 }
 
 bool GameWindow::frame() {

@@ -7,6 +7,7 @@
 // frame(), which a platform's own loop calls again and again; runUntilClosed() is the
 // desktop's loop.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -56,6 +57,8 @@ class GameWindow {
 
   // One platform frame; false once the player has closed the window.
   bool frame();
+  // How many frames have been shown.
+  std::uint64_t presentedFrames() const;
   void runUntilClosed();
 
   // The parts of a frame, for tests and tools that step the runtime themselves.

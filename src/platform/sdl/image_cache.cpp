@@ -1,6 +1,6 @@
 #include "platform/sdl/image_cache.hpp"
 
-#include <algorithm>
+#include <iterator>
 #include <set>
 
 #include "platform/sdl/premultiplied_texture.hpp"
@@ -63,16 +63,7 @@ SDL_Texture* ImageCache::texture(const Image& image) {
   if (failures_.contains(image.file)) return nullptr;
   const std::filesystem::path path = contentDirectory_ / image.file;
   ahead_.erase(path);
-  SDL_Texture* texture = nullptr;
-  auto decoded = std::find_if(decoded_.begin(), decoded_.end(),
-                              [&](const auto& d) { return d.first == path; });
-  if (decoded != decoded_.end()) {
-    texture = keep(image.file, image.name, std::move(decoded->second));
-    decoded_.erase(decoded);
-  } else {
-    texture = keep(image.file, image.name, loader_.take(path));
-  }
-  return texture;
+  return keep(image.file, image.name, loader_.take(path));
 }
 
 void ImageCache::prepareScene(const std::vector<ImageRef>& images) {
@@ -99,27 +90,26 @@ void ImageCache::endFrame() {
   makeRoom();
   ++frame_;
   loader_.decodeOneAhead();  // a no-op where workers decode
-  for (auto& ready : loader_.takeReady()) decoded_.push_back(std::move(ready));
   const Uint64 start = SDL_GetPerformanceCounter();
   const Uint64 budget = SDL_GetPerformanceFrequency() * kUploadMilliseconds / 1000;
-  while (!decoded_.empty() && SDL_GetPerformanceCounter() - start < budget) {
-    auto [path, picture] = std::move(decoded_.front());
-    decoded_.pop_front();
+  while (SDL_GetPerformanceCounter() - start < budget) {
+    auto ready = loader_.takeNextReady();
+    if (!ready) return;
+    auto& [path, picture] = *ready;
     auto ahead = ahead_.find(path);
-    const std::size_t bytes =
-        picture.surface ? static_cast<std::size_t>(picture.surface->w) * picture.surface->h * 4 : 0;
-    if (loadedBytes_ + bytes > kAheadBytes) {
-      // The budget is spent: this and the pictures still to come load when they are shown.
-      if (picture.surface) SDL_FreeSurface(picture.surface);
-      dropAhead();
-      return;
-    }
     if (ahead == ahead_.end() || textures_.contains(ahead->second.file) || !picture.surface) {
       // Not wanted any more or loaded meanwhile; or broken, which is told when it is shown, so
       // that the log does not depend on how fast the workers were.
       if (picture.surface) SDL_FreeSurface(picture.surface);
       if (ahead != ahead_.end()) ahead_.erase(ahead);
       continue;
+    }
+    const std::size_t bytes = static_cast<std::size_t>(picture.surface->w) * picture.surface->h * 4;
+    if (loadedBytes_ + bytes > kAheadBytes) {
+      // The budget is spent: this and the pictures still to come load when they are shown.
+      SDL_FreeSurface(picture.surface);
+      dropAhead();
+      return;
     }
     const Ahead wanted = ahead->second;
     ahead_.erase(ahead);
@@ -129,10 +119,6 @@ void ImageCache::endFrame() {
 
 void ImageCache::dropAhead() {
   loader_.cancel();
-  for (auto& [path, picture] : decoded_) {
-    if (picture.surface) SDL_FreeSurface(picture.surface);
-  }
-  decoded_.clear();
   ahead_.clear();
 }
 

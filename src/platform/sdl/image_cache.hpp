@@ -14,7 +14,6 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -82,8 +81,7 @@ class ImageCache {
   struct Ahead {
     std::string file, name;
   };
-  std::map<std::filesystem::path, Ahead> ahead_;                          // by path: decoded ahead
-  std::deque<std::pair<std::filesystem::path, DecodedPicture>> decoded_;  // to make textures of
+  std::map<std::filesystem::path, Ahead> ahead_;  // by path: decoded ahead
   std::size_t loadedBytes_ = 0;
   std::uint64_t frame_ = 0;
   std::uint64_t releases_ = 0;

@@ -9,7 +9,12 @@ namespace engine::sdl {
 
 namespace {
 
-void freeAll(std::vector<std::pair<std::filesystem::path, DecodedPicture>>& pictures) {
+std::size_t bytesOf(const DecodedPicture& picture) {
+  return picture.surface ? static_cast<std::size_t>(picture.surface->pitch) * picture.surface->h
+                         : 0;
+}
+
+void freeAll(std::deque<std::pair<std::filesystem::path, DecodedPicture>>& pictures) {
   for (auto& [file, picture] : pictures) {
     if (picture.surface) SDL_FreeSurface(picture.surface);
   }
@@ -68,7 +73,7 @@ int PictureLoader::defaultWorkers() {
 #endif
 }
 
-PictureLoader::PictureLoader(int workers) {
+PictureLoader::PictureLoader(int workers, std::size_t readyBytes) : readyLimit_(readyBytes) {
   for (int i = 0; i < workers; ++i) workers_.emplace_back([this] { work(); });
 }
 
@@ -96,24 +101,37 @@ void PictureLoader::ask(const std::vector<std::filesystem::path>& files) {
   wake_.notify_all();
 }
 
+void PictureLoader::keepReady(std::filesystem::path file, DecodedPicture picture) {
+  readyBytes_ += bytesOf(picture);
+  ready_.emplace_back(std::move(file), std::move(picture));
+}
+
+DecodedPicture PictureLoader::handOut(
+    std::deque<std::pair<std::filesystem::path, DecodedPicture>>::iterator it) {
+  DecodedPicture picture = std::move(it->second);
+  readyBytes_ -= bytesOf(picture);
+  ready_.erase(it);
+  wake_.notify_all();  // there may be room to decode ahead again
+  return picture;
+}
+
 DecodedPicture PictureLoader::take(const std::filesystem::path& file) {
   std::unique_lock lock(mutex_);
   done_.wait(lock, [&] { return !busy_.contains(file); });
   auto it =
       std::find_if(ready_.begin(), ready_.end(), [&](const auto& r) { return r.first == file; });
-  if (it != ready_.end()) {
-    DecodedPicture picture = std::move(it->second);
-    ready_.erase(it);
-    return picture;
-  }
+  if (it != ready_.end()) return handOut(it);
   std::erase(queue_, file);
   lock.unlock();
   return decodePicture(file);
 }
 
-std::vector<std::pair<std::filesystem::path, DecodedPicture>> PictureLoader::takeReady() {
+std::optional<std::pair<std::filesystem::path, DecodedPicture>> PictureLoader::takeNextReady() {
   std::lock_guard lock(mutex_);
-  return std::exchange(ready_, {});
+  if (ready_.empty()) return std::nullopt;
+  std::filesystem::path file = ready_.front().first;
+  DecodedPicture picture = handOut(ready_.begin());
+  return std::make_pair(std::move(file), std::move(picture));
 }
 
 void PictureLoader::cancel() {
@@ -122,6 +140,7 @@ void PictureLoader::cancel() {
   // Pictures being decoded land in ready_ and are freed with it.
   done_.wait(lock, [&] { return busy_.empty(); });
   freeAll(ready_);
+  readyBytes_ = 0;
 }
 
 bool PictureLoader::decodeOneAhead() {
@@ -129,20 +148,20 @@ bool PictureLoader::decodeOneAhead() {
   std::filesystem::path file;
   {
     std::lock_guard lock(mutex_);
-    if (queue_.empty()) return false;
+    if (queue_.empty() || readyBytes_ >= readyLimit_) return false;
     file = queue_.front();
     queue_.pop_front();
   }
   DecodedPicture picture = decodePicture(file);
   std::lock_guard lock(mutex_);
-  ready_.emplace_back(file, std::move(picture));
+  keepReady(std::move(file), std::move(picture));
   return true;
 }
 
 void PictureLoader::work() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+    wake_.wait(lock, [&] { return stopping_ || (!queue_.empty() && readyBytes_ < readyLimit_); });
     if (stopping_) {
       // SDL keeps its error text per thread; a thread SDL did not start frees it itself.
       SDL_TLSCleanup();
@@ -155,7 +174,7 @@ void PictureLoader::work() {
     DecodedPicture picture = decodePicture(file);
     lock.lock();
     busy_.erase(file);
-    ready_.emplace_back(std::move(file), std::move(picture));
+    keepReady(std::move(file), std::move(picture));
     done_.notify_all();
   }
 }

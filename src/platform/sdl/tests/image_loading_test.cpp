@@ -49,7 +49,8 @@ TEST(PictureLoader, GivesEveryPictureAskedForPremultipliedWithOrWithoutWorkers) 
     std::size_t ready = 0;
     for (int round = 0; round < 1000 && ready < files.size() - 1; ++round) {
       loader.decodeOneAhead();
-      for (auto& [file, picture] : loader.takeReady()) {
+      while (auto next = loader.takeNextReady()) {
+        auto& [file, picture] = *next;
         EXPECT_NE(file, fileOf("face"));
         ASSERT_TRUE(picture.surface) << file << ": " << picture.error;
         SDL_FreeSurface(picture.surface);
@@ -59,6 +60,26 @@ TEST(PictureLoader, GivesEveryPictureAskedForPremultipliedWithOrWithoutWorkers) 
     }
     EXPECT_EQ(ready, files.size() - 1) << workers << " workers";
   }
+}
+
+TEST(PictureLoader, DecodesAheadOnlyWhileWhatIsNotTakenStaysWithinItsBytes) {
+  // One byte: the worker decodes one picture, then waits until it is taken.
+  PictureLoader loader(1, 1);
+  std::vector<std::filesystem::path> files;
+  for (const char* name : kPictures) files.push_back(fileOf(name));
+  loader.ask(files);
+  std::size_t taken = 0;
+  for (int round = 0; round < 1000 && taken < files.size(); ++round) {
+    SDL_Delay(5);
+    std::size_t ready = 0;
+    while (auto next = loader.takeNextReady()) {
+      SDL_FreeSurface(next->second.surface);
+      ++ready;
+    }
+    EXPECT_LE(ready, 2u) << "decoded ahead beyond the bytes allowed";
+    taken += ready;
+  }
+  EXPECT_EQ(taken, files.size());
 }
 
 TEST(PictureLoader, MultipliesEachColourByItsAlpha) {
@@ -91,7 +112,7 @@ TEST(PictureLoader, SaysWhyAFileIsNoPicture) {
   const DecodedPicture missing = loader.take("/no/such/picture.png");
   EXPECT_NE(missing.error.find("cannot be read"), std::string::npos) << missing.error;
   loader.cancel();  // nothing left behind
-  EXPECT_TRUE(loader.takeReady().empty());
+  EXPECT_FALSE(loader.takeNextReady());
 }
 
 TEST(ImageCache, LoadsTheScenesPicturesAheadAsFramesEndAndLetsGoOfTheOldScenes) {

@@ -38,6 +38,16 @@ class Lifecycle : public ::testing::Test {
     Spy::journal = &journal;
     engine.registry.add<Spy>("Spy").method("ping", &Spy::ping);
   }
+  // Spies on objects "a" and "b", past their first frame, with a clean journal.
+  Runtime& loadTwoSpies() {
+    Runtime& rt = engine.load([](Runtime& r) {
+      r.createObject("a").add<Spy>().label = "a";
+      r.createObject("b").add<Spy>().label = "b";
+    });
+    rt.step();
+    journal.clear();
+    return rt;
+  }
   std::vector<std::string> journal;
   testing_support::Engine engine;
 };
@@ -141,12 +151,7 @@ TEST_F(Lifecycle, LookupsSeeOnlyActiveObjectsAndCompareExactly) {
 }
 
 TEST_F(Lifecycle, TimedCallsFireWhileInactiveAndDieWithTheBehaviour) {
-  Runtime& rt = engine.load([](Runtime& r) {
-    r.createObject("a").add<Spy>().label = "a";
-    r.createObject("b").add<Spy>().label = "b";
-  });
-  rt.step();
-  journal.clear();
+  Runtime& rt = loadTwoSpies();
   GameObject* a = rt.findObject("a");
   GameObject* b = rt.findObject("b");
   a->get<Spy>()->invoke("ping", 1.0);
@@ -161,12 +166,7 @@ TEST_F(Lifecycle, TimedCallsFireWhileInactiveAndDieWithTheBehaviour) {
 }
 
 TEST_F(Lifecycle, SequencesWaitAndStopWhenTheObjectIsDeactivated) {
-  Runtime& rt = engine.load([](Runtime& r) {
-    r.createObject("a").add<Spy>().label = "a";
-    r.createObject("b").add<Spy>().label = "b";
-  });
-  rt.step();
-  journal.clear();
+  Runtime& rt = loadTwoSpies();
   Spy* a = rt.findObject("a")->get<Spy>();
   Spy* b = rt.findObject("b")->get<Spy>();
   a->startSequence(a->waitTwice());

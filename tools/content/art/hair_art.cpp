@@ -82,15 +82,27 @@ Shape backMass(const Pen& pen, const Look& l, std::vector<Point> rightHalf, doub
   return mass;
 }
 
+// Offsets from the face's centre line as points on her right (m = 1) or left (m = -1).
+Polyline onSide(double m, const Polyline& offsets) {
+  return mapped(offsets, [m](Point p) { return at(m * p.x, p.y); });
+}
+
 // Strands down both sides of `hair`: on the right between the `from` and `to` curves (given as
 // offsets from the face's centre line), on the left their mirror images.
 void bothSideStrands(const Pen& pen, const Shape& hair, const Polyline& from, const Polyline& to,
                      int count, Colour c) {
+  for (double m : {-1.0, 1.0}) strands(pen, hair, onSide(m, from), onSide(m, to), count, c);
+}
+
+// A lock of hair down each side of her face, outlined, with strands along it: the right one's
+// outline and strand curves are given as offsets from the face's centre line, the left one
+// mirrors them.
+void sideLocks(const Pen& pen, const Look& l, const std::string& paint, Colour line,
+               const Polyline& outline, const Polyline& from, const Polyline& to, int count) {
   for (double m : {-1.0, 1.0}) {
-    auto side = [m](const Polyline& offsets) {
-      return mapped(offsets, [m](Point p) { return at(m * p.x, p.y); });
-    };
-    strands(pen, hair, side(from), side(to), count, c);
+    const Shape lock = shapeOf(closedSpline(onSide(m, outline), 10));
+    pen.fillOutlined(lock, paint, line, kLine);
+    strands(pen, lock, onSide(m, from), onSide(m, to), count, l.colour);
   }
 }
 
@@ -302,16 +314,19 @@ void bobBack(const Pen& pen, const Look& l) {
 void bob(const Pen& pen, const Look& l) {
   const Colour line = darker(l.colour, 0.4);
   const std::string paint = hairPaint(pen, l.colour, 4.8, -2.4);
-  for (double m : {-1.0, 1.0}) {
-    const Ring side =
-        closedSpline({at(m * 2.5, 2.7), at(m * 3.3, 2.35), at(m * 3.5, 0.8), at(m * 3.4, -1.0),
-                      at(m * 3.05, -2.25), at(m * 2.55, -2.5), at(m * 2.25, -2.2),
-                      at(m * 2.6, -1.8), at(m * 2.76, -0.7), at(m * 2.82, 0.6), at(m * 2.78, 1.8)},
-                     10);
-    pen.fillOutlined(shapeOf(side), paint, line, kLine);
-    strands(pen, shapeOf(side), {at(m * 2.7, 2.6), at(m * 2.85, 0.4), at(m * 2.45, -2.2)},
-            {at(m * 3.35, 2.3), at(m * 3.5, 0.4), at(m * 3.0, -2.3)}, 7, l.colour);
-  }
+  sideLocks(pen, l, paint, line,
+            {{2.5, 2.7},
+             {3.3, 2.35},
+             {3.5, 0.8},
+             {3.4, -1.0},
+             {3.05, -2.25},
+             {2.55, -2.5},
+             {2.25, -2.2},
+             {2.6, -1.8},
+             {2.76, -0.7},
+             {2.82, 0.6},
+             {2.78, 1.8}},
+            {{2.7, 2.6}, {2.85, 0.4}, {2.45, -2.2}}, {{3.35, 2.3}, {3.5, 0.4}, {3.0, -2.3}}, 7);
   const Shape top = shapeOf(cap(4.7, 2.7, 1.0));
   pen.fillOutlined(top, paint, line, kLine);
   capStrands(pen, top, 4.7, l.colour);
@@ -481,16 +496,19 @@ void longStraightBack(const Pen& pen, const Look& l) {
 void longStraight(const Pen& pen, const Look& l) {
   const Colour line = darker(l.colour, 0.4);
   const std::string paint = hairPaint(pen, l.colour, 4.9, -4.7);
-  for (double m : {-1.0, 1.0}) {
-    const Ring curtain =
-        closedSpline({at(m * 2.7, 2.6), at(m * 3.3, 2.3), at(m * 3.45, 0.2), at(m * 3.4, -2.4),
-                      at(m * 3.2, -4.7), at(m * 2.3, -4.7), at(m * 2.4, -3.4), at(m * 2.55, -2.0),
-                      at(m * 2.72, -1.0), at(m * 2.82, 0.2), at(m * 2.8, 1.8)},
-                     10);
-    pen.fillOutlined(shapeOf(curtain), paint, line, kLine);
-    strands(pen, shapeOf(curtain), {at(m * 2.8, 2.4), at(m * 2.8, 0.0), at(m * 2.35, -4.7)},
-            {at(m * 3.3, 2.3), at(m * 3.45, 0.0), at(m * 3.2, -4.7)}, 8, l.colour);
-  }
+  sideLocks(pen, l, paint, line,
+            {{2.7, 2.6},
+             {3.3, 2.3},
+             {3.45, 0.2},
+             {3.4, -2.4},
+             {3.2, -4.7},
+             {2.3, -4.7},
+             {2.4, -3.4},
+             {2.55, -2.0},
+             {2.72, -1.0},
+             {2.82, 0.2},
+             {2.8, 1.8}},
+            {{2.8, 2.4}, {2.8, 0.0}, {2.35, -4.7}}, {{3.3, 2.3}, {3.45, 0.0}, {3.2, -4.7}}, 8);
   const Shape top = shapeOf(cap(4.75, 3.0, 1.0));
   pen.fillOutlined(top, paint, line, kLine);
   capStrands(pen, top, 4.75, l.colour, 16);

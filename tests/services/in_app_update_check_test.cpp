@@ -5,22 +5,14 @@
 #include <memory>
 
 #include "platform/runtime.hpp"
-#include "services/service_classes.hpp"
-#include "support/engine_fixture.hpp"
+#include "services/once_per_run_fixture.hpp"
 
 namespace {
 
 using makeover::InAppUpdateCheck;
 
-class InAppUpdateTest : public ::testing::Test {
+class InAppUpdateTest : public testing_support::OncePerRunTest<InAppUpdateCheck> {
  protected:
-  void SetUp() override {
-    InAppUpdateCheck::resetRunForTesting();
-    makeover::registerServiceClasses(engine.registry);
-  }
-  void TearDown() override { InAppUpdateCheck::resetRunForTesting(); }
-
-  engine::Runtime& rt() { return *engine.runtime; }
   engine::ScriptedUpdate& store() { return engine.services.update(); }
   void loadUpdater(int index = 0) {
     engine.load([](engine::Runtime& r) { r.createObject("update").add<InAppUpdateCheck>(); },
@@ -29,8 +21,6 @@ class InAppUpdateTest : public ::testing::Test {
   void pressButton() {
     rt().callMethod(*rt().findObject("update"), "inAppUpdateM", "CheckForUpdatebutonFunc", {});
   }
-
-  testing_support::Engine engine;
 };
 
 TEST_F(InAppUpdateTest, StartsTheImmediateUpdateOnlyWhenOneIsAvailableAndAllowed) {

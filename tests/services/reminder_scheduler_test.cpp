@@ -9,8 +9,7 @@
 #include <vector>
 
 #include "platform/runtime.hpp"
-#include "services/service_classes.hpp"
-#include "support/engine_fixture.hpp"
+#include "services/once_per_run_fixture.hpp"
 
 namespace {
 
@@ -22,15 +21,8 @@ std::chrono::sys_seconds at(const char* text) {
   return clock.nowLocal();
 }
 
-class ReminderSchedulerTest : public ::testing::Test {
+class ReminderSchedulerTest : public testing_support::OncePerRunTest<ReminderScheduler> {
  protected:
-  void SetUp() override {
-    ReminderScheduler::resetRunForTesting();
-    makeover::registerServiceClasses(engine.registry);
-  }
-  void TearDown() override { ReminderScheduler::resetRunForTesting(); }
-
-  engine::Runtime& rt() { return *engine.runtime; }
   engine::ScriptedNotifications& notifications() { return engine.services.notifications(); }
 
   ReminderScheduler& loadReminders(std::vector<std::string> titles, std::vector<std::string> texts,
@@ -46,8 +38,6 @@ class ReminderSchedulerTest : public ::testing::Test {
         index);
     return *made;
   }
-
-  testing_support::Engine engine;
 };
 
 TEST_F(ReminderSchedulerTest, TheRemindersFallMinutesAheadAndADayAheadAndTheSecondIsLogged) {

@@ -28,11 +28,17 @@ std::string cloth(const Pen& pen, Colour c) {
                     {{0, lighter(c, 0.2)}, {0.5, c}, {1, darker(c, 0.15)}});
 }
 
+// The garment below `neckline`, drawn in the look's cloth and outlined.
+Shape dressed(const Pen& pen, const Look& l, const Polyline& neckline) {
+  const Shape shape = shapeOf(garment(neckline));
+  pen.fillOutlined(shape, cloth(pen, l.colour), darker(l.colour, 0.4), kLine);
+  return shape;
+}
+
 void tee(const Pen& pen, const Look& l) {
   const Polyline neck =
       spline({at(-0.95, -3.4), at(-0.6, -3.85), at(0, -3.98), at(0.6, -3.85), at(0.95, -3.4)}, 10);
-  const Shape top = shapeOf(garment(neck));
-  pen.fillOutlined(top, cloth(pen, l.colour), darker(l.colour, 0.4), kLine);
+  dressed(pen, l, neck);
   pen.stroke(offsetLine(neck, [](double) { return -0.09; }), l.accent, 0.07, 0.9);
   pen.fillOutlined(shapeOf(heart(at(1.2, -4.7), 0.4)), l.accent, darker(l.colour, 0.3), 0.025);
 }
@@ -56,8 +62,7 @@ void gown(const Pen& pen, const Look& l) {
 void princess(const Pen& pen, const Look& l) {
   const Polyline neck =
       spline({at(-1.3, -3.7), at(-1.2, -4.15), at(0, -4.2), at(1.2, -4.15), at(1.3, -3.7)}, 10);
-  const Shape dress = shapeOf(garment(neck));
-  pen.fillOutlined(dress, cloth(pen, l.colour), darker(l.colour, 0.4), kLine);
+  dressed(pen, l, neck);
   // Puffed sleeves over the shoulders.
   for (double m : {-1.0, 1.0}) {
     const Shape sleeve = shapeOf(ellipse(at(m * 2.7, -4.35), 0.85, 0.62, 36));
@@ -78,8 +83,7 @@ void princess(const Pen& pen, const Look& l) {
 void starTop(const Pen& pen, const Look& l) {
   const Polyline neck = spline(
       {at(-0.9, -3.45), at(-0.35, -3.95), at(0, -4.25), at(0.35, -3.95), at(0.9, -3.45)}, 10);
-  const Shape top = shapeOf(garment(neck));
-  pen.fillOutlined(top, cloth(pen, l.colour), darker(l.colour, 0.4), kLine);
+  dressed(pen, l, neck);
   pen.stroke(offsetLine(neck, [](double) { return -0.08; }), lighter(l.colour, 0.5), 0.07, 0.9);
   pen.fillOutlined(shapeOf(star(at(0.95, -4.75), 0.5, 0.23, 5, 95)), l.accent,
                    darker(l.accent, 0.35), 0.03);
@@ -92,8 +96,7 @@ void starTop(const Pen& pen, const Look& l) {
 void ruffle(const Pen& pen, const Look& l) {
   const Polyline neck =
       spline({at(-1.0, -3.42), at(-0.65, -3.9), at(0, -4.02), at(0.65, -3.9), at(1.0, -3.42)}, 10);
-  const Shape top = shapeOf(garment(neck));
-  pen.fillOutlined(top, cloth(pen, l.colour), darker(l.colour, 0.4), kLine);
+  dressed(pen, l, neck);
   const Polyline collar = offsetLine(neck, [](double) { return -0.18; });
   const double total = length(collar);
   for (int i = 0; i < 9; ++i) {
@@ -111,8 +114,7 @@ void ruffle(const Pen& pen, const Look& l) {
 void sailor(const Pen& pen, const Look& l) {
   const Polyline neck =
       spline({at(-0.95, -3.4), at(-0.5, -3.95), at(0, -4.4), at(0.5, -3.95), at(0.95, -3.4)}, 10);
-  const Shape top = shapeOf(garment(neck));
-  pen.fillOutlined(top, cloth(pen, l.colour), darker(l.colour, 0.4), kLine);
+  dressed(pen, l, neck);
   for (double m : {-1.0, 1.0}) {
     const Ring flap = closedSpline({at(m * 0.95, -3.4), at(m * 2.3, -3.95), at(m * 2.1, -4.55),
                                     at(m * 0.2, -4.55), at(m * 0.55, -4.0)},

@@ -45,8 +45,12 @@ Vec2 halfSize(const Image& image) {
 
 }  // namespace
 
-FrameRenderer::FrameRenderer(SDL_Renderer* renderer, Log& log)
-    : renderer_(renderer), images_(renderer, log), texts_(renderer, log), masks_(renderer) {}
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer, Log& log, PictureLoading loading)
+    : renderer_(renderer),
+      images_(renderer, log),
+      texts_(renderer, log),
+      masks_(renderer),
+      loading_(loading) {}
 
 void FrameRenderer::setContentDirectory(const std::filesystem::path& directory) {
   images_.setContentDirectory(directory);
@@ -73,8 +77,10 @@ bool FrameRenderer::draw(Runtime& runtime, SDL_Texture* target, int width, int h
   if (runtime.sceneIndex() != preparedScene_) {
     // What this frame shows is decoded first, then everything else the scene may show.
     std::vector<ImageRef> images = contents.images();
-    const std::vector<ImageRef> rest = sceneAssets(runtime).images;
-    images.insert(images.end(), rest.begin(), rest.end());
+    if (loading_ == PictureLoading::AheadOfUse) {
+      const std::vector<ImageRef> rest = sceneAssets(runtime).images;
+      images.insert(images.end(), rest.begin(), rest.end());
+    }
     images_.prepareScene(images);
     preparedScene_ = runtime.sceneIndex();
   }

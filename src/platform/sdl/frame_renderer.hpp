@@ -28,9 +28,14 @@ namespace engine::sdl {
 
 struct FrameContents;
 
+// Frames that follow one another (a window) decode a new scene's other pictures ahead; frames
+// drawn now and then (screenshots, photos) load only what each shows.
+enum class PictureLoading { AheadOfUse, WhenShown };
+
 class FrameRenderer {
  public:
-  FrameRenderer(SDL_Renderer* renderer, Log& log);
+  FrameRenderer(SDL_Renderer* renderer, Log& log,
+                PictureLoading loading = PictureLoading::AheadOfUse);
 
   // Where image files and the font are found.
   void setContentDirectory(const std::filesystem::path& directory);
@@ -53,6 +58,7 @@ class FrameRenderer {
   ImageCache images_;
   TextCache texts_;
   MaskCompositor masks_;
+  PictureLoading loading_;
   int preparedScene_ = -1;
   std::uint64_t releasesSeen_ = 0;
   std::vector<std::string> missing_;

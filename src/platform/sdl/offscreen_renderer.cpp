@@ -14,7 +14,9 @@ struct OffscreenRenderer::Parts {
   FrameRenderer frames;
 
   Parts(Log& log, std::unique_ptr<SdlLibrary> lib, std::unique_ptr<Window> w)
-      : library(std::move(lib)), window(std::move(w)), frames(window->renderer(), log) {}
+      : library(std::move(lib)),
+        window(std::move(w)),
+        frames(window->renderer(), log, PictureLoading::WhenShown) {}
 };
 
 std::unique_ptr<OffscreenRenderer> OffscreenRenderer::open(Log& log, std::string& error) {

@@ -1,9 +1,12 @@
 #include "driver/driver.hpp"
 
+#include <array>
 #include <cmath>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "driver/object_record.hpp"
 #include "driver/quoting.hpp"
@@ -63,6 +66,18 @@ const engine::Behaviour* behaviourNamed(const engine::GameObject& o, std::string
     if (componentName(*b, registry) == className) return b;
   }
   return nullptr;
+}
+
+// A script section's three flags, each unset when the script leaves it (or the section) out;
+// the section may hold no other key.
+std::array<std::optional<bool>, 3> sectionFlags(const Arguments& a, std::string_view section,
+                                                const std::array<std::string_view, 3>& keys) {
+  std::array<std::optional<bool>, 3> flags;
+  if (!a.has(section)) return flags;
+  const Arguments flagSection = a.section(section);
+  flagSection.allowOnly({keys[0], keys[1], keys[2]});
+  for (std::size_t i = 0; i < keys.size(); ++i) flags[i] = flagSection.optionalFlag(keys[i]);
+  return flags;
 }
 
 }  // namespace
@@ -261,21 +276,10 @@ Json Driver::services(const Arguments& a) {
 Json Driver::script(const Arguments& a) {
   a.allowOnly({"ads", "update", "now"});
   // Everything is read before anything changes, so a refused script changes nothing.
-  std::optional<bool> initialized, rewarded, appOpenReady, available, immediateAllowed, infoFails;
-  if (a.has("ads")) {
-    const Arguments ads = a.section("ads");
-    ads.allowOnly({"initialized", "rewarded", "appOpenReady"});
-    initialized = ads.optionalFlag("initialized");
-    rewarded = ads.optionalFlag("rewarded");
-    appOpenReady = ads.optionalFlag("appOpenReady");
-  }
-  if (a.has("update")) {
-    const Arguments update = a.section("update");
-    update.allowOnly({"available", "immediateAllowed", "infoFails"});
-    available = update.optionalFlag("available");
-    immediateAllowed = update.optionalFlag("immediateAllowed");
-    infoFails = update.optionalFlag("infoFails");
-  }
+  const auto [initialized, rewarded, appOpenReady] =
+      sectionFlags(a, "ads", {"initialized", "rewarded", "appOpenReady"});
+  const auto [available, immediateAllowed, infoFails] =
+      sectionFlags(a, "update", {"available", "immediateAllowed", "infoFails"});
   std::optional<engine::FixedWallClock> clock;
   if (a.has("now")) {
     clock.emplace();

@@ -146,8 +146,7 @@ class FoundationSceneBuilder : SceneBuilder {
   // second copy of her face that covers the uneven patches under it, so the swap dresses it too.
   void portrait() {
     room_ = art_.add(drawBackground(f_.name + "-room", f_.room, where("room")));
-    bg_->with("sprite", sprite(room_, kBackground));
-    bg_->behaviour("strechSprite")["KeepAspectRatio"] = true;
+    backdrop(*bg_, room_, kBackground);
 
     addAllPortraitParts(art_, f_.models);
     auto part = [&](PortraitPart p, SceneObject& parent, Point at, int order,

@@ -187,8 +187,7 @@ class ModelSceneBuilder : SceneBuilder {
         art_.add(drawBackground(name("room"), m_.model.room, m_.model.where("backgrounds.room")));
     festive_ = art_.add(
         drawBackground(name("festive"), m_.model.festive, m_.model.where("backgrounds.festive")));
-    bg_->with("sprite", sprite(room, kBackground));
-    bg_->behaviour("strechSprite")["KeepAspectRatio"] = true;
+    backdrop(*bg_, room, kBackground);
 
     // Child 0 of the model holds the two lens targets, the irises she wears.
     SceneObject& eyes = doc_.object("eyes", *model_);

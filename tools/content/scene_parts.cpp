@@ -114,6 +114,11 @@ Json sprite(const std::string& image, int order, const char* mask, bool drawn) {
   return s;
 }
 
+void backdrop(SceneObject& object, const std::string& image, int order) {
+  object.with("sprite", sprite(image, order));
+  object.behaviour("strechSprite")["KeepAspectRatio"] = true;
+}
+
 Json particles(const std::string& image, Json colour, const Emission& e) {
   Json p = {{"image", image},           {"color", std::move(colour)}, {"rate", e.rate},
             {"lifetime", e.lifetime},   {"speed", e.speed},           {"spread", e.spread},

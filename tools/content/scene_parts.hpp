@@ -69,6 +69,9 @@ struct Emission {
   double rate = 0, lifetime = 0, speed = 0, spread = 0, direction = 0, gravity = 0, size = 0;
   bool playing = false;
 };
+// Makes `object` the scene's backdrop: a sprite of `image` stretched over the whole screen,
+// keeping its aspect ratio.
+void backdrop(SceneObject& object, const std::string& image, int order);
 // A particle effect component.
 Json particles(const std::string& image, Json colour, const Emission& emission);
 // An interface image of its picture's canvas size.

@@ -119,9 +119,7 @@ class SpaSceneBuilder : SceneBuilder {
 
   // The spa portrait in model 0's pictures, with every model's waiting to be worn.
   void portrait() {
-    bg_->with("sprite", sprite(add(drawBackground(s_.name + "-room", s_.room, where_ + "room: ")),
-                               kBackground));
-    bg_->behaviour("strechSprite")["KeepAspectRatio"] = true;
+    backdrop(*bg_, add(drawBackground(s_.name + "-room", s_.room, where_ + "room: ")), kBackground);
     addAllPortraitParts(art_, models_);
     const PortraitOrders orders;
     auto part = [&](PortraitPart p, SceneObject& parent) -> SceneObject& {

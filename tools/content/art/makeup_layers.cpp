@@ -76,70 +76,59 @@ LayerPlan softAlong(std::vector<Shape> strips, std::vector<Polyline> dotLines, C
 }
 
 LayerPlan upperLidLayer(const EyePaint& e) {
-  const EyeFrame frame = e.frame;
   const Point centre = e.frame.centre;
-  const Colour c0 = e.c0, c1 = e.c1;
-  const bool glitter = e.glitter;
   LayerPlan plan;
-  const Shape lid = frame.toModel(shapeOf(between(eye::upperLid(), eye::crease())));
-  const Shape lashLine = frame.toModel(shapeOf(ribbon(
+  const Shape lid = e.frame.toModel(shapeOf(between(eye::upperLid(), eye::crease())));
+  const Shape lashLine = e.frame.toModel(shapeOf(ribbon(
       portion(eye::upperLid(), 0.04, 1), [](double f) { return 0.02 + 0.04 * bump(f * 0.9); })));
   plan.painted = {lid};
   plan.dotArea = {lid};
   plan.draw = [=](Svg& svg) {
-    svg.fill(lid, vertical(svg, centre.x, centre.y + 0.32, centre.y + 0.72, c0, c1, 0.94));
-    svg.fill(lashLine, darker(c0, 0.15), 0.55);
-    if (glitter) drawSparkles(svg, {lid}, 0.045, 9, 11);
+    svg.fill(lid, vertical(svg, centre.x, centre.y + 0.32, centre.y + 0.72, e.c0, e.c1, 0.94));
+    svg.fill(lashLine, darker(e.c0, 0.15), 0.55);
+    if (e.glitter) drawSparkles(svg, {lid}, 0.045, 9, 11);
   };
   return plan;
 }
 
 LayerPlan browBoneLayer(const EyePaint& e) {
-  const EyeFrame frame = e.frame;
-  const Colour c0 = e.c0;
-  const bool glitter = e.glitter;
   LayerPlan plan;
-  const Shape band = frame.toModel(
+  const Shape band = e.frame.toModel(
       shapeOf(ribbon(eye::browBoneLine(), [](double f) { return 0.02 + 0.075 * bump(f); })));
   plan.painted = {band};
-  plan.dotLines = {frame.toModel(eye::browBoneLine())};
+  plan.dotLines = {e.frame.toModel(eye::browBoneLine())};
   plan.draw = [=](Svg& svg) {
-    svg.fill(band, c0, 0.92);
-    svg.fill(frame.toModel(shapeOf(ribbon(portion(eye::browBoneLine(), 0.15, 0.85),
-                                          [](double f) { return 0.012 + 0.02 * bump(f); }))),
+    svg.fill(band, e.c0, 0.92);
+    svg.fill(e.frame.toModel(shapeOf(ribbon(portion(eye::browBoneLine(), 0.15, 0.85),
+                                            [](double f) { return 0.012 + 0.02 * bump(f); }))),
              kWhite, 0.7);
-    if (glitter) drawSparkles(svg, {band}, 0.04, 8, 23);
+    if (e.glitter) drawSparkles(svg, {band}, 0.04, 8, 23);
   };
   return plan;
 }
 
 LayerPlan lowerLidLayer(const EyePaint& e) {
-  const EyeFrame frame = e.frame;
   const Point centre = e.frame.centre;
-  const Colour c0 = e.c0;
-  const bool glitter = e.glitter;
   LayerPlan plan;
-  const Shape shade = frame.toModel(shapeOf(between(eye::lowerLid(), eye::lowerShadeEdge())));
+  const Shape shade = e.frame.toModel(shapeOf(between(eye::lowerLid(), eye::lowerShadeEdge())));
   Polyline middle;
   const Polyline a = evenly(eye::lowerLid(), 24), b = evenly(eye::lowerShadeEdge(), 24);
   for (std::size_t i = 0; i < a.size(); ++i) middle.push_back(lerp(a[i], b[i], 0.5));
   plan.painted = {shade};
-  plan.dotLines = {frame.toModel(portion(middle, 0.02, 0.98))};
+  plan.dotLines = {e.frame.toModel(portion(middle, 0.02, 0.98))};
   plan.draw = [=](Svg& svg) {
-    svg.fill(shade, vertical(svg, centre.x, centre.y - 0.36, centre.y - 0.56, c0, lighter(c0, 0.35),
-                             0.92));
-    if (glitter) drawSparkles(svg, {shade}, 0.035, 5, 31);
+    svg.fill(shade, vertical(svg, centre.x, centre.y - 0.36, centre.y - 0.56, e.c0,
+                             lighter(e.c0, 0.35), 0.92));
+    if (e.glitter) drawSparkles(svg, {shade}, 0.035, 5, 31);
   };
   return plan;
 }
 
 LayerPlan linerLayer(const EyePaint& e) {
-  const EyeFrame frame = e.frame;
-  const Colour c0 = e.c0;
   LayerPlan plan;
   const Polyline lid = portion(eye::upperLid(), 0.06, 1);
   const Shape line =
-      frame.toModel(shapeOf(ribbon(lid, [](double f) { return 0.012 + 0.034 * f; })));
+      e.frame.toModel(shapeOf(ribbon(lid, [](double f) { return 0.012 + 0.034 * f; })));
   // The wing leaves the lid's outer end and flicks up and out.
   const Polyline fullLid = eye::upperLid();
   const double lidLength = length(fullLid);
@@ -151,12 +140,12 @@ LayerPlan linerLayer(const EyePaint& e) {
                                  wingTip + Point{-0.12, 0.0}, wingTip, 10);
   const Polyline wingBottom = cubic(o + Point{-0.04, -0.02}, o + Point{0.08, 0.02},
                                     wingTip + Point{-0.1, -0.04}, wingTip, 10);
-  const Shape wing = frame.toModel(shapeOf(between(wingTop, wingBottom)));
+  const Shape wing = e.frame.toModel(shapeOf(between(wingTop, wingBottom)));
   plan.painted = {line, wing};
-  plan.dotLines = {frame.toModel(joined(portion(lid, 0.03, 1), {wingTip * 0.97 + o * 0.03}))};
+  plan.dotLines = {e.frame.toModel(joined(portion(lid, 0.03, 1), {wingTip * 0.97 + o * 0.03}))};
   plan.draw = [=](Svg& svg) {
-    svg.fill(line, c0);
-    svg.fill(wing, c0);
+    svg.fill(line, e.c0);
+    svg.fill(wing, e.c0);
   };
   return plan;
 }
@@ -170,10 +159,8 @@ LayerPlan waterlineLayer(const EyePaint& e) {
 }
 
 LayerPlan upperLashesLayer(const EyePaint& e) {
-  const EyeFrame frame = e.frame;
-  const Colour c0 = e.c0;
   std::vector<Shape> lashes;
-  lashes.push_back(frame.toModel(shapeOf(
+  lashes.push_back(e.frame.toModel(shapeOf(
       ribbon(portion(eye::upperLid(), 0.1, 1), [](double f) { return 0.012 + 0.022 * f; }))));
   const Polyline lid = eye::upperLid();
   const double total = length(lid);
@@ -187,19 +174,17 @@ LayerPlan upperLashesLayer(const EyePaint& e) {
     const Polyline lash = cubic(root, root + d * (len * 0.4), root + d * (len * 0.8) + bend,
                                 root + d * len + bend * 2.2, 12);
     lashes.push_back(
-        frame.toModel(shapeOf(ribbon(lash, [](double f) { return 0.003 + 0.022 * (1 - f); }))));
+        e.frame.toModel(shapeOf(ribbon(lash, [](double f) { return 0.003 + 0.022 * (1 - f); }))));
   }
   return filledAlong(lashes,
-                     {frame.toModel(offsetLine(portion(eye::upperLid(), 0.2, 1.0),
-                                               [](double f) { return 0.12 + 0.06 * f; }))},
-                     c0);
+                     {e.frame.toModel(offsetLine(portion(eye::upperLid(), 0.2, 1.0),
+                                                 [](double f) { return 0.12 + 0.06 * f; }))},
+                     e.c0);
 }
 
 LayerPlan lowerLashesLayer(const EyePaint& e) {
-  const EyeFrame frame = e.frame;
-  const Colour c0 = e.c0;
   std::vector<Shape> lashes;
-  lashes.push_back(frame.toModel(shapeOf(ribbon(
+  lashes.push_back(e.frame.toModel(shapeOf(ribbon(
       portion(eye::lowerLid(), 0.3, 0.98), [](double f) { return 0.006 + 0.012 * bump(f); }))));
   const Polyline lid = eye::lowerLid();
   const double total = length(lid);
@@ -212,34 +197,32 @@ LayerPlan lowerLashesLayer(const EyePaint& e) {
     const Polyline lash = cubic(root, root + d * (len * 0.4), root + d * (len * 0.75),
                                 root + d * len + rotated(d, 90) * (len * 0.2), 8);
     lashes.push_back(
-        frame.toModel(shapeOf(ribbon(lash, [](double f) { return 0.003 + 0.016 * (1 - f); }))));
+        e.frame.toModel(shapeOf(ribbon(lash, [](double f) { return 0.003 + 0.016 * (1 - f); }))));
   }
   return filledAlong(lashes,
-                     {frame.toModel(offsetLine(portion(eye::lowerLid(), 0.3, 1.0),
-                                               [](double f) { return -0.05 - 0.04 * f; }))},
-                     c0);
+                     {e.frame.toModel(offsetLine(portion(eye::lowerLid(), 0.3, 1.0),
+                                                 [](double f) { return -0.05 - 0.04 * f; }))},
+                     e.c0);
 }
 
 LayerPlan browLayer(const EyePaint& e) {
-  const EyeFrame frame = e.frame;
-  const Colour c0 = e.c0;
   LayerPlan plan;
   // The brow filled a little fuller than she wears it, with fine hairs at its top edge.
-  const Shape brow = frame.toModel(shapeOf(ribbon(eye::browLine(), [](double f) {
+  const Shape brow = e.frame.toModel(shapeOf(ribbon(eye::browLine(), [](double f) {
     return 0.04 + 0.07 * (1 - f * f) * (0.8 + 0.2 * std::sin(f * 3.2));
   })));
   plan.painted = {brow};
-  plan.dotLines = {frame.toModel(portion(eye::browLine(), 0.02, 0.98))};
+  plan.dotLines = {e.frame.toModel(portion(eye::browLine(), 0.02, 0.98))};
   plan.draw = [=](Svg& svg) {
-    svg.fill(brow, c0, 0.95);
+    svg.fill(brow, e.c0, 0.95);
     const Polyline line = eye::browLine();
     const double total = length(line);
     for (int i = 0; i < 14; ++i) {
       const double s = total * (0.05 + 0.9 * i / 13.0);
       const Point root = pointAt(line, s);
       const Point up = normalAt(line, s);
-      svg.stroke(frame.toModel(Polyline{root, root + rotated(up, -35) * 0.06}), lighter(c0, 0.25),
-                 0.018, 0.8);
+      svg.stroke(e.frame.toModel(Polyline{root, root + rotated(up, -35) * 0.06}),
+                 lighter(e.c0, 0.25), 0.018, 0.8);
     }
   };
   return plan;
@@ -247,57 +230,49 @@ LayerPlan browLayer(const EyePaint& e) {
 
 // A soft band along the crease, where the lid folds under the brow bone.
 LayerPlan creaseLayer(const EyePaint& e) {
-  const EyeFrame frame = e.frame;
-  const Colour c0 = e.c0;
-  const bool glitter = e.glitter;
   LayerPlan plan;
   const Polyline crease = portion(eye::crease(), 0.05, 0.97);
   const Shape band =
-      frame.toModel(shapeOf(ribbon(crease, [](double f) { return 0.03 + 0.05 * bump(f); })));
+      e.frame.toModel(shapeOf(ribbon(crease, [](double f) { return 0.03 + 0.05 * bump(f); })));
   plan.painted = {band};
-  plan.dotLines = {frame.toModel(crease)};
+  plan.dotLines = {e.frame.toModel(crease)};
   plan.draw = [=](Svg& svg) {
-    svg.fill(band, hex(c0), 0.85, svg.blur(0.012));
-    if (glitter) drawSparkles(svg, {band}, 0.035, 6, 13);
+    svg.fill(band, hex(e.c0), 0.85, svg.blur(0.012));
+    if (e.glitter) drawSparkles(svg, {band}, 0.035, 6, 13);
   };
   return plan;
 }
 
 // A small wedge of colour at the outer corner, swept up and out.
 LayerPlan outerCornerLayer(const EyePaint& e) {
-  const EyeFrame frame = e.frame;
-  const Colour c0 = e.c0, c1 = e.c1;
-  const bool glitter = e.glitter;
   LayerPlan plan;
   const Point o = eye::outerCorner();
-  const Shape wedge = frame.toModel(
+  const Shape wedge = e.frame.toModel(
       shapeOf(closedSpline({o + Point{-0.34, 0.36}, o + Point{0.04, 0.44}, o + Point{0.24, 0.2},
                             o + Point{0.14, -0.12}, o + Point{-0.2, -0.2}, o + Point{-0.14, 0.06}},
                            10)));
   plan.painted = {wedge};
   plan.dotArea = {wedge};
   plan.draw = [=](Svg& svg) {
-    const Point a = frame.toModel(o + Point{0.12, 0.1}), b = frame.toModel(o + Point{-0.3, 0.1});
-    svg.fill(wedge, svg.linear(a, b, {{0, c0, 0.95}, {1, c1, 0.7}}));
-    if (glitter) drawSparkles(svg, {wedge}, 0.035, 4, 17);
+    const Point a = e.frame.toModel(o + Point{0.12, 0.1}),
+                b = e.frame.toModel(o + Point{-0.3, 0.1});
+    svg.fill(wedge, svg.linear(a, b, {{0, e.c0, 0.95}, {1, e.c1, 0.7}}));
+    if (e.glitter) drawSparkles(svg, {wedge}, 0.035, 4, 17);
   };
   return plan;
 }
 
 // A bright spot at the inner corner, reaching a little down the side of the nose.
 LayerPlan innerCornerLayer(const EyePaint& e) {
-  const EyeFrame frame = e.frame;
-  const Colour c0 = e.c0;
-  const bool glitter = e.glitter;
   LayerPlan plan;
   const Point middle = eye::innerCorner() + Point{0.02, 0.03};
-  const Shape spot = frame.toModel(shapeOf(ellipse(middle, 0.14, 0.12, 32)));
+  const Shape spot = e.frame.toModel(shapeOf(ellipse(middle, 0.14, 0.12, 32)));
   plan.painted = {spot};
   plan.dotArea = {spot};
   plan.draw = [=](Svg& svg) {
-    svg.fill(spot, svg.radial(frame.toModel(middle), 0.14,
-                              {{0, lighter(c0, 0.3), 0.9}, {0.6, c0, 0.6}, {1, c0, 0.3}}));
-    if (glitter) drawSparkles(svg, {spot}, 0.035, 6, 19);
+    svg.fill(spot, svg.radial(e.frame.toModel(middle), 0.14,
+                              {{0, lighter(e.c0, 0.3), 0.9}, {0.6, e.c0, 0.6}, {1, e.c0, 0.3}}));
+    if (e.glitter) drawSparkles(svg, {spot}, 0.035, 6, 19);
   };
   return plan;
 }
@@ -322,40 +297,36 @@ LayerPlan lowerLinerLayer(const EyePaint& e) {
 
 // A smoky band hugging the upper lash line, darkest at the lashes.
 LayerPlan upperLashLineLayer(const EyePaint& e) {
-  const EyeFrame frame = e.frame;
-  const Colour c0 = e.c0;
   LayerPlan plan;
   const Polyline lid = portion(eye::upperLid(), 0.04, 1);
   const Polyline middle = offsetLine(lid, [](double) { return 0.06; });
-  const Shape band = frame.toModel(
+  const Shape band = e.frame.toModel(
       shapeOf(ribbon(middle, [](double f) { return 0.04 + 0.05 * bump(f * 0.8 + 0.2); })));
   plan.painted = {band};
-  plan.dotLines = {frame.toModel(middle)};
+  plan.dotLines = {e.frame.toModel(middle)};
   plan.draw = [=](Svg& svg) {
-    svg.fill(band, hex(c0), 0.8, svg.blur(0.015));
-    svg.fill(frame.toModel(shapeOf(ribbon(lid, [](double f) { return 0.015 + 0.025 * f; }))), c0,
-             0.9);
+    svg.fill(band, hex(e.c0), 0.8, svg.blur(0.015));
+    svg.fill(e.frame.toModel(shapeOf(ribbon(lid, [](double f) { return 0.015 + 0.025 * f; }))),
+             e.c0, 0.9);
   };
   return plan;
 }
 
 // A full smoky shade round the whole eye: the lid up to the crease and a band below.
 LayerPlan fullShadeLayer(const EyePaint& e) {
-  const EyeFrame frame = e.frame;
   const Point centre = e.frame.centre;
-  const Colour c0 = e.c0, c1 = e.c1;
-  const bool glitter = e.glitter;
   LayerPlan plan;
-  const Shape lid = frame.toModel(shapeOf(between(eye::upperLid(), eye::crease())));
-  const Shape under = frame.toModel(shapeOf(between(eye::lowerLid(), eye::lowerShadeEdge())));
+  const Shape lid = e.frame.toModel(shapeOf(between(eye::upperLid(), eye::crease())));
+  const Shape under = e.frame.toModel(shapeOf(between(eye::lowerLid(), eye::lowerShadeEdge())));
   plan.painted = {lid, under};
   plan.dotArea = {lid, under};
   plan.draw = [=](Svg& svg) {
     const std::string soft = svg.blur(0.01);
-    svg.fill(lid, vertical(svg, centre.x, centre.y + 0.3, centre.y + 0.8, c0, c1, 0.9), 1, soft);
-    svg.fill(under, vertical(svg, centre.x, centre.y - 0.36, centre.y - 0.62, c0, c1, 0.8), 1,
+    svg.fill(lid, vertical(svg, centre.x, centre.y + 0.3, centre.y + 0.8, e.c0, e.c1, 0.9), 1,
              soft);
-    if (glitter) drawSparkles(svg, {lid, under}, 0.04, 8, 29);
+    svg.fill(under, vertical(svg, centre.x, centre.y - 0.36, centre.y - 0.62, e.c0, e.c1, 0.8), 1,
+             soft);
+    if (e.glitter) drawSparkles(svg, {lid, under}, 0.04, 8, 29);
   };
   return plan;
 }

@@ -3,6 +3,10 @@
 namespace engine::sdl {
 
 namespace {
+Vec2 mousePixels(Sint32 x, Sint32 y, const PointerSpace& space) {
+  return space.fromWindow(static_cast<float>(x), static_cast<float>(y));
+}
+
 Vec2 fingerPixels(const SDL_TouchFingerEvent& f, const PointerSpace& space) {
   return {f.x * static_cast<float>(space.width), f.y * static_cast<float>(space.height)};
 }
@@ -16,25 +20,19 @@ std::optional<PointerEvent> PointerInput::translate(const SDL_Event& event,
   };
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      const bool down = event.type == SDL_MOUSEBUTTONDOWN;
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT ||
-          owner_ != Owner::None) {
+          owner_ != (down ? Owner::None : Owner::Mouse)) {
         return std::nullopt;
       }
-      owner_ = Owner::Mouse;
-      return emit(PointerPhase::Down, space.fromWindow(static_cast<float>(event.button.x),
-                                                       static_cast<float>(event.button.y)));
+      owner_ = down ? Owner::Mouse : Owner::None;
+      return emit(down ? PointerPhase::Down : PointerPhase::Up,
+                  mousePixels(event.button.x, event.button.y, space));
+    }
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID || owner_ != Owner::Mouse) return std::nullopt;
-      return emit(PointerPhase::Move, space.fromWindow(static_cast<float>(event.motion.x),
-                                                       static_cast<float>(event.motion.y)));
-    case SDL_MOUSEBUTTONUP:
-      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT ||
-          owner_ != Owner::Mouse) {
-        return std::nullopt;
-      }
-      owner_ = Owner::None;
-      return emit(PointerPhase::Up, space.fromWindow(static_cast<float>(event.button.x),
-                                                     static_cast<float>(event.button.y)));
+      return emit(PointerPhase::Move, mousePixels(event.motion.x, event.motion.y, space));
     case SDL_FINGERDOWN:
       if (event.tfinger.touchId == SDL_MOUSE_TOUCHID || owner_ != Owner::None) {
         return std::nullopt;

@@ -61,9 +61,4 @@ constexpr StrokeStepKind layerChildKind(std::string_view className, ContactTable
 std::span<const StrokeStepKind> strokeStepKinds();
 const StrokeStepKind* findStrokeStepKind(std::string_view className);
 
-// The classes of each family, defined with their tables.
-std::span<const StrokeStepKind> modelOneStrokeStepKinds();
-std::span<const StrokeStepKind> eyeStrokeStepKinds();
-std::span<const StrokeStepKind> faceStrokeStepKinds();
-
 }  // namespace makeover

@@ -1,14 +1,11 @@
 #include "content/content_run.hpp"
 
 #include "flow/game_classes.hpp"
-#include "makeup/core/look_classes.hpp"
 
 namespace testing_support {
 
 ContentRun::ContentRun() {
   makeover::registerGameClasses(engine.registry);
-  // The game's registration takes these in too once it lists them; until then, here.
-  if (!engine.registry.find("FinishedLook")) makeover::registerLookClasses(engine.registry);
   engine.start();
   rt().setSceneDirectory(std::string(MAKEOVER_TEST_BUILT_CONTENT) + "/scenes");
   rt().setContentDirectory(MAKEOVER_TEST_BUILT_CONTENT);

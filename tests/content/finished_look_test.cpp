@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "makeup/core/look_classes.hpp"
+#include "flow/game_classes.hpp"
 #include "platform/particle_effect.hpp"
 #include "platform/runtime.hpp"
 #include "platform/services/wall_clock.hpp"
@@ -27,7 +27,7 @@ struct FailingPhotos final : engine::Photos {
 class FinishedLookTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    makeover::registerLookClasses(engine.registry);
+    makeover::registerGameClasses(engine.registry);
     engine.load([this](engine::Runtime& r) {
       auto& o = r.createObject("finishedlook");
       look = &o.add<makeover::FinishedLook>();

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "flow/flow_classes.hpp"
+#include "flow/game_classes.hpp"
 #include "platform/audio_source.hpp"
 #include "platform/runtime.hpp"
 #include "platform/ui.hpp"
@@ -43,7 +43,7 @@ struct LaunchScene {
 class LaunchTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    makeover::registerFlowClasses(engine.registry);
+    makeover::registerGameClasses(engine.registry);
     engine.start().registerScene(1, [](engine::Runtime& r) { r.createObject("selection"); });
     engine.load([this](engine::Runtime& r) { scene.build(r); });
   }

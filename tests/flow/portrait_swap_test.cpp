@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "flow/flow_classes.hpp"
+#include "flow/game_classes.hpp"
 #include "flow/game_state.hpp"
 #include "flow/portrait_swap.hpp"
 #include "platform/runtime.hpp"
@@ -28,7 +28,7 @@ class PortraitSwapTest : public ::testing::Test {
   static constexpr int kModels = 3;
 
   void SetUp() override {
-    makeover::registerFlowClasses(engine.registry);
+    makeover::registerGameClasses(engine.registry);
     keptModel = makeover::GameState::instance().chosenModel;
   }
   void TearDown() override { makeover::GameState::instance().chosenModel = keptModel; }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/flow_classes.hpp"
+#include "flow/game_classes.hpp"
 #include "flow/game_state.hpp"
 #include "flow/loading_overlay.hpp"
 #include "flow/scene_plan.hpp"
@@ -62,7 +62,7 @@ engine::GameObject* buildButtonsScene(engine::Runtime& r, const engine::ImageRef
 class SceneButtonsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    makeover::registerFlowClasses(engine.registry);
+    makeover::registerGameClasses(engine.registry);
     engine.start().setAudioOutput(&audio);
     audio.heard.clear();
     rt().registerScene(makeover::scenes::kSelection,

@@ -7,14 +7,13 @@
 #include <fstream>
 
 #include "flow/fit_to_screen.hpp"
-#include "flow/flow_classes.hpp"
+#include "flow/game_classes.hpp"
 #include "platform/runtime.hpp"
 #include "platform/ui.hpp"
 #include "services/advert_facade.hpp"
 #include "services/in_app_update_check.hpp"
 #include "services/reminder_scheduler.hpp"
 #include "services/rewarded_unlock_button.hpp"
-#include "services/service_classes.hpp"
 #include "support/engine_fixture.hpp"
 
 namespace {
@@ -66,8 +65,7 @@ class SceneFileTest : public ::testing::Test {
   void SetUp() override {
     makeover::ReminderScheduler::resetRunForTesting();
     makeover::InAppUpdateCheck::resetRunForTesting();
-    makeover::registerFlowClasses(engine.registry);
-    makeover::registerServiceClasses(engine.registry);
+    makeover::registerGameClasses(engine.registry);
     directory = std::filesystem::path(::testing::TempDir()) / "makeover-launch-scene";
     std::filesystem::create_directories(directory);
     std::ofstream(directory / "0.json") << kLaunchScene;

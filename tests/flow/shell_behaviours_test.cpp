@@ -4,7 +4,7 @@
 #include <string>
 
 #include "flow/fit_to_screen.hpp"
-#include "flow/flow_classes.hpp"
+#include "flow/game_classes.hpp"
 #include "flow/keep_across_loads.hpp"
 #include "flow/scale_tween_sample.hpp"
 #include "platform/runtime.hpp"
@@ -15,7 +15,7 @@ namespace {
 
 class ShellTest : public ::testing::Test {
  protected:
-  void SetUp() override { makeover::registerFlowClasses(engine.registry); }
+  void SetUp() override { makeover::registerGameClasses(engine.registry); }
   engine::Runtime& rt() { return *engine.runtime; }
 
   testing_support::Engine engine;
@@ -30,7 +30,7 @@ TEST_F(ShellTest, FitToScreenCoversOrStretchesToAScreenWiderThanTheSprite) {
   for (const Case& c :
        {Case{true, 11.25f / 10.8f, 11.25f / 10.8f}, Case{false, 11.25f / 10.8f, 10.0f / 19.2f}}) {
     testing_support::Engine fresh;
-    makeover::registerFlowClasses(fresh.registry);
+    makeover::registerGameClasses(fresh.registry);
     engine::Runtime& r = fresh.start();
     r.screen() = {2160, 1920};
     fresh.load([&](engine::Runtime& rt) {

@@ -9,12 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "flow/flow_classes.hpp"
+#include "flow/game_classes.hpp"
 #include "flow/game_state.hpp"
 #include "flow/scene_buttons.hpp"
-#include "foundation/foundation_classes.hpp"
 #include "foundation/foundation_sounds.hpp"
-#include "makeup/core/makeup_classes.hpp"
 #include "makeup/core/tool_drag.hpp"
 #include "platform/audio_source.hpp"
 #include "platform/collider.hpp"
@@ -46,9 +44,7 @@ struct BrushStep {
 class Foundation : public ::testing::Test {
  protected:
   void SetUp() override {
-    makeover::registerFlowClasses(engine.registry);
-    makeover::registerFoundationClasses(engine.registry);
-    makeover::registerMakeupClasses(engine.registry);
+    makeover::registerGameClasses(engine.registry);
     engine.start().registerScene(7, [](Runtime& r) { r.createObject("model five"); });
     engine.load([this](Runtime& r) { build(r); }, kFoundationScene);
     engine.runtime->step();

@@ -27,7 +27,7 @@ GameObject& make(Runtime& r, const std::string& name, GameObject* parent, bool a
 }  // namespace
 
 ModelScene::ModelScene(ChainSpec right, ChainSpec left, ChainSpec other) {
-  makeover::registerMakeupClasses(engine.registry);
+  makeover::registerGameClasses(engine.registry);
   engine.start();
   ChainSpec specs[3] = {std::move(right), std::move(left), std::move(other)};
   engine.load([this, &specs](Runtime& r) { build(r, specs); }, 3);

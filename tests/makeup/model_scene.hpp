@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "makeup/core/makeup_classes.hpp"
+#include "flow/game_classes.hpp"
 #include "makeup/core/model_scene_controller.hpp"
 #include "makeup/core/stroke_step.hpp"
 #include "platform/audio_source.hpp"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "makeup/core/makeup_classes.hpp"
+#include "flow/game_classes.hpp"
 #include "makeup/core/powder_step.hpp"
 #include "makeup/core/tool_drag.hpp"
 #include "platform/authored_tween.hpp"
@@ -17,7 +17,7 @@ using engine::Runtime;
 class Powder : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
-    makeover::registerMakeupClasses(engine.registry);
+    makeover::registerGameClasses(engine.registry);
     engine.load([this](Runtime& r) {
       auto pulse = [](GameObject& o) {
         o.add<engine::AuthoredTween>().steps = {

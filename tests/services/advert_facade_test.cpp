@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "flow/game_classes.hpp"
 #include "platform/runtime.hpp"
-#include "services/service_classes.hpp"
 #include "support/engine_fixture.hpp"
 
 namespace {
@@ -19,7 +19,7 @@ using makeover::AdvertFacade;
 
 class AdvertFacadeTest : public ::testing::Test {
  protected:
-  void SetUp() override { makeover::registerServiceClasses(engine.registry); }
+  void SetUp() override { makeover::registerGameClasses(engine.registry); }
 
   engine::Runtime& rt() { return *engine.runtime; }
   engine::ScriptedAdvertising& ads() { return engine.services.ads(); }
@@ -100,7 +100,7 @@ TEST_F(AdvertFacadeTest, ConsentPopupOnlyUntilClosedOnceButTheBannerComesEitherW
   for (const Case& c :
        {Case{std::nullopt, true}, Case{"no", true}, Case{"ok ", true}, Case{"ok", false}}) {
     testing_support::Engine fresh;
-    makeover::registerServiceClasses(fresh.registry);
+    makeover::registerGameClasses(fresh.registry);
     if (c.stored) fresh.settings.set("gdrp", *c.stored);
     fresh.load(
         [](engine::Runtime& r) { r.createObject("ads").add<AdvertFacade>().showsBanner = true; });
@@ -134,7 +134,7 @@ TEST_F(AdvertFacadeTest, BannerEdgeFollowsTheSceneAndNeverShowsWhenSwitchedOff) 
        {Case{true, true, {BannerEdge::Top}}, Case{true, false, {BannerEdge::Bottom}},
         Case{false, true, {}}, Case{false, false, {}}}) {
     testing_support::Engine fresh;
-    makeover::registerServiceClasses(fresh.registry);
+    makeover::registerGameClasses(fresh.registry);
     fresh.load([&](engine::Runtime& r) {
       AdvertFacade& facade = r.createObject("ads").add<AdvertFacade>();
       facade.showsBanner = c.showBanner;
@@ -201,7 +201,7 @@ TEST_F(AdvertFacadeTest, InstanceMakesABareFacadeWhenNoneLivesAndNeverHandsOutOn
   engine.runtime.reset();
   EXPECT_FALSE(old);
   testing_support::Engine next;
-  makeover::registerServiceClasses(next.registry);
+  makeover::registerGameClasses(next.registry);
   next.load([](engine::Runtime&) {});
   AdvertFacade& made = AdvertFacade::instance(*next.runtime);
   EXPECT_EQ(&made.runtime(), next.runtime.get());

@@ -33,7 +33,7 @@ TEST_F(InAppUpdateTest, StartsTheImmediateUpdateOnlyWhenOneIsAvailableAndAllowed
                  << "available " << c.available << ", immediate allowed " << c.immediateAllowed);
     InAppUpdateCheck::resetRunForTesting();
     testing_support::Engine fresh;
-    makeover::registerServiceClasses(fresh.registry);
+    makeover::registerGameClasses(fresh.registry);
     fresh.services.update().available = c.available;
     fresh.services.update().immediateAllowed = c.immediateAllowed;
     fresh.services.update().versionCode = 42;

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "flow/game_classes.hpp"
 #include "platform/runtime.hpp"
-#include "services/service_classes.hpp"
 #include "support/engine_fixture.hpp"
 
 namespace testing_support {
@@ -15,7 +15,7 @@ class OncePerRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Service::resetRunForTesting();
-    makeover::registerServiceClasses(engine.registry);
+    makeover::registerGameClasses(engine.registry);
   }
   void TearDown() override { Service::resetRunForTesting(); }
 

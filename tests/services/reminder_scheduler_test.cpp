@@ -60,7 +60,7 @@ TEST_F(ReminderSchedulerTest, TheRemindersFallMinutesAheadAndADayAheadAndTheSeco
     SCOPED_TRACE(c.now);
     ReminderScheduler::resetRunForTesting();
     testing_support::Engine fresh;
-    makeover::registerServiceClasses(fresh.registry);
+    makeover::registerGameClasses(fresh.registry);
     fresh.services.clock().set(at(c.now));
     fresh.load([&](engine::Runtime& r) {
       auto& reminders = r.createObject("reminders").add<ReminderScheduler>();
@@ -100,7 +100,7 @@ TEST_F(ReminderSchedulerTest, EveryEntryOfAListCanBeDrawn) {
   std::set<std::string> titlesDrawn, textsDrawn;
   for (std::uint64_t seed = 1; seed <= 60; ++seed) {
     testing_support::Engine fresh;
-    makeover::registerServiceClasses(fresh.registry);
+    makeover::registerGameClasses(fresh.registry);
     fresh.services.random() = engine::Random(seed);
     ReminderScheduler* reminders = nullptr;
     fresh.load([&](engine::Runtime& r) {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "flow/game_classes.hpp"
 #include "platform/runtime.hpp"
 #include "platform/ui.hpp"
-#include "services/service_classes.hpp"
 #include "support/engine_fixture.hpp"
 
 namespace {
@@ -24,7 +24,7 @@ struct SceneListener : engine::Behaviour {
 class RewardedUnlockButtonTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    makeover::registerServiceClasses(engine.registry);
+    makeover::registerGameClasses(engine.registry);
     engine.registry.add<SceneListener>("SceneListener").method("clicked", &SceneListener::clicked);
   }
   engine::Runtime& rt() { return *engine.runtime; }
@@ -64,7 +64,7 @@ TEST_F(RewardedUnlockButtonTest, OnlyTheStoredValueOkCountsAsUnlocked) {
   for (const Case& c : {Case{std::nullopt, true}, Case{"", true}, Case{"OK", true},
                         Case{"ok ", true}, Case{"yes", true}, Case{"ok", false}}) {
     testing_support::Engine fresh;
-    makeover::registerServiceClasses(fresh.registry);
+    makeover::registerGameClasses(fresh.registry);
     if (c.stored) fresh.settings.set("hair5", *c.stored);
     fresh.load([](engine::Runtime& r) {
       engine::GameObject& b = r.createObject("unlock");

@@ -2,13 +2,11 @@
 
 #include <string>
 
-#include "flow/flow_classes.hpp"
+#include "flow/game_classes.hpp"
 #include "platform/authored_tween.hpp"
 #include "platform/particle_effect.hpp"
 #include "platform/runtime.hpp"
 #include "platform/sprite_renderer.hpp"
-#include "services/service_classes.hpp"
-#include "spa/spa_classes.hpp"
 
 namespace testing_support {
 
@@ -82,9 +80,7 @@ GameObject& stepButton(Runtime& r, GameObject& panel, const std::string& name, b
 }  // namespace
 
 SpaScene::SpaScene() {
-  makeover::registerServiceClasses(engine.registry);
-  makeover::registerFlowClasses(engine.registry);
-  makeover::registerSpaClasses(engine.registry);
+  makeover::registerGameClasses(engine.registry);
   engine.start();
   engine.runtime->services().haptics = &haptics;
   engine.runtime->registerScene(2, [](Runtime& r) { r.createObject("foundation"); });

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "content_error.hpp"
-#include "makeup/core/makeup_classes.hpp"
+#include "flow/game_classes.hpp"
 #include "makeup/core/powder_step.hpp"
 #include "platform/class_registry.hpp"
 
@@ -41,7 +41,7 @@ void checkDotCount(const std::string& where, const std::string& tool, std::strin
 
 PowderRow powderRowOf(const PowderDescription& powder) {
   engine::ClassRegistry registry;
-  registerMakeupClasses(registry);
+  registerGameClasses(registry);
   const auto made = registry.create(powder.className);
   if (!dynamic_cast<PowderStep*>(made.get())) {
     throw ContentError(powder.where + "class: \"" + powder.className +

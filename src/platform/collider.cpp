@@ -30,10 +30,8 @@ void Collider::activated() {
 }
 
 std::unique_ptr<Component> CircleCollider::clone() const {
-  auto c = copySettings(*this, &CircleCollider::offset, &CircleCollider::trigger,
-                        &CircleCollider::radius);
-  c->setEnabled(enabled());
-  return c;
+  return copySettings(*this, &CircleCollider::offset, &CircleCollider::trigger,
+                      &CircleCollider::radius);
 }
 
 WorldShape CircleCollider::worldShape() const {
@@ -46,9 +44,7 @@ WorldShape CircleCollider::worldShape() const {
 }
 
 std::unique_ptr<Component> BoxCollider::clone() const {
-  auto c = copySettings(*this, &BoxCollider::offset, &BoxCollider::trigger, &BoxCollider::size);
-  c->setEnabled(enabled());
-  return c;
+  return copySettings(*this, &BoxCollider::offset, &BoxCollider::trigger, &BoxCollider::size);
 }
 
 WorldShape BoxCollider::worldShape() const {

@@ -158,38 +158,46 @@ class SceneBuilder {
     return p.generic_string();
   }
 
+  // Each entry of the assets' `section` ("images" or "sounds"), a `kind` named by its key and
+  // checked against its allowed keys, handed to `read` with the place that messages name.
+  template <class Read>
+  void eachAsset(const json& a, const char* section, const char* kind, KeyList allowed, Read read) {
+    if (!a.contains(section)) return;
+    if (!a[section].is_object()) {
+      fail("assets", "\"" + std::string(section) + "\" must be an object");
+    }
+    for (auto& [name, v] : a[section].items()) {
+      const std::string where = kind + (" \"" + excerpt(name) + "\"");
+      keysIn(v, where, allowed);
+      read(name, v, where);
+    }
+  }
+
   void readAssets(const json& a) {
     keysIn(a, "assets", keys::kAssets);
-    if (a.contains("images")) {
-      if (!a["images"].is_object()) fail("assets", "\"images\" must be an object");
-      for (auto& [name, v] : a["images"].items()) {
-        const std::string where = "image \"" + excerpt(name) + "\"";
-        keysIn(v, where, keys::kImage);
-        auto img = std::make_shared<Image>();
-        img->name = name;
-        img->file = checkedPath(v.value("file", json()), where);
-        if (!v.contains("width") || !v.contains("height")) {
-          fail(where, "needs \"width\" and \"height\"");
-        }
-        img->width = static_cast<int>(whole(v, "width", where, 0, 1, limits::kMaxImageSide));
-        img->height = static_cast<int>(whole(v, "height", where, 0, 1, limits::kMaxImageSide));
-        img->pixelsPerUnit = positive(v, "ppu", where, img->pixelsPerUnit);
-        images_[name] = img;
-      }
-    }
-    if (a.contains("sounds")) {
-      if (!a["sounds"].is_object()) fail("assets", "\"sounds\" must be an object");
-      for (auto& [name, v] : a["sounds"].items()) {
-        const std::string where = "sound \"" + excerpt(name) + "\"";
-        keysIn(v, where, keys::kSound);
-        auto snd = std::make_shared<Sound>();
-        snd->name = name;
-        snd->file = checkedPath(v.value("file", json()), where);
-        if (!v.contains("length")) fail(where, "\"length\" must be a number of seconds");
-        snd->lengthSeconds = number(v, "length", where, 0, 0, kFloatMax);
-        sounds_[name] = snd;
-      }
-    }
+    eachAsset(
+        a, "images", "image", keys::kImage,
+        [&](const std::string& name, const json& v, const std::string& where) {
+          auto img = std::make_shared<Image>();
+          img->name = name;
+          img->file = checkedPath(v.value("file", json()), where);
+          if (!v.contains("width") || !v.contains("height")) {
+            fail(where, "needs \"width\" and \"height\"");
+          }
+          img->width = static_cast<int>(whole(v, "width", where, 0, 1, limits::kMaxImageSide));
+          img->height = static_cast<int>(whole(v, "height", where, 0, 1, limits::kMaxImageSide));
+          img->pixelsPerUnit = positive(v, "ppu", where, img->pixelsPerUnit);
+          images_[name] = img;
+        });
+    eachAsset(a, "sounds", "sound", keys::kSound,
+              [&](const std::string& name, const json& v, const std::string& where) {
+                auto snd = std::make_shared<Sound>();
+                snd->name = name;
+                snd->file = checkedPath(v.value("file", json()), where);
+                if (!v.contains("length")) fail(where, "\"length\" must be a number of seconds");
+                snd->lengthSeconds = number(v, "length", where, 0, 0, kFloatMax);
+                sounds_[name] = snd;
+              });
   }
 
   // ---- objects ----

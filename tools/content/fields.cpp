@@ -8,6 +8,15 @@ namespace {
 std::string joinPath(const std::string& path, std::string_view key) {
   return path.empty() ? std::string(key) : path + "." + std::string(key);
 }
+
+// The value at `key` as T when `is` holds for it; else the message says what it must be.
+template <class T>
+T typed(const Fields& fields, std::string_view key, bool (nlohmann::json::*is)() const noexcept,
+        const std::string& mustBe) {
+  const auto& v = fields.raw(key);
+  if (!(v.*is)()) fields.fail(key, mustBe);
+  return v.get<T>();
+}
 }  // namespace
 
 Fields::Fields(const nlohmann::json& value, std::string file, std::string path)
@@ -49,9 +58,7 @@ const nlohmann::json& Fields::raw(std::string_view key) const {
 }
 
 std::string Fields::text(std::string_view key) const {
-  const auto& v = raw(key);
-  if (!v.is_string()) fail(key, "must be a text");
-  return v.get<std::string>();
+  return typed<std::string>(*this, key, &nlohmann::json::is_string, "must be a text");
 }
 
 std::string Fields::text(std::string_view key, std::string fallback) const {
@@ -59,9 +66,7 @@ std::string Fields::text(std::string_view key, std::string fallback) const {
 }
 
 double Fields::number(std::string_view key) const {
-  const auto& v = raw(key);
-  if (!v.is_number()) fail(key, "must be a number");
-  return v.get<double>();
+  return typed<double>(*this, key, &nlohmann::json::is_number, "must be a number");
 }
 
 double Fields::number(std::string_view key, double fallback) const {
@@ -69,9 +74,7 @@ double Fields::number(std::string_view key, double fallback) const {
 }
 
 int Fields::whole(std::string_view key) const {
-  const auto& v = raw(key);
-  if (!v.is_number_integer()) fail(key, "must be a whole number");
-  return v.get<int>();
+  return typed<int>(*this, key, &nlohmann::json::is_number_integer, "must be a whole number");
 }
 
 int Fields::whole(std::string_view key, int fallback) const {
@@ -79,10 +82,8 @@ int Fields::whole(std::string_view key, int fallback) const {
 }
 
 bool Fields::flag(std::string_view key, bool fallback) const {
-  if (!has(key)) return fallback;
-  const auto& v = raw(key);
-  if (!v.is_boolean()) fail(key, "must be true or false");
-  return v.get<bool>();
+  return has(key) ? typed<bool>(*this, key, &nlohmann::json::is_boolean, "must be true or false")
+                  : fallback;
 }
 
 Colour colourFrom(const nlohmann::json& value, const Fields& owner, std::string_view key) {

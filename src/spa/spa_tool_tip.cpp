@@ -57,11 +57,16 @@ void SpaToolTip::makeStampHolder() {
       engine::ObjectRef(&runtime().instantiate(*holderTemplate, gameObject().worldPosition()));
 }
 
-void SpaToolTip::stamp(engine::GameObject& dot) {
+bool SpaToolTip::stampDot(engine::GameObject& dot, int stepDots) {
+  tap(runtime());
+  disableCircle(dot);
   ++count;
   engine::GameObject& copy = runtime().instantiate(*stampTemplate, dot.worldPosition());
   lastStamp = engine::ObjectRef(&copy);
   copy.setParent(&*stampHolder, true);
+  if (count < stepDots) return false;
+  controller->glance();
+  return true;
 }
 
 void SpaToolTip::onContact(engine::Collider& other) {
@@ -87,12 +92,8 @@ void SpaToolTip::onContact(engine::Collider& other) {
 
 void SpaToolTip::cleanCrack(engine::GameObject& dot) {
   SpaController& spa = *controller;
-  tap(runtime());
   SpaController::effectOn(*spa.sparks).play();
-  disableCircle(dot);
-  stamp(dot);
-  if (count < kCrackDots) return;
-  spa.glance();
+  if (!stampDot(dot, kCrackDots)) return;
   spa.crackedSkin->setActive(false);
   SpaController::effectOn(*spa.sparks).pause();
   spa.sparks->setActive(false);
@@ -163,24 +164,16 @@ void SpaToolTip::cutBrowHair(engine::GameObject& hair) {
 void SpaToolTip::trimUpperLip(engine::GameObject& dot) {
   SpaController& spa = *controller;
   spa.trimmerSound->play();
-  tap(runtime());
-  disableCircle(dot);
-  if (!stampHolder) makeStampHolder();
-  stamp(dot);
   spa.trimmedHair->setActive(true);
   SpaController::effectOn(*spa.trimmedHair).play();
-  if (count < kUpperLipDots) return;
-  spa.glance();
+  if (!stampHolder) makeStampHolder();
+  if (!stampDot(dot, kUpperLipDots)) return;
   startSequence(endUpperLip());
 }
 
 void SpaToolTip::stampLips(engine::GameObject& dot) {
+  if (!stampDot(dot, kLipDots)) return;
   SpaController& spa = *controller;
-  tap(runtime());
-  disableCircle(dot);
-  stamp(dot);
-  if (count < kLipDots) return;
-  spa.glance();
   spa.lipDots->setActive(false);
   runtime().destroy(*stampHolder);
   for (engine::GameObject* part : spa.neatLips->children()) {
@@ -202,12 +195,8 @@ void SpaToolTip::stampLips(engine::GameObject& dot) {
 }
 
 void SpaToolTip::stampFaceMask(engine::GameObject& dot) {
+  if (!stampDot(dot, kMaskDots)) return;
   SpaController& spa = *controller;
-  tap(runtime());
-  disableCircle(dot);
-  stamp(dot);
-  if (count < kMaskDots) return;
-  spa.glance();
   runtime().destroy(*stampHolder);
   for (engine::GameObject* done :
        {&*spa.maskDots, &*spa.blackMask, &*spa.spots, &*spa.pinkDust, &*spa.smallPimples}) {

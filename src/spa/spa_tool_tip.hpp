@@ -46,7 +46,9 @@ class SpaToolTip : public engine::Behaviour {
  private:
   engine::GameObject& tool() const;
   void destroyToolDrag();
-  void stamp(engine::GameObject& dot);
+  // Takes a dot: a tap, its circle off, a stamp on it under the holder. True when it was the
+  // last of the step's dots; the model glances then.
+  bool stampDot(engine::GameObject& dot, int stepDots);
   void makeStampHolder();
 
   void cleanCrack(engine::GameObject& dot);

@@ -42,8 +42,7 @@ TEST(EyeHandOffs, ResetHandOffShowsTheLeftEyeOneSecondLaterWithoutZoomOrButtons)
     SCOPED_TRACE(cls);
     ModelScene scene{chain(cls, {0}), chain(cls, {1}), chain("modelfourothermakeup", {0})};
     auto& last = scene.chains[0][0];
-    scene.touchDots(last, last.row->completion);
-    scene.rt().advanceSeconds(2);
+    scene.finish(last, 2);
     EXPECT_FALSE(last.tool->activeSelf());  // hidden at once
     EXPECT_FALSE(scene.chains[1][0].tool->activeSelf());
     scene.rt().advanceSeconds(1);
@@ -57,8 +56,7 @@ TEST(EyeHandOffs, ResetHandOffShowsTheLeftEyeOneSecondLaterWithoutZoomOrButtons)
     scene.model->setLocalScale({2, 2, 2});
     auto& left = scene.chains[1][0];
     scene.rt().step();
-    scene.touchDots(left, left.row->completion);
-    scene.rt().advanceSeconds(2);
+    scene.finish(left, 2);
     EXPECT_FALSE(left.tool->activeSelf());
     EXPECT_TRUE(scene.chains[2][0].layer->activeSelf());
     scene.rt().advanceSeconds(2);
@@ -72,8 +70,7 @@ TEST(EyeHandOffs, ModelNineGoesStraightToTheOtherMakeupFromToolGroupOne) {
   auto& last = scene.chains[0][0];
   ASSERT_EQ(scene.chains[2][0].tool->parent(), scene.groups[1]);
   scene.model->setLocalScale({2, 2, 2});
-  scene.touchDots(last, last.row->completion);
-  scene.rt().advanceSeconds(2);
+  scene.finish(last, 2);
   EXPECT_FALSE(last.tool->activeSelf());
   EXPECT_TRUE(scene.chains[2][0].tool->activeSelf());
   EXPECT_TRUE(scene.chains[2][0].layer->activeSelf());
@@ -89,8 +86,7 @@ TEST(EyeHandOffs, ModelTwoStepWithoutNextGroupEndsItsChain) {
                    chain("othermakeupformodletwo", {0})};
   auto& first = scene.chains[0][0];
   first.step->nextDots = nullptr;  // nextObj and nexttool stay set
-  scene.touchDots(first, first.row->completion);
-  scene.rt().advanceSeconds(2);
+  scene.finish(first, 2);
   EXPECT_TRUE(first.step->endedChain);
   EXPECT_TRUE(scene.nextButton->activeSelf());
   EXPECT_FALSE(scene.chains[0][1].layer->activeSelf());
@@ -127,8 +123,7 @@ TEST(LayerChildChains, ANextLayerWithoutANextToolEndsTheChain) {
   auto& first = scene.chains[0][0];
   auto& second = scene.chains[0][1];
   first.step->nextTool = nullptr;  // nextObj stays set
-  scene.touchDots(first, first.row->completion);
-  scene.rt().advanceSeconds(2);
+  scene.finish(first, 2);
   EXPECT_TRUE(first.step->endedChain);
   EXPECT_TRUE(scene.nextButton->activeSelf()) << "the right eye's hand-off ran";
   EXPECT_TRUE(scene.skipButton->activeSelf());
@@ -146,8 +141,7 @@ TEST(FaceHandOffs, LensHandOffOfModelsTwoToEight) {
     SCOPED_TRACE(cls);
     ModelScene scene{chain(cls, {0}), {}, {}};
     auto& last = scene.chains[0][0];
-    scene.touchDots(last, last.row->completion);
-    scene.rt().advanceSeconds(2);
+    scene.finish(last, 2);
     EXPECT_TRUE(scene.lens->activeSelf());
     EXPECT_FALSE(last.tool->activeSelf());
     EXPECT_TRUE(scene.lensTargets[0]->get<engine::CircleCollider>()->enabled());
@@ -162,8 +156,7 @@ TEST(FaceHandOffs, NecklaceEndingOfModelsNineAndTen) {
     SCOPED_TRACE(cls);
     ModelScene scene{chain(cls, {0}), {}, {}};
     auto& last = scene.chains[0][0];
-    scene.touchDots(last, last.row->completion);
-    scene.rt().advanceSeconds(2);
+    scene.finish(last, 2);
     EXPECT_TRUE(scene.necklace->activeSelf());
     EXPECT_FALSE(scene.lens->activeSelf());
     EXPECT_TRUE(last.tool->activeSelf());  // stays at its exit until lenson

@@ -205,9 +205,9 @@ void ModelScene::touchDots(Step& s, int n) {
   }
 }
 
-void ModelScene::finish(Step& s) {
+void ModelScene::finish(Step& s, double seconds) {
   touchDots(s, s.row->completion - s.step->touches);
-  rt().advanceSeconds(3.0);
+  rt().advanceSeconds(seconds);
 }
 
 std::size_t ModelScene::stamps(const Step& s) const {

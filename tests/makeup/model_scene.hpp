@@ -63,8 +63,8 @@ class ModelScene {
   void touch(Step& s, engine::GameObject& dot);
   // Touches the next `n` enabled dots of the step's own group.
   void touchDots(Step& s, int n);
-  // Completes a step and lets its tweens run to the end (3 s).
-  void finish(Step& s);
+  // Completes a step and lets time pass: by default 3 s, for its tweens to run to the end.
+  void finish(Step& s, double seconds = 3.0);
   std::size_t stamps(const Step& s) const;
 
   Engine engine;

@@ -104,6 +104,13 @@ TEST_F(SceneFiles, LoadsFromTheSceneDirectoryByBuildIndex) {
 
 TEST_F(SceneFiles, MalformedFilesAreRefusedWithOneClearMessage) {
   const json dot = {{"id", 1}, {"name", "dot"}};
+  // A scene of one object "x" (id 1) with a TipCounter given these fields.
+  auto tipCounterWith = [](json fields) {
+    return json{{"objects",
+                 {{{"id", 1},
+                   {"name", "x"},
+                   {"behaviours", {{{"class", "TipCounter"}, {"fields", std::move(fields)}}}}}}}};
+  };
   struct Case {
     json scene;
     std::string message;
@@ -116,31 +123,16 @@ TEST_F(SceneFiles, MalformedFilesAreRefusedWithOneClearMessage) {
        "bad.json: object \"x\" (id ?): \"id\" must be a whole number"},
       {{{"objects", {{{"id", 1}, {"name", "x"}, {"behaviours", {{{"class", "Nope"}}}}}}}},
        "bad.json: object \"x\" (id 1): unknown behaviour class \"Nope\""},
-      {{{"objects",
-         {{{"id", 1},
-           {"name", "x"},
-           {"behaviours", {{{"class", "TipCounter"}, {"fields", {{"lable", "a"}}}}}}}}}},
+      {tipCounterWith({{"lable", "a"}}),
        "bad.json: object \"x\" (id 1): TipCounter: field \"lable\": unknown field"},
-      {{{"objects",
-         {{{"id", 1},
-           {"name", "x"},
-           {"behaviours", {{{"class", "TipCounter"}, {"fields", {{"label", 3}}}}}}}}}},
+      {tipCounterWith({{"label", 3}}),
        "bad.json: object \"x\" (id 1): TipCounter: field \"label\": must be a string"},
-      {{{"objects",
-         {{{"id", 1},
-           {"name", "x"},
-           {"behaviours", {{{"class", "TipCounter"}, {"fields", {{"num", 3}}}}}}}}}},
+      {tipCounterWith({{"num", 3}}),
        "bad.json: object \"x\" (id 1): TipCounter: field \"num\": is private and cannot be set in "
        "a scene"},
-      {{{"objects",
-         {{{"id", 1},
-           {"name", "x"},
-           {"behaviours", {{{"class", "TipCounter"}, {"fields", {{"sound", 9}}}}}}}}}},
+      {tipCounterWith({{"sound", 9}}),
        "bad.json: object \"x\" (id 1): TipCounter: field \"sound\": no object with id 9"},
-      {{{"objects",
-         {{{"id", 1},
-           {"name", "x"},
-           {"behaviours", {{{"class", "TipCounter"}, {"fields", {{"sound", 1}}}}}}}}}},
+      {tipCounterWith({{"sound", 1}}),
        "bad.json: object \"x\" (id 1): TipCounter: field \"sound\": object 1 has no AudioSource"},
       {{{"assets", {{"images", {{"a", {{"file", "/etc/passwd"}, {"width", 1}, {"height", 1}}}}}}},
         {"objects", json::array()}},

@@ -38,8 +38,6 @@ const Point kEyesAt = flat(foundation::kEyesRestPosition);
 constexpr double kToolWaitX = makeover::kToolExitX;
 // The bottle starts in play by the lower right corner, whole on the screen, clear of the face.
 constexpr Point kBottleStart{1.95, -2.75};
-// Templates are live sprite masks: far off the screen they reveal nothing.
-constexpr Point kTemplatesAt{100, 0};
 
 // Sorting orders, back to front.
 enum Order : int {
@@ -130,15 +128,9 @@ class FoundationSceneBuilder : SceneBuilder {
     eyes_ = &doc_.object("eyeballs");
     eyes_->at(kEyesAt);
     tools_ = &doc_.object("tools");
-    templates_ = &doc_.object("templates");
-    templates_->at(kTemplatesAt);
-    holder_ = &doc_.object("maskholder", *templates_);
-    dab_ = art_.add(drawStampDab("stamp-dab"));
+    makeTemplates();
     sounds_object_ = &doc_.object("sounds");
-    clicks_ = &doc_.object("btnsounds");
-    uibtns_ = &doc_.object("uibtns");
-    canvas_ = &doc_.object("canvas");
-    canvas_->with("canvas", Json::object());
+    makeInterfaceRoots();
   }
 
   // The portrait shows the first model; the portrait swap gives it the chosen one's skin, neck,
@@ -469,9 +461,9 @@ class FoundationSceneBuilder : SceneBuilder {
 
   const FoundationDescription& f_;
   const SoundBank& sounds_;
-  std::string dab_, room_;
-  SceneObject *bg_{}, *model_{}, *eyes_{}, *tools_{}, *templates_{}, *holder_{}, *sounds_object_{},
-      *clicks_{}, *uibtns_{}, *canvas_{}, *face_{}, *foundationLayer_{}, *spots_{};
+  std::string room_;
+  SceneObject *bg_{}, *model_{}, *eyes_{}, *tools_{}, *sounds_object_{}, *face_{},
+      *foundationLayer_{}, *spots_{};
   BrushLayer foundation_, contour_, highlighter_, blushOn_;
   Tool bottle_, blending_, contourTool_, highlighterTool_, blushOnTool_;
 };

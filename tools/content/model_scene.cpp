@@ -35,8 +35,6 @@ constexpr Point kToolSlot{makeover::kToolSlot.x, makeover::kToolSlot.y};
 constexpr Point kToolRest{makeover::kToolExitX + 2, makeover::kToolSlot.y};
 constexpr Point kToolExit{makeover::kToolExitX, makeover::kToolSlot.y};
 constexpr double kSlideSeconds = 2.0;  // as long as the zoom onto an eye
-// Templates are live sprite masks: far off the screen they reveal nothing.
-constexpr Point kTemplatesAt{100, 0};
 // The lens tray waits below the screen and rises to its place.
 constexpr Point kLensTrayRest{0, -6.4};
 // The powder puff waits below the slot, clear of the face it powders.
@@ -166,19 +164,13 @@ class ModelSceneBuilder : SceneBuilder {
     tools_ = &doc_.object("tools");
     powderTools_ = &doc_.object("powdertools");
     lens_ = &doc_.object("lens");
-    templates_ = &doc_.object("templates");
-    templates_->at(kTemplatesAt);
+    makeTemplates();
     controller_ = &doc_.object("controller");
     brush_ = &doc_.object("brush");
-    clicks_ = &doc_.object("btnsounds");
+    makeInterfaceRoots();
     celebration_ = &doc_.object("celebration");
     confetti_ = &doc_.object("confetti");
-    canvas_ = &doc_.object("canvas");
-    canvas_->with("canvas", Json::object());
-    uibtns_ = &doc_.object("uibtns");
     finished_ = &doc_.object("finishedlook");
-    holder_ = &doc_.object("maskholder", *templates_);
-    dab_ = art_.add(drawStampDab("stamp-dab"));
   }
 
   void portrait() {
@@ -738,10 +730,9 @@ class ModelSceneBuilder : SceneBuilder {
 
   const ModelDescription& m_;
   const SoundBank& sounds_;
-  std::string dab_, festive_;
-  SceneObject *bg_{}, *model_{}, *tools_{}, *powderTools_{}, *lens_{}, *templates_{},
-      *controller_{}, *brush_{}, *clicks_{}, *celebration_{}, *confetti_{}, *canvas_{}, *uibtns_{},
-      *finished_{}, *holder_{};
+  std::string festive_;
+  SceneObject *bg_{}, *model_{}, *tools_{}, *powderTools_{}, *lens_{}, *controller_{}, *brush_{},
+      *celebration_{}, *confetti_{}, *finished_{};
   SceneObject *hint_{}, *photoFrame_{}, *top_{}, *nextbtn_{}, *skipbtn_{}, *hairbtn_{},
       *dressbtn_{}, *donebtn_{}, *note_{}, *noteText_{}, *thumbnail_{}, *endButtons_{}, *fanfare_{},
       *cheer_{};

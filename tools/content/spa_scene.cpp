@@ -26,8 +26,6 @@ namespace {
 namespace L = makeover::spa_layout;
 namespace tags = makeover::spa_tags;
 
-// Templates are live sprite masks: far off the screen they reveal nothing.
-constexpr Point kTemplatesAt{100, 0};
 // Tools wait off the screen to the right, at the height they work at.
 constexpr double kToolsWaitX = 4.2;
 // Tools rest by her chin, at the lower right, above the button panel (its top edge is at
@@ -105,16 +103,10 @@ class SpaSceneBuilder : SceneBuilder {
     bg_ = &doc_.object("bg");
     model_ = &doc_.object("SPAmodle");
     toolsRoot_ = &doc_.object("tools");
-    templates_ = &doc_.object("templates");
-    templates_->at(kTemplatesAt);
-    holder_ = &doc_.object("maskholder", *templates_);
-    dab_ = add(drawStampDab("stamp-dab"));
+    makeTemplates();
     controller_ = &doc_.object("spa");
     portraitSwap_ = &doc_.object("portrait");
-    clicks_ = &doc_.object("btnsounds");
-    uibtns_ = &doc_.object("uibtns");
-    canvas_ = &doc_.object("canvas");
-    canvas_->with("canvas", Json::object());
+    makeInterfaceRoots();
   }
 
   // The spa portrait in model 0's pictures, with every model's waiting to be worn.
@@ -665,9 +657,8 @@ class SpaSceneBuilder : SceneBuilder {
   const std::vector<Model>& models_;
   const SoundBank& sounds_;
   std::string where_;
-  std::string dab_, closedBottle_, openBottle_;
-  SceneObject *bg_{}, *model_{}, *toolsRoot_{}, *templates_{}, *holder_{}, *controller_{},
-      *portraitSwap_{}, *clicks_{}, *uibtns_{}, *canvas_{}, *eyes_{};
+  std::string closedBottle_, openBottle_;
+  SceneObject *bg_{}, *model_{}, *toolsRoot_{}, *controller_{}, *portraitSwap_{}, *eyes_{};
   SceneObject *spots_{}, *pinkDust_{}, *smallPimples_{}, *cracksObj_{}, *upperLip_{},
       *crackedLips_{}, *neatLips_{}, *blackMask_{}, *bigPimples_{}, *hairs_{};
   SceneObject *sparks_{}, *trimmedHair_{}, *bottle_{};

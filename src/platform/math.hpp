@@ -5,13 +5,16 @@
 
 namespace engine {
 
-struct Vec2 {
-  float x = 0, y = 0;
-  friend Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
-  friend Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
-  friend Vec2 operator*(Vec2 a, float s) { return {a.x * s, a.y * s}; }
-  friend bool operator==(Vec2, Vec2) = default;
+// A vector in the plane, of any precision; the engine's own (Vec2) are single precision.
+template <class T>
+struct BasicVec2 {
+  T x = 0, y = 0;
+  friend BasicVec2 operator+(BasicVec2 a, BasicVec2 b) { return {a.x + b.x, a.y + b.y}; }
+  friend BasicVec2 operator-(BasicVec2 a, BasicVec2 b) { return {a.x - b.x, a.y - b.y}; }
+  friend BasicVec2 operator*(BasicVec2 a, T s) { return {a.x * s, a.y * s}; }
+  friend bool operator==(BasicVec2, BasicVec2) = default;
 };
+using Vec2 = BasicVec2<float>;
 
 struct Vec3 {
   float x = 0, y = 0, z = 0;

@@ -7,15 +7,12 @@
 #include <functional>
 #include <vector>
 
+#include "platform/math.hpp"
+
 namespace makeover::content {
 
-struct Point {
-  double x = 0, y = 0;
-  friend Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
-  friend Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
-  friend Point operator*(Point a, double s) { return {a.x * s, a.y * s}; }
-  friend bool operator==(Point, Point) = default;
-};
+// A point or offset of a picture, in double precision.
+using Point = engine::BasicVec2<double>;
 
 double distance(Point a, Point b);
 Point lerp(Point a, Point b, double t);

@@ -15,18 +15,6 @@ namespace makeover::driver {
 
 namespace {
 
-const char* maskModeName(engine::MaskMode mode) {
-  switch (mode) {
-    case engine::MaskMode::None:
-      return "None";
-    case engine::MaskMode::Inside:
-      return "Inside";
-    case engine::MaskMode::Outside:
-      return "Outside";
-  }
-  return "None";
-}
-
 Json assetName(const auto& asset) {
   return asset ? Json(asset->name) : Json(nullptr);
 }
@@ -41,7 +29,7 @@ void addComponentState(const engine::GameObject& o, Json& record) {
   if (const auto* s = o.get<engine::SpriteRenderer>()) {
     record["sprite"] = {{"image", assetName(s->image)},
                         {"drawn", s->drawn},
-                        {"mask", maskModeName(s->maskMode)},
+                        {"mask", engine::nameOf(engine::kMaskModeNames, s->maskMode)},
                         {"color", toJson(s->color)}};
   }
   if (const auto* c = o.get<engine::Collider>()) {

@@ -15,6 +15,7 @@
 #include "platform/bounded_json.hpp"
 #include "platform/collider.hpp"
 #include "platform/input_limits.hpp"
+#include "platform/named.hpp"
 #include "platform/particle_effect.hpp"
 #include "platform/physics_body.hpp"
 #include "platform/runtime.hpp"
@@ -60,12 +61,6 @@ using KeyList = std::span<const char* const>;
 constexpr float kFloatMax = std::numeric_limits<float>::max();
 constexpr std::int64_t kIntMin = std::numeric_limits<int>::min();
 constexpr std::int64_t kIntMax = std::numeric_limits<int>::max();
-
-template <typename E>
-struct Named {
-  const char* name;
-  E value;
-};
 
 std::string numberText(double v) {
   std::ostringstream out;
@@ -390,14 +385,12 @@ class SceneBuilder {
   }
 
   void readSprite(GameObject& o, const json& s, const std::string& w) {
-    static constexpr std::array<Named<MaskMode>, 3> kMasks = {
-        {{"None", MaskMode::None}, {"Inside", MaskMode::Inside}, {"Outside", MaskMode::Outside}}};
     auto& c = o.add<SpriteRenderer>();
     c.image = image(s, "image", w);
     c.color = color(s, "color", w, {});
     c.drawn = boolean(s, "drawn", w, true);
     c.sortingOrder = static_cast<int>(whole(s, "order", w, 0));
-    c.maskMode = choice(s, "mask", w, kMasks, std::optional(MaskMode::None));
+    c.maskMode = choice(s, "mask", w, kMaskModeNames, std::optional(MaskMode::None));
   }
 
   void readSpriteMask(GameObject& o, const json& s, const std::string& w) {

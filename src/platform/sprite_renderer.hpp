@@ -2,15 +2,21 @@
 // Draws an image at its object: colour, drawing on or off, sorting order and how it meets the
 // scene's sprite masks.
 
+#include <array>
+
 #include "platform/assets.hpp"
 #include "platform/component.hpp"
 #include "platform/math.hpp"
+#include "platform/named.hpp"
 #include "platform/rect.hpp"
 
 namespace engine {
 
 // None: drawn everywhere. Inside: only under the scene's masks. Outside: only outside them.
 enum class MaskMode { None, Inside, Outside };
+// Their names in scene files and tools.
+inline constexpr std::array<Named<MaskMode>, 3> kMaskModeNames = {
+    {{"None", MaskMode::None}, {"Inside", MaskMode::Inside}, {"Outside", MaskMode::Outside}}};
 
 class SpriteRenderer : public Component {
  public:

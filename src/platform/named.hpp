@@ -1,0 +1,25 @@
+#pragma once
+// A value of an enumeration under the name that scene files and tools give it, and the name of
+// a value in a list of them.
+
+#include <array>
+#include <cstddef>
+
+namespace engine {
+
+template <class E>
+struct Named {
+  const char* name;
+  E value;
+};
+
+// The name of `value` in `names` (the first name when it is not listed).
+template <class E, std::size_t N>
+constexpr const char* nameOf(const std::array<Named<E>, N>& names, E value) {
+  for (const Named<E>& n : names) {
+    if (n.value == value) return n.name;
+  }
+  return names[0].name;
+}
+
+}  // namespace engine

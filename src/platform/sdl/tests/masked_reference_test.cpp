@@ -1,0 +1,104 @@
+// Masked layers drawn frame after frame, as stamps come, stay and go, compared pixel by pixel
+// with reference frames (fixtures/expected) drawn by the first, plain implementation of the
+// masks: every layer laid over the whole of its area.
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "fixture_scenes.hpp"
+#include "platform/sdl/offscreen_renderer.hpp"
+
+namespace {
+
+using engine::sdl::Pixels;
+using engine::sdl::Rgba;
+
+// Not a multiple of any tile size, and not quite 9:16.
+constexpr int kWidth = 270;
+constexpr int kHeight = 486;
+
+Pixels readPng(const std::filesystem::path& file) {
+  Pixels out;
+  SDL_Surface* loaded = IMG_Load(file.string().c_str());
+  if (!loaded) return out;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) return out;
+  out.width = rgba->w;
+  out.height = rgba->h;
+  for (int y = 0; y < rgba->h; ++y) {
+    const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+    for (int x = 0; x < rgba->w; ++x) {
+      out.rows.push_back({row[4 * x], row[4 * x + 1], row[4 * x + 2], row[4 * x + 3]});
+    }
+  }
+  SDL_FreeSurface(rgba);
+  return out;
+}
+
+// Pixels that differ from the reference by more than two levels in a channel.
+::testing::AssertionResult matchesReference(const Pixels& frame, const char* name) {
+  const Pixels expected = readPng(sdl_testing::kFixtures / "expected" / name);
+  if (expected.width != frame.width || expected.height != frame.height) {
+    return ::testing::AssertionFailure() << name << ": cannot read it, or not the frame's size";
+  }
+  int wrong = 0;
+  std::string first;
+  for (int y = 0; y < frame.height; ++y) {
+    for (int x = 0; x < frame.width; ++x) {
+      const Rgba a = frame.at(x, y), b = expected.at(x, y);
+      const int most = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+      if (most <= 2) continue;
+      if (wrong++ == 0) {
+        first = "first at (" + std::to_string(x) + ", " + std::to_string(y) + "): " +
+                std::to_string(a.r) + "," + std::to_string(a.g) + "," + std::to_string(a.b) +
+                " instead of " + std::to_string(b.r) + "," + std::to_string(b.g) + "," +
+                std::to_string(b.b);
+      }
+    }
+  }
+  if (wrong == 0) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << name << ": " << wrong << " pixels differ, " << first;
+}
+
+// Stamps inside a zoomed face's layers and at their edges, across the screen's edges and on a
+// layer partly off screen; two Inside runs apart, an Outside run, layers beyond the face.
+TEST(MaskedLayers, MatchTheirReferenceFramesAsStampsComeStayAndGo) {
+  sdl_testing::FixtureGame game;
+  std::string error;
+  auto renderer = engine::sdl::OffscreenRenderer::open(game.log, error);
+  ASSERT_TRUE(renderer) << error;
+  engine::Runtime& rt = game.loadScene(6);
+  auto frame = [&] {
+    auto pixels = renderer->capture(rt, sdl_testing::kFixtures, kWidth, kHeight, error);
+    EXPECT_TRUE(pixels) << error;
+    return pixels.value_or(Pixels{});
+  };
+  EXPECT_TRUE(matchesReference(frame(), "masked-1.png"));
+
+  // Stamps added one frame after another, as a stroke makes them.
+  engine::GameObject& stamps = *rt.findObject("stamps");
+  engine::GameObject& cheek = *rt.findObject("cheek");
+  for (float x : {-0.45f, -0.25f, -0.05f, 0.15f}) {
+    engine::GameObject& more = rt.instantiate(cheek, {0, 0, 0});
+    more.setParent(&stamps, false);
+    more.setLocalPosition({x, -0.35f, 0});
+    frame();
+  }
+  rt.instantiate(cheek, {-1.6f, 3.4f, 0});  // at the sky's lower edge, at the zoom's scale
+  const Pixels grown = frame();
+  EXPECT_TRUE(matchesReference(grown, "masked-2.png"));
+  EXPECT_TRUE(matchesReference(frame(), "masked-2.png"));  // the same frame once more
+
+  // A stamp goes, another moves.
+  rt.destroyImmediate(*rt.findObject("top left"));
+  rt.findObject("turned")->setLocalPosition({-0.9f, 0.9f, 0});
+  EXPECT_TRUE(matchesReference(frame(), "masked-3.png"));
+}
+
+}  // namespace

@@ -43,6 +43,13 @@ Vec2 halfSize(const Image& image) {
   return {image.worldWidth() / 2, image.worldHeight() / 2};
 }
 
+bool onTarget(const Quad& quad, int width, int height) {
+  PixelBounds bounds;
+  bounds.add(quad);
+  const SDL_Rect area = bounds.within(width, height);
+  return area.w > 0 && area.h > 0;
+}
+
 }  // namespace
 
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer, Log& log, PictureLoading loading)
@@ -84,12 +91,18 @@ bool FrameRenderer::draw(Runtime& runtime, SDL_Texture* target, int width, int h
     images_.prepareScene(images);
     preparedScene_ = runtime.sceneIndex();
   }
-  if (!masks_.prepare(width, height, target, error)) return false;
+  if (!masks_.prepare(width, height, error)) return false;
   // What the masks keep names textures, which must not have been let go of meanwhile.
   if (images_.releases() != releasesSeen_) {
     masks_.forget();
     releasesSeen_ = images_.releases();
   }
+  const Screen screen{width, height};
+  Camera camera(screen);
+  camera.position = runtime.camera().position;
+  // The masks are made first, into textures of their own, so that the frame is drawn in one go.
+  std::vector<SpriteRun> runs = spriteRuns(contents);
+  makeMasks(contents, runs, camera);
   if (SDL_SetRenderTarget(renderer_, target) != 0) {
     error = std::string("cannot draw into the frame: ") + SDL_GetError();
     return false;
@@ -97,78 +110,89 @@ bool FrameRenderer::draw(Runtime& runtime, SDL_Texture* target, int width, int h
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   SDL_SetRenderDrawBlendMode(renderer_, premultipliedOver());
-
-  const Screen screen{width, height};
-  Camera camera(screen);
-  camera.position = runtime.camera().position;
-  drawWorld(contents, camera);
+  drawWorld(contents, runs, camera);
   drawInterface(contents, camera);
   texts_.endFrame();
   images_.endFrame();
   return true;
 }
 
-void FrameRenderer::drawWorld(const FrameContents& contents, const Camera& camera) {
-  auto toTarget = [&camera](Vec3 world) { return camera.worldToScreen(world); };
-  auto quadOf = [&](const SpriteRenderer& s) {
-    return placedQuad(s.gameObject(), halfSize(*s.image), toTarget);
-  };
-  const int width = camera.screen().width, height = camera.screen().height;
-  // A sprite wholly off the target is not drawn, so its picture need not be loaded yet.
-  auto onTarget = [&](const Quad& quad) {
-    PixelBounds bounds;
-    bounds.add(quad);
-    const SDL_Rect area = bounds.within(width, height);
-    return area.w > 0 && area.h > 0;
-  };
-  auto drawSprite = [&](const SpriteRenderer& s) {
-    const Quad quad = quadOf(s);
-    if (!onTarget(quad)) return;
-    if (SDL_Texture* texture = textureOf(s.image)) {
-      drawPolygon(renderer_, texture, quad, kUnitSquare, s.color);
-    }
-  };
-
-  const bool anyMasked = std::any_of(contents.sprites.begin(), contents.sprites.end(),
+std::vector<FrameRenderer::SpriteRun> FrameRenderer::spriteRuns(const FrameContents& contents) {
+  std::vector<SpriteRun> runs;
+  const auto& sprites = contents.sprites;
+  // Masks apply only where some live stamp and some masked sprite meet.
+  const bool anyMasked = std::any_of(sprites.begin(), sprites.end(),
                                      [](const auto* s) { return s->maskMode != MaskMode::None; });
   const bool masked = anyMasked && !contents.masks.empty();
-  if (masked) {
-    std::vector<PlacedPicture> stamps;
-    stamps.reserve(contents.masks.size());
-    for (const SpriteMask* m : contents.masks) {
-      const Quad quad = placedQuad(m->gameObject(), halfSize(*m->image), toTarget);
-      if (!onTarget(quad)) continue;
-      if (SDL_Texture* texture = textureOf(m->image)) stamps.push_back({texture, quad, Color{}});
-    }
-    masks_.cover(stamps);
-  }
-
-  const auto& sprites = contents.sprites;
-  std::size_t run = 0;
   for (std::size_t i = 0; i < sprites.size();) {
-    // A run of sprites of one mask mode is one layer.
-    const MaskMode mode = sprites[i]->maskMode;
+    MaskMode mode = sprites[i]->maskMode;
     std::size_t end = i + 1;
     while (end < sprites.size() && sprites[end]->maskMode == mode) ++end;
-    if (mode == MaskMode::None || (!masked && mode == MaskMode::Outside)) {
-      for (std::size_t k = i; k < end; ++k) drawSprite(*sprites[k]);
-    } else if (masked) {
-      PixelBounds bounds;
-      std::vector<PlacedPicture> layer;
-      for (std::size_t k = i; k < end; ++k) {
-        const Quad quad = quadOf(*sprites[k]);
-        if (!onTarget(quad)) continue;
-        bounds.add(quad);
-        if (SDL_Texture* texture = textureOf(sprites[k]->image)) {
-          layer.push_back({texture, quad, sprites[k]->color});
-        }
-      }
-      SDL_Rect area = bounds.within(width, height);
-      // Inside sprites show only where the stamps are.
-      if (mode == MaskMode::Inside) area = intersection(area, masks_.coveredArea());
-      if (area.w > 0 && area.h > 0) masks_.drawLayer(run++, mode, area, layer);
-    }  // else Inside sprites with no mask anywhere: nothing shows
+    if (!masked && mode == MaskMode::Outside) mode = MaskMode::None;
+    // Inside sprites with no mask anywhere show nothing.
+    if (masked || mode != MaskMode::Inside) runs.push_back({i, end, mode, false});
     i = end;
+  }
+  return runs;
+}
+
+void FrameRenderer::makeMasks(const FrameContents& contents, std::vector<SpriteRun>& runs,
+                              const Camera& camera) {
+  const int width = camera.screen().width, height = camera.screen().height;
+  auto toTarget = [&camera](Vec3 world) { return camera.worldToScreen(world); };
+  const bool masked = std::any_of(runs.begin(), runs.end(),
+                                  [](const SpriteRun& r) { return r.mode != MaskMode::None; });
+  if (!masked) return;
+  std::vector<PlacedPicture> stamps;
+  stamps.reserve(contents.masks.size());
+  for (const SpriteMask* m : contents.masks) {
+    const Quad quad = placedQuad(m->gameObject(), halfSize(*m->image), toTarget);
+    if (!onTarget(quad, width, height)) continue;
+    if (SDL_Texture* texture = textureOf(m->image)) stamps.push_back({texture, quad, Color{}});
+  }
+  masks_.cover(stamps);
+
+  std::size_t layer = 0;
+  for (SpriteRun& run : runs) {
+    if (run.mode == MaskMode::None) continue;
+    PixelBounds bounds;
+    std::vector<PlacedPicture> pictures;
+    for (std::size_t k = run.begin; k < run.end; ++k) {
+      const SpriteRenderer& s = *contents.sprites[k];
+      const Quad quad = placedQuad(s.gameObject(), halfSize(*s.image), toTarget);
+      if (!onTarget(quad, width, height)) continue;
+      bounds.add(quad);
+      if (SDL_Texture* texture = textureOf(s.image)) pictures.push_back({texture, quad, s.color});
+    }
+    SDL_Rect area = bounds.within(width, height);
+    // Inside sprites show only where the stamps are.
+    if (run.mode == MaskMode::Inside) area = intersection(area, masks_.coveredArea());
+    if (area.w > 0 && area.h > 0) {
+      run.layer = layer;
+      run.layered = true;
+      masks_.makeLayer(layer++, run.mode, area, pictures);
+    }
+  }
+}
+
+void FrameRenderer::drawWorld(const FrameContents& contents, const std::vector<SpriteRun>& runs,
+                              const Camera& camera) {
+  auto toTarget = [&camera](Vec3 world) { return camera.worldToScreen(world); };
+  const int width = camera.screen().width, height = camera.screen().height;
+  for (const SpriteRun& run : runs) {
+    if (run.mode != MaskMode::None) {
+      if (run.layered) masks_.layOver(run.layer);
+      continue;
+    }
+    for (std::size_t k = run.begin; k < run.end; ++k) {
+      const SpriteRenderer& s = *contents.sprites[k];
+      const Quad quad = placedQuad(s.gameObject(), halfSize(*s.image), toTarget);
+      // A sprite wholly off the target is not drawn, so its picture need not be loaded yet.
+      if (!onTarget(quad, width, height)) continue;
+      if (SDL_Texture* texture = textureOf(s.image)) {
+        drawPolygon(renderer_, texture, quad, kUnitSquare, s.color);
+      }
+    }
   }
 
   for (const UiImage* image : contents.worldImages) {

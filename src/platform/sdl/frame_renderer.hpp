@@ -49,7 +49,18 @@ class FrameRenderer {
   const ImageCache& images() const { return images_; }
 
  private:
-  void drawWorld(const FrameContents& contents, const Camera& camera);
+  // Sprites of one mask mode next to each other in drawing order; a masked run is drawn as one
+  // layer.
+  struct SpriteRun {
+    std::size_t begin, end;  // in FrameContents::sprites
+    MaskMode mode;
+    bool layered = false;   // its layer is made (some of it shows)
+    std::size_t layer = 0;  // which of the compositor's
+  };
+  static std::vector<SpriteRun> spriteRuns(const FrameContents& contents);
+  void makeMasks(const FrameContents& contents, std::vector<SpriteRun>& runs, const Camera& camera);
+  void drawWorld(const FrameContents& contents, const std::vector<SpriteRun>& runs,
+                 const Camera& camera);
   void drawInterface(const FrameContents& contents, const Camera& camera);
   void drawParticles(const ParticleEffect& effect, const Camera& camera, bool onCanvas);
   SDL_Texture* textureOf(const ImageRef& image);

@@ -55,16 +55,15 @@ void MaskCompositor::forget() {
   layers_.clear();
   drawn_.clear();
   covered_ = {};
+  tiles_.reset(width_, height_);
   ++coverageVersion_;
   if (coverage_) {
     SDL_SetRenderTarget(renderer_, coverage_);
     clearTransparent(renderer_, {0, 0, width_, height_});
-    SDL_SetRenderTarget(renderer_, frame_);
   }
 }
 
-bool MaskCompositor::prepare(int width, int height, SDL_Texture* frame, std::string& error) {
-  frame_ = frame;
+bool MaskCompositor::prepare(int width, int height, std::string& error) {
   if (coverage_ && width == width_ && height == height_) return true;
   if (coverage_) SDL_DestroyTexture(coverage_);
   width_ = width;
@@ -83,12 +82,20 @@ bool MaskCompositor::prepare(int width, int height, SDL_Texture* frame, std::str
 
 void MaskCompositor::redrawCoverage(const std::vector<PlacedPicture>& stamps) {
   clearTransparent(renderer_, covered_);
+  tiles_.reset(width_, height_);
   PixelBounds bounds;
   for (const PlacedPicture& s : stamps) {
     drawPolygon(renderer_, s.texture, s.quad, kUnitSquare, s.color);
     bounds.add(s.quad);
+    markTiles(s.quad);
   }
   covered_ = stamps.empty() ? SDL_Rect{} : bounds.within(width_, height_);
+}
+
+void MaskCompositor::markTiles(const Quad& stamp) {
+  PixelBounds bounds;
+  bounds.add(stamp);
+  tiles_.mark(bounds.within(width_, height_));
 }
 
 void MaskCompositor::cover(const std::vector<PlacedPicture>& stamps) {
@@ -102,6 +109,7 @@ void MaskCompositor::cover(const std::vector<PlacedPicture>& stamps) {
     for (const PlacedPicture& s : *added) {
       drawPolygon(renderer_, s.texture, s.quad, kUnitSquare, s.color);
       bounds.add(s.quad);
+      markTiles(s.quad);
     }
     const SDL_Rect more = bounds.within(width_, height_);
     lastChange_ = more;
@@ -114,12 +122,11 @@ void MaskCompositor::cover(const std::vector<PlacedPicture>& stamps) {
     redrawCoverage(stamps);
     lastChange_ = {0, 0, width_, height_};
   }
-  SDL_SetRenderTarget(renderer_, frame_);
   drawn_ = stamps;
   ++coverageVersion_;
 }
 
-bool MaskCompositor::makeLayer(Layer& layer, const SDL_Rect& area) {
+bool MaskCompositor::makeTexture(Layer& layer, const SDL_Rect& area) {
   if (layer.texture && layer.width >= area.w && layer.height >= area.h) return true;
   if (layer.texture) SDL_DestroyTexture(layer.texture);
   layer.width = std::max(layer.width, area.w);
@@ -133,11 +140,14 @@ bool MaskCompositor::makeLayer(Layer& layer, const SDL_Rect& area) {
   return true;
 }
 
-void MaskCompositor::drawLayer(std::size_t run, MaskMode mode, const SDL_Rect& area,
+void MaskCompositor::makeLayer(std::size_t run, MaskMode mode, const SDL_Rect& area,
                                const std::vector<PlacedPicture>& sprites) {
   if (run >= layers_.size()) layers_.resize(run + 1);
   Layer& layer = layers_[run];
-  if (!makeLayer(layer, area)) return;
+  if (!makeTexture(layer, area)) {
+    layer.mode = MaskMode::None;  // nothing to lay over
+    return;
+  }
   const SDL_Rect inLayer{0, 0, area.w, area.h};
   const bool same = layer.mode == mode && SDL_RectEquals(&layer.area, &area) &&
                     layer.sprites == sprites && !sprites.empty();
@@ -161,14 +171,47 @@ void MaskCompositor::drawLayer(std::size_t run, MaskMode mode, const SDL_Rect& a
       const SDL_Rect fromCoverage{redo.x + area.x, redo.y + area.y, redo.w, redo.h};
       SDL_RenderCopy(renderer_, coverage_, &fromCoverage, &redo);
       SDL_RenderSetClipRect(renderer_, nullptr);
-      SDL_SetRenderTarget(renderer_, frame_);
     }
     layer.mode = mode;
     layer.area = area;
     layer.coverage = coverageVersion_;
     layer.sprites = sprites;
   }
-  SDL_RenderCopy(renderer_, layer.texture, &inLayer, &area);
+}
+
+void MaskCompositor::layOver(std::size_t run) {
+  if (run >= layers_.size()) return;
+  const Layer& layer = layers_[run];
+  const SDL_Rect& area = layer.area;
+  if (layer.mode == MaskMode::Outside) {
+    const SDL_Rect inLayer{0, 0, area.w, area.h};
+    SDL_RenderCopy(renderer_, layer.texture, &inLayer, &area);
+    return;
+  }
+  if (layer.mode != MaskMode::Inside) return;
+  // Pixel for pixel: each rectangle shows the layer's texels under it.
+  vertices_.clear();
+  indices_.clear();
+  const float across = 1.0f / static_cast<float>(layer.width);
+  const float down = 1.0f / static_cast<float>(layer.height);
+  const SDL_Color white{255, 255, 255, 255};
+  for (const SDL_Rect& r : tiles_.within(area)) {
+    const int first = static_cast<int>(vertices_.size());
+    const float x0 = static_cast<float>(r.x), y0 = static_cast<float>(r.y);
+    const float x1 = static_cast<float>(r.x + r.w), y1 = static_cast<float>(r.y + r.h);
+    const float u0 = static_cast<float>(r.x - area.x) * across;
+    const float v0 = static_cast<float>(r.y - area.y) * down;
+    const float u1 = static_cast<float>(r.x + r.w - area.x) * across;
+    const float v1 = static_cast<float>(r.y + r.h - area.y) * down;
+    vertices_.insert(vertices_.end(), {{{x0, y0}, white, {u0, v0}},
+                                       {{x1, y0}, white, {u1, v0}},
+                                       {{x1, y1}, white, {u1, v1}},
+                                       {{x0, y1}, white, {u0, v1}}});
+    indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+  }
+  if (indices_.empty()) return;
+  SDL_RenderGeometry(renderer_, layer.texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                     indices_.data(), static_cast<int>(indices_.size()));
 }
 
 }  // namespace engine::sdl

@@ -8,10 +8,9 @@
 //
 // A run of Inside sprites is drawn into a layer texture of its own, multiplied by the coverage
 // (Outside: by what the coverage leaves) and laid over the frame; an Inside layer only over
-// the area the stamps cover. Each run's layer is kept too: it is made again when its sprites
-// changed, and only where the new stamps fell when just the coverage grew, so a frame lays
-// each masked run over the frame in one pass, plus the area of its new stamps, whatever the
-// number of stamps.
+// the tiles the stamps touch. Each run's layer is kept too: it is made again when its sprites
+// changed, and only where the new stamps fell when just the coverage grew. The coverage and
+// the layers are made before the frame is drawn, so that the frame is drawn in one go.
 
 #include <SDL.h>
 
@@ -19,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/covered_tiles.hpp"
 #include "platform/sdl/textured_quad.hpp"
 #include "platform/sprite_renderer.hpp"
 
@@ -39,20 +39,23 @@ class MaskCompositor {
   MaskCompositor(const MaskCompositor&) = delete;
   MaskCompositor& operator=(const MaskCompositor&) = delete;
 
-  // Readies the textures for a frame of this size drawn into `frame` (nullptr: the window).
-  bool prepare(int width, int height, SDL_Texture* frame, std::string& error);
+  // Readies the textures for a frame of this size.
+  bool prepare(int width, int height, std::string& error);
   // Forgets what was kept: the pictures' textures may have been let go of.
   void forget();
 
-  // The frame's mask stamps; draws into the coverage those it lacks.
+  // The frame's mask stamps; draws into the coverage those it lacks. Leaves the render target
+  // to be set again.
   void cover(const std::vector<PlacedPicture>& stamps);
   // The pixels the stamps cover (empty without stamps).
   const SDL_Rect& coveredArea() const { return covered_; }
 
-  // Lays the `run`-th masked run of the frame over `area` of it: the sprites, in mode Inside
-  // or Outside.
-  void drawLayer(std::size_t run, MaskMode mode, const SDL_Rect& area,
+  // Makes the layer of the `run`-th masked run of the frame, which covers `area` of it: the
+  // sprites, in mode Inside or Outside. Leaves the render target to be set again.
+  void makeLayer(std::size_t run, MaskMode mode, const SDL_Rect& area,
                  const std::vector<PlacedPicture>& sprites);
+  // Lays that layer over the render target.
+  void layOver(std::size_t run);
 
  private:
   struct Layer {
@@ -64,19 +67,22 @@ class MaskCompositor {
     std::uint64_t coverage = 0;
     std::vector<PlacedPicture> sprites;
   };
-  bool makeLayer(Layer& layer, const SDL_Rect& area);
+  bool makeTexture(Layer& layer, const SDL_Rect& area);
   void redrawCoverage(const std::vector<PlacedPicture>& stamps);
+  void markTiles(const Quad& stamp);
 
   SDL_Renderer* renderer_;
-  SDL_Texture* frame_ = nullptr;
   SDL_Texture* coverage_ = nullptr;
   int width_ = 0;
   int height_ = 0;
   std::vector<PlacedPicture> drawn_;  // the stamps in the coverage
   SDL_Rect covered_{};
+  CoveredTiles tiles_;                 // that the stamps in the coverage touch
   std::uint64_t coverageVersion_ = 1;  // counts the coverage's changes
   SDL_Rect lastChange_{};              // where the last change fell
   std::vector<Layer> layers_;          // by run
+  std::vector<SDL_Vertex> vertices_;   // of the rectangles a layer is laid over
+  std::vector<int> indices_;
 };
 
 }  // namespace engine::sdl

@@ -55,10 +55,10 @@ Pixels readPng(const std::filesystem::path& file) {
       const int most = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
       if (most <= 2) continue;
       if (wrong++ == 0) {
-        first = "first at (" + std::to_string(x) + ", " + std::to_string(y) + "): " +
-                std::to_string(a.r) + "," + std::to_string(a.g) + "," + std::to_string(a.b) +
-                " instead of " + std::to_string(b.r) + "," + std::to_string(b.g) + "," +
-                std::to_string(b.b);
+        first = "first at (" + std::to_string(x) + ", " + std::to_string(y) +
+                "): " + std::to_string(a.r) + "," + std::to_string(a.g) + "," +
+                std::to_string(a.b) + " instead of " + std::to_string(b.r) + "," +
+                std::to_string(b.g) + "," + std::to_string(b.b);
       }
     }
   }

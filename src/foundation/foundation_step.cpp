@@ -36,9 +36,7 @@ void startUnlessPlaying(engine::AudioSource& sound) {
 }  // namespace
 
 engine::GameObject& FoundationStep::tool() const {
-  engine::GameObject* parent = gameObject().parent();
-  if (!parent) throw engine::MissingReference("the tool holding " + gameObject().name());
-  return *parent;
+  return toolHolding(gameObject());
 }
 
 std::optional<StepKind> FoundationStep::step() const {

@@ -37,9 +37,7 @@ void disableCircle(engine::GameObject& o) {
 }  // namespace
 
 engine::GameObject& SpaToolTip::tool() const {
-  engine::GameObject* parent = gameObject().parent();
-  if (!parent) throw engine::MissingReference("the tool holding " + gameObject().name());
-  return *parent;
+  return toolHolding(gameObject());
 }
 
 void SpaToolTip::destroyToolDrag() {

@@ -1,6 +1,6 @@
 #pragma once
-// Reaching scene objects by child index, as the scenes lay them out. A missing child is a
-// fault of the scene content, reported like any missing reference.
+// Reaching scene objects by child index, as the scenes lay them out, and the tool above a tip.
+// A missing one is a fault of the scene content, reported like any missing reference.
 
 #include <string>
 
@@ -12,6 +12,13 @@ inline engine::GameObject& childOf(engine::GameObject& parent, std::size_t index
   engine::GameObject* c = parent.child(index);
   if (!c) throw engine::MissingReference("child " + std::to_string(index) + " of " + parent.name());
   return *c;
+}
+
+// The tool a tip belongs to: the tip's parent.
+inline engine::GameObject& toolHolding(const engine::GameObject& tip) {
+  engine::GameObject* parent = tip.parent();
+  if (!parent) throw engine::MissingReference("the tool holding " + tip.name());
+  return *parent;
 }
 
 inline engine::GameObject& lastChildOf(engine::GameObject& parent) {

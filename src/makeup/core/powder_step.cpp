@@ -18,9 +18,7 @@ constexpr const char* kHideToolMethod = "objfalse";
 }  // namespace
 
 engine::GameObject& PowderStep::carryingTool() const {
-  engine::GameObject* parent = gameObject().parent();
-  if (!parent) throw engine::MissingReference("the tool holding " + gameObject().name());
-  return *parent;
+  return toolHolding(gameObject());
 }
 
 void PowderStep::onSetup() {

@@ -23,9 +23,7 @@ engine::CircleCollider& circleOf(engine::GameObject& o) {
 }  // namespace
 
 engine::GameObject& StrokeStep::tool() const {
-  engine::GameObject* parent = gameObject().parent();
-  if (!parent) throw engine::MissingReference("the tool holding " + gameObject().name());
-  return *parent;
+  return toolHolding(gameObject());
 }
 
 engine::GameObject& StrokeStep::dotGroup() const {

@@ -3,7 +3,6 @@
 #include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "alpha_mask.hpp"
 #include "art/background_art.hpp"
@@ -18,20 +17,13 @@
 #include "model_scene.hpp"
 #include "spa_scene.hpp"
 #include "svg.hpp"
+#include "text_file.hpp"
 
 namespace makeover::content {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw ContentError(file.string() + ": cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // Writes the file unless it already holds exactly these bytes.
 void writeIfChanged(const fs::path& file, const std::string& text) {

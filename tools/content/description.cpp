@@ -1,12 +1,11 @@
 #include "description.hpp"
 
 #include <algorithm>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "content_error.hpp"
 #include "fields.hpp"
+#include "text_file.hpp"
 
 namespace makeover::content {
 
@@ -211,14 +210,6 @@ nlohmann::json parse(const std::string& text, const std::string& label) {
   } catch (const nlohmann::json::exception& e) {
     throw ContentError(label + ": not valid JSON (" + e.what() + ")");
   }
-}
-
-std::string readText(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw ContentError(file.string() + ": cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 void readInto(Descriptions& out, const nlohmann::json& document, const std::string& label,

@@ -30,21 +30,28 @@ std::optional<std::string> readPlainFile(const std::filesystem::path& file, std:
     error = "cannot be read";
     return std::nullopt;
   }
+  bool tooLarge = false;
+  std::optional<std::string> text = readAtMost(in, limits::kMaxContentFileBytes, tooLarge);
+  if (!text) {
+    error = tooLarge ? "holds more than the " + std::to_string(limits::kMaxContentFileBytes) +
+                           " bytes a content file may hold"
+                     : "cannot be read";
+  }
+  return text;
+}
+
+std::optional<std::string> readAtMost(std::istream& in, std::size_t limit, bool& tooLarge) {
+  tooLarge = false;
   std::string text;
   char chunk[16384];
-  // Read in pieces and stop beyond the limit: the file may grow while it is read.
   while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
     text.append(chunk, static_cast<std::size_t>(in.gcount()));
-    if (text.size() > limits::kMaxContentFileBytes) {
-      error = "holds more than the " + std::to_string(limits::kMaxContentFileBytes) +
-              " bytes a content file may hold";
+    if (text.size() > limit) {
+      tooLarge = true;
       return std::nullopt;
     }
   }
-  if (in.bad()) {
-    error = "cannot be read";
-    return std::nullopt;
-  }
+  if (in.bad()) return std::nullopt;
   return text;
 }
 

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/bounded_json.hpp"
+#include "platform/file_reader.hpp"
 #include "platform/input_limits.hpp"
 
 namespace engine {
@@ -26,19 +27,15 @@ StoredJson readStoredJson(const std::filesystem::path& file) {
 
   std::ifstream in(file, std::ios::binary);
   if (!in.is_open()) return unusable(std::string("unreadable: ") + std::strerror(errno));
-  // Read in pieces and stop past the limit, so an oversized file costs no more than the limit.
-  std::string text;
-  char chunk[16384];
-  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-    text.append(chunk, static_cast<std::size_t>(in.gcount()));
-    if (text.size() > limits::kMaxStoredFileBytes) {
-      return unusable("larger than " + std::to_string(limits::kMaxStoredFileBytes) + " bytes");
-    }
+  bool tooLarge = false;
+  const std::optional<std::string> text = readAtMost(in, limits::kMaxStoredFileBytes, tooLarge);
+  if (tooLarge) {
+    return unusable("larger than " + std::to_string(limits::kMaxStoredFileBytes) + " bytes");
   }
-  if (in.bad()) return unusable("unreadable");
+  if (!text) return unusable("unreadable");
 
   JsonRefusal refusal;
-  auto value = parseBoundedJson(text, limits::kMaxStoredFileBytes, refusal);
+  auto value = parseBoundedJson(*text, limits::kMaxStoredFileBytes, refusal);
   if (!value) return unusable("not valid JSON: " + refusal.message);
   out.value = std::move(*value);
   out.state = StoredJson::State::Read;

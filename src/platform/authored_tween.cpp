@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/game_object.hpp"
 #include "platform/runtime.hpp"
@@ -64,8 +65,9 @@ void AuthoredTween::activated() {
 }
 
 void AuthoredTween::apply(double t) {
-  Base cur = base_;
-  bool touched[4] = {false, false, false, false};
+  // Each property a step has reached so far, from where the step before on it left it.
+  std::optional<Vec3> position, scale, rotation;
+  std::optional<float> alpha;
   double stepStart = 0;
   for (const AuthoredStep& s : steps) {
     if (t < stepStart) break;
@@ -74,20 +76,16 @@ void AuthoredTween::apply(double t) {
                         : applyEase(s.ease, static_cast<float>((t - stepStart) / s.duration));
     switch (s.kind) {
       case AuthoredStep::Kind::Move:
-        cur.position = lerp(cur.position, s.to, k);
-        touched[0] = true;
+        position = lerp(position.value_or(base_.position), s.to, k);
         break;
       case AuthoredStep::Kind::Scale:
-        cur.scale = lerp(cur.scale, s.to, k);
-        touched[1] = true;
+        scale = lerp(scale.value_or(base_.scale), s.to, k);
         break;
       case AuthoredStep::Kind::Rotate:
-        cur.rotation = lerp(cur.rotation, s.to, k);
-        touched[2] = true;
+        rotation = lerp(rotation.value_or(base_.rotation), s.to, k);
         break;
       case AuthoredStep::Kind::Fade:
-        cur.alpha = lerp(cur.alpha, s.alpha, k);
-        touched[3] = true;
+        alpha = lerp(alpha.value_or(base_.alpha), s.alpha, k);
         break;
       case AuthoredStep::Kind::Wait:
         break;
@@ -95,10 +93,10 @@ void AuthoredTween::apply(double t) {
     stepStart += s.duration;
   }
   GameObject& o = gameObject();
-  if (touched[0]) o.setLocalPosition(cur.position);
-  if (touched[1]) o.setLocalScale(cur.scale);
-  if (touched[2]) o.setLocalRotation(cur.rotation);
-  if (touched[3]) setAlpha(cur.alpha);
+  if (position) o.setLocalPosition(*position);
+  if (scale) o.setLocalScale(*scale);
+  if (rotation) o.setLocalRotation(*rotation);
+  if (alpha) setAlpha(*alpha);
 }
 
 void AuthoredTween::step(double dt) {

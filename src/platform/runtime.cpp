@@ -670,6 +670,8 @@ bool Runtime::performLoad(int index, std::string* error) {
   pressed_ = nullptr;
   pointerHeld_ = false;
   sceneIndex_ = index;
+  zooms_.clear();
+  ++zoomChanges_;
   if (builder != sceneBuilders_.end()) {
     ++building_;
     const std::size_t before = roots_.size();
@@ -681,6 +683,35 @@ bool Runtime::performLoad(int index, std::string* error) {
   }
   for (GameObject* r : staged) activateTree(*r);
   return true;
+}
+
+void Runtime::setGreatestZoom(const GameObject& object, float zoom) {
+  auto same = [&](const auto& stated) { return stated.first.get() == &object; };
+  std::erase_if(zooms_, [](const auto& stated) { return !stated.first; });
+  if (auto it = std::find_if(zooms_.begin(), zooms_.end(), same); it != zooms_.end()) {
+    it->second = zoom;
+  } else {
+    zooms_.emplace_back(&object, zoom);
+  }
+  ++zoomChanges_;
+}
+
+float Runtime::greatestZoom(const GameObject& object) const {
+  float zoom = 1;
+  for (const GameObject* o = &object; o; o = o->parent()) {
+    for (const auto& [stated, by] : zooms_) {
+      if (stated.get() == o) zoom *= by;
+    }
+  }
+  return zoom;
+}
+
+float Runtime::greatestZoom() const {
+  float greatest = 1;
+  for (const auto& [stated, by] : zooms_) {
+    if (stated) greatest = std::max(greatest, greatestZoom(*stated));
+  }
+  return greatest;
 }
 
 }  // namespace engine

@@ -119,6 +119,17 @@ class Runtime {
   Screen& screen() { return screen_; }
   Camera& camera() { return camera_; }
 
+  // The most this scene ever magnifies an object and what lies under it, beyond the scale it
+  // has now (a zoom onto part of it), so that the window keeps its pictures sharp that far.
+  // Every scene starts with none; stating it again for the same object replaces it.
+  void setGreatestZoom(const GameObject& object, float zoom);
+  // The zooms stated for the object and its parents, multiplied; 1 when none was.
+  float greatestZoom(const GameObject& object) const;
+  // The largest greatestZoom of any object.
+  float greatestZoom() const;
+  // Counts the changes to the stated zooms, so that whatever depends on them can tell.
+  std::uint64_t zoomChanges() const { return zoomChanges_; }
+
   // The global audio pause: freezes every source of every scene; survives scene loads.
   bool audioPaused() const { return audioPaused_; }
   void setAudioPaused(bool paused);
@@ -215,6 +226,8 @@ class Runtime {
   int sceneIndex_ = -1;
   std::optional<int> pendingLoad_;
   bool audioPaused_ = false;
+  std::vector<std::pair<Ref<const GameObject>, float>> zooms_;  // of this scene
+  std::uint64_t zoomChanges_ = 0;
   int building_ = 0;  // > 0 while a scene or copy is assembled: no hooks run
 
   std::uint64_t nextId_ = 1;

@@ -34,6 +34,10 @@ void playAuthoredTween(engine::GameObject& o) {
 
 }  // namespace
 
+void SpaController::onCreate() {
+  if (engine::GameObject* zoomed = spaModel.get()) runtime().setGreatestZoom(*zoomed, kEyebrowZoom);
+}
+
 engine::ParticleEffect& SpaController::effectOn(engine::GameObject& o) {
   return o.require<engine::ParticleEffect>("particle effect");
 }

@@ -77,6 +77,8 @@ class SpaController : public engine::Behaviour {
   engine::ObjectRef loading;
   engine::ObjectRef loadingFill;  // carries the overlay's fill image
 
+  void onCreate() override;
+
   // The selection screen's figure buttons: model 0 to 9.
   void pickModel(int model);
   // Marks figure `model` as the one picked and shows the play button, without a sound.

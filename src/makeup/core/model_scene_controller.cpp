@@ -23,6 +23,10 @@ engine::GameObject& ModelSceneController::toolGroup(ToolGroup group) const {
   return childOf(*toolGroups, toolGroupIndex(group));
 }
 
+void ModelSceneController::onCreate() {
+  if (engine::GameObject* zoomed = model.get()) runtime().setGreatestZoom(*zoomed, kEyeZoom);
+}
+
 void ModelSceneController::onSetup() {
   if (playsFirstToolTween) playTween(childOf(toolGroup(ToolGroup::RightEye), 0));
   AdvertFacade::instance(runtime()).showInterstitial();

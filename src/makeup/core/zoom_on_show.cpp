@@ -1,9 +1,17 @@
 #include "makeup/core/zoom_on_show.hpp"
 
+#include <algorithm>
+
 #include "platform/class_registry.hpp"
 #include "platform/runtime.hpp"
 
 namespace makeover {
+
+void ZoomOnShow::onCreate() {
+  if (engine::GameObject* zoomed = target.get()) {
+    runtime().setGreatestZoom(*zoomed, std::max(scale, runtime().greatestZoom(*zoomed)));
+  }
+}
 
 void ZoomOnShow::onSetup() {
   engine::GameObject& t = *target;

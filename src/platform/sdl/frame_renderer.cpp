@@ -10,6 +10,7 @@
 #include "platform/sdl/fill_shape.hpp"
 #include "platform/sdl/frame_contents.hpp"
 #include "platform/sdl/scene_assets.hpp"
+#include "platform/sdl/shown_scales.hpp"
 #include "platform/sdl/textured_quad.hpp"
 #include "platform/sprite_renderer.hpp"
 #include "platform/ui.hpp"
@@ -81,15 +82,18 @@ bool FrameRenderer::draw(Runtime& runtime, SDL_Texture* target, int width, int h
                          std::string& error) {
   missing_.clear();
   const FrameContents contents = frameContents(runtime);
-  if (runtime.sceneIndex() != preparedScene_) {
-    // What this frame shows is decoded first, then everything else the scene may show.
-    std::vector<ImageRef> images = contents.images();
-    if (loading_ == PictureLoading::AheadOfUse) {
-      const std::vector<ImageRef> rest = sceneAssets(runtime).images;
-      images.insert(images.end(), rest.begin(), rest.end());
-    }
-    images_.prepareScene(images);
+  const Screen screen{width, height};
+  if (runtime.sceneIndex() != preparedScene_ || runtime.zoomChanges() != preparedZooms_ ||
+      screen.width != preparedScreen_.width || screen.height != preparedScreen_.height) {
+    // What this frame shows is decoded first, then everything else the scene may show; each
+    // with no more pixels than this target can show of it.
+    images_.prepareScene(contents.images(),
+                         loading_ == PictureLoading::AheadOfUse ? sceneAssets(runtime).images
+                                                                : std::vector<ImageRef>{},
+                         shownScales(runtime, screen));
     preparedScene_ = runtime.sceneIndex();
+    preparedZooms_ = runtime.zoomChanges();
+    preparedScreen_ = screen;
   }
   if (!masks_.prepare(width, height, error)) return false;
   // What the masks keep names textures, which must not have been let go of meanwhile.
@@ -97,7 +101,6 @@ bool FrameRenderer::draw(Runtime& runtime, SDL_Texture* target, int width, int h
     masks_.forget();
     releasesSeen_ = images_.releases();
   }
-  const Screen screen{width, height};
   Camera camera(screen);
   camera.position = runtime.camera().position;
   // The masks are made first, into textures of their own, so that the frame is drawn in one go.

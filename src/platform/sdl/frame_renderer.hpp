@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/camera.hpp"
 #include "platform/log.hpp"
 #include "platform/sdl/image_cache.hpp"
 #include "platform/sdl/mask_compositor.hpp"
@@ -70,7 +71,10 @@ class FrameRenderer {
   TextCache texts_;
   MaskCompositor masks_;
   PictureLoading loading_;
+  // What the pictures were prepared for: the scene, its zooms and the target's size.
   int preparedScene_ = -1;
+  std::uint64_t preparedZooms_ = 0;
+  Screen preparedScreen_;
   std::uint64_t releasesSeen_ = 0;
   std::vector<std::string> missing_;
 };

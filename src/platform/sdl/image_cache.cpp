@@ -3,9 +3,19 @@
 #include <iterator>
 #include <set>
 
+#include "platform/sdl/freed_memory.hpp"
+#include "platform/sdl/picture_shrink.hpp"
 #include "platform/sdl/premultiplied_texture.hpp"
 
 namespace engine::sdl {
+
+namespace {
+// Whether a picture asked for at `now` needs more pixels than one made for `made` has.
+bool asksMore(KeptSize now, KeptSize made) {
+  if (made.width == 0) return false;  // made whole
+  return now.width == 0 || now.width > made.width || now.height > made.height;
+}
+}  // namespace
 
 ImageCache::ImageCache(SDL_Renderer* renderer, Log& log, int workers)
     : renderer_(renderer), log_(log), loader_(workers) {}
@@ -50,9 +60,19 @@ SDL_Texture* ImageCache::keep(const std::string& file, const std::string& name,
     failures_.emplace(file, std::move(message));
     return nullptr;
   }
-  textures_[file] = {texture, bytes, frame_};
+  textures_[file] = {texture, bytes, frame_, picture.largest};
   loadedBytes_ += bytes;
   return texture;
+}
+
+PictureRequest ImageCache::requestOf(const Image& image) const {
+  PictureRequest request{contentDirectory_ / image.file, {}};
+  request.decodedBytes = static_cast<std::size_t>(image.width) * image.height * 4;
+  if (auto it = scales_.find(image.file); it != scales_.end()) {
+    const KeptSize kept = keptSize(image.width, image.height, it->second);
+    if (kept != KeptSize{image.width, image.height}) request.largest = kept;
+  }
+  return request;
 }
 
 SDL_Texture* ImageCache::texture(const Image& image) {
@@ -61,28 +81,49 @@ SDL_Texture* ImageCache::texture(const Image& image) {
     return it->second.texture;
   }
   if (failures_.contains(image.file)) return nullptr;
-  const std::filesystem::path path = contentDirectory_ / image.file;
-  ahead_.erase(path);
-  return keep(image.file, image.name, loader_.take(path));
+  const PictureRequest request = requestOf(image);
+  ahead_.erase(request.file);
+  DecodedPicture picture = loader_.take(request);
+  if (picture.surface && asksMore(request.largest, picture.largest)) {
+    // Decoded for a smaller screen or zoom (it was under way when they changed).
+    SDL_FreeSurface(picture.surface);
+    picture = decodePicture(request);
+  }
+  return keep(image.file, image.name, std::move(picture));
 }
 
-void ImageCache::prepareScene(const std::vector<ImageRef>& images) {
+void ImageCache::prepareScene(const std::vector<ImageRef>& shownNext,
+                              const std::vector<ImageRef>& later,
+                              std::map<std::string, float> scales) {
+  std::vector<ImageRef> images = shownNext;
+  images.insert(images.end(), later.begin(), later.end());
+  const std::size_t shownCount = shownNext.size();
   dropAhead();
+  scales_ = std::move(scales);
+  const std::uint64_t releasesBefore = releases_;
   std::set<std::string> wanted;
-  std::vector<std::filesystem::path> files;
-  for (const ImageRef& image : images) {
+  std::vector<PictureRequest> requests;
+  for (std::size_t i = 0; i < images.size(); ++i) {
+    const ImageRef& image = images[i];
     if (!wanted.insert(image->file).second) continue;
+    PictureRequest request = requestOf(*image);
+    // A texture made for a smaller screen or zoom is made again.
+    if (auto it = textures_.find(image->file);
+        it != textures_.end() && asksMore(request.largest, it->second.largest)) {
+      release(it);
+    }
     if (textures_.contains(image->file) || failures_.contains(image->file)) continue;
-    const std::filesystem::path path = contentDirectory_ / image->file;
-    ahead_.emplace(path, Ahead{image->file, image->name});
-    files.push_back(path);
+    ahead_.emplace(request.file, Ahead{image->file, image->name, request.largest});
+    request.forNextFrame = i < shownCount;
+    requests.push_back(std::move(request));
   }
   for (auto it = textures_.begin(); it != textures_.end();) {
     auto next = std::next(it);
     if (!wanted.contains(it->first)) release(it);
     it = next;
   }
-  loader_.ask(files);
+  if (releases_ != releasesBefore) trimFreedMemory();
+  loader_.ask(requests);
 }
 
 void ImageCache::endFrame() {
@@ -97,9 +138,11 @@ void ImageCache::endFrame() {
     if (!ready) return;
     auto& [path, picture] = *ready;
     auto ahead = ahead_.find(path);
-    if (ahead == ahead_.end() || textures_.contains(ahead->second.file) || !picture.surface) {
-      // Not wanted any more or loaded meanwhile; or broken, which is told when it is shown, so
-      // that the log does not depend on how fast the workers were.
+    if (ahead == ahead_.end() || textures_.contains(ahead->second.file) || !picture.surface ||
+        asksMore(ahead->second.largest, picture.largest)) {
+      // Not wanted any more, loaded meanwhile or decoded for a smaller screen or zoom; or
+      // broken, which is told when it is shown, so that the log does not depend on how fast
+      // the workers were.
       if (picture.surface) SDL_FreeSurface(picture.surface);
       if (ahead != ahead_.end()) ahead_.erase(ahead);
       continue;

@@ -9,7 +9,9 @@
 // (PictureLoader) and made into textures for a few milliseconds at the end of each frame, up to
 // a memory budget; beyond it a picture loads when it is first shown, and pictures not drawn for
 // a while make room.
-// Decoded pixels are freed as soon as their texture is made.
+// Decoded pixels are freed as soon as their texture is made. A texture has no more pixels than
+// the screen can show of its picture (shown_scales.hpp): the scene states the scale of each
+// file, and a texture made smaller than a later scale asks for is made again.
 
 #include <SDL.h>
 
@@ -28,7 +30,7 @@ namespace engine::sdl {
 class ImageCache {
  public:
   // The textures loaded ahead stay within this many bytes; what a frame shows always loads.
-  static constexpr std::size_t kAheadBytes = std::size_t{64} << 20;
+  static constexpr std::size_t kAheadBytes = std::size_t{32} << 20;
   // Over the budget, textures not drawn for this many frames are let go of.
   static constexpr std::uint64_t kIdleFrames = 120;
   // Making textures of pictures decoded ahead takes at most this long in a frame.
@@ -44,9 +46,12 @@ class ImageCache {
 
   // The image's texture, loaded now if it is not yet; nullptr when its file cannot be loaded.
   SDL_Texture* texture(const Image& image);
-  // A new scene: lets go of the textures of every file not listed and decodes the listed ones
-  // ahead, in this order.
-  void prepareScene(const std::vector<ImageRef>& images);
+  // A new scene, or a new screen or zoom: lets go of the textures of every file not listed and
+  // of those smaller than their scale now asks, and decodes the listed ones ahead: those the
+  // next frame shows first, all at once, then the others in this order within the bytes
+  // decoding ahead may hold. Files are kept at `scales` (by file; 1 where not listed).
+  void prepareScene(const std::vector<ImageRef>& shownNext, const std::vector<ImageRef>& later,
+                    std::map<std::string, float> scales = {});
   // Makes textures of the pictures decoded ahead, within the budget; once a frame.
   void endFrame();
 
@@ -62,7 +67,9 @@ class ImageCache {
     SDL_Texture* texture = nullptr;
     std::size_t bytes = 0;
     std::uint64_t lastUsed = 0;  // frame
+    KeptSize largest;            // asked for when it was made
   };
+  PictureRequest requestOf(const Image& image) const;
   void clear();
   void release(std::map<std::string, Loaded>::iterator it);
   // Makes the texture of a decoded picture, or logs why it cannot; takes the surface.
@@ -78,8 +85,10 @@ class ImageCache {
   std::filesystem::path contentDirectory_;
   std::map<std::string, Loaded> textures_;       // by file
   std::map<std::string, std::string> failures_;  // by file: the message logged
+  std::map<std::string, float> scales_;          // by file: of this scene
   struct Ahead {
     std::string file, name;
+    KeptSize largest;  // asked for
   };
   std::map<std::filesystem::path, Ahead> ahead_;  // by path: decoded ahead
   std::size_t loadedBytes_ = 0;

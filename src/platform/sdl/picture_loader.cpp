@@ -36,9 +36,10 @@ void premultiply(SDL_Surface* rgba) {
 
 }  // namespace
 
-DecodedPicture decodePicture(const std::filesystem::path& file) {
+DecodedPicture decodePicture(const PictureRequest& request) {
   DecodedPicture out;
-  SDL_RWops* in = SDL_RWFromFile(file.string().c_str(), "rb");
+  out.largest = request.largest;
+  SDL_RWops* in = SDL_RWFromFile(request.file.string().c_str(), "rb");
   if (!in) {
     out.error = std::string("cannot be read: ") + SDL_GetError();
     return out;
@@ -60,6 +61,16 @@ DecodedPicture decodePicture(const std::filesystem::path& file) {
     surface = rgba;
   }
   premultiply(surface);
+  if (const KeptSize kept = fitted(surface->w, surface->h, request.largest);
+      kept != KeptSize{surface->w, surface->h}) {
+    SDL_Surface* smaller = shrunkCopy(surface, kept);
+    SDL_FreeSurface(surface);
+    if (!smaller) {
+      out.error = std::string("cannot scale the pixels down: ") + SDL_GetError();
+      return out;
+    }
+    surface = smaller;
+  }
   out.surface = surface;
   return out;
 }
@@ -88,14 +99,18 @@ PictureLoader::~PictureLoader() {
   freeAll(ready_);
 }
 
-void PictureLoader::ask(const std::vector<std::filesystem::path>& files) {
+void PictureLoader::ask(const std::vector<PictureRequest>& requests) {
   {
     std::lock_guard lock(mutex_);
-    for (const auto& file : files) {
+    for (const PictureRequest& request : requests) {
+      const auto& file = request.file;
+      unwanted_.erase(file);
       const bool known =
-          busy_.contains(file) || std::find(queue_.begin(), queue_.end(), file) != queue_.end() ||
+          busy_.contains(file) ||
+          std::any_of(queue_.begin(), queue_.end(),
+                      [&](const auto& q) { return q.file == file; }) ||
           std::any_of(ready_.begin(), ready_.end(), [&](const auto& r) { return r.first == file; });
-      if (!known) queue_.push_back(file);
+      if (!known) queue_.push_back(request);
     }
   }
   wake_.notify_all();
@@ -115,15 +130,17 @@ DecodedPicture PictureLoader::handOut(
   return picture;
 }
 
-DecodedPicture PictureLoader::take(const std::filesystem::path& file) {
+DecodedPicture PictureLoader::take(const PictureRequest& request) {
+  const auto& file = request.file;
   std::unique_lock lock(mutex_);
+  unwanted_.erase(file);
   done_.wait(lock, [&] { return !busy_.contains(file); });
   auto it =
       std::find_if(ready_.begin(), ready_.end(), [&](const auto& r) { return r.first == file; });
   if (it != ready_.end()) return handOut(it);
-  std::erase(queue_, file);
+  std::erase_if(queue_, [&](const auto& q) { return q.file == file; });
   lock.unlock();
-  return decodePicture(file);
+  return decodePicture(request);
 }
 
 std::optional<std::pair<std::filesystem::path, DecodedPicture>> PictureLoader::takeNextReady() {
@@ -135,47 +152,62 @@ std::optional<std::pair<std::filesystem::path, DecodedPicture>> PictureLoader::t
 }
 
 void PictureLoader::cancel() {
-  std::unique_lock lock(mutex_);
+  std::lock_guard lock(mutex_);
   queue_.clear();
-  // Pictures being decoded land in ready_ and are freed with it.
-  done_.wait(lock, [&] { return busy_.empty(); });
+  unwanted_ = busy_;
   freeAll(ready_);
   readyBytes_ = 0;
+  wake_.notify_all();
 }
 
 bool PictureLoader::decodeOneAhead() {
   if (!workers_.empty()) return false;
-  std::filesystem::path file;
+  PictureRequest request;
   {
     std::lock_guard lock(mutex_);
-    if (queue_.empty() || readyBytes_ >= readyLimit_) return false;
-    file = queue_.front();
+    if (queue_.empty() || !(queue_.front().forNextFrame || readyBytes_ < readyLimit_)) return false;
+    request = queue_.front();
     queue_.pop_front();
   }
-  DecodedPicture picture = decodePicture(file);
+  DecodedPicture picture = decodePicture(request);
   std::lock_guard lock(mutex_);
-  keepReady(std::move(file), std::move(picture));
+  keepReady(std::move(request.file), std::move(picture));
   return true;
+}
+
+bool PictureLoader::mayStart() const {
+  if (queue_.empty()) return false;
+  const PictureRequest& next = queue_.front();
+  if (next.forNextFrame) return true;
+  const std::size_t held = readyBytes_ + busyBytes_;
+  return held == 0 || held + next.decodedBytes <= readyLimit_;
 }
 
 void PictureLoader::work() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    wake_.wait(lock, [&] { return stopping_ || (!queue_.empty() && readyBytes_ < readyLimit_); });
+    wake_.wait(lock, [&] { return stopping_ || mayStart(); });
     if (stopping_) {
       // SDL keeps its error text per thread; a thread SDL did not start frees it itself.
       SDL_TLSCleanup();
       return;
     }
-    std::filesystem::path file = queue_.front();
+    PictureRequest request = queue_.front();
     queue_.pop_front();
-    busy_.insert(file);
+    busy_.insert(request.file);
+    busyBytes_ += request.decodedBytes;
     lock.unlock();
-    DecodedPicture picture = decodePicture(file);
+    DecodedPicture picture = decodePicture(request);
     lock.lock();
-    busy_.erase(file);
-    keepReady(std::move(file), std::move(picture));
+    busy_.erase(request.file);
+    busyBytes_ -= request.decodedBytes;
+    if (unwanted_.erase(request.file) > 0) {
+      if (picture.surface) SDL_FreeSurface(picture.surface);
+    } else {
+      keepReady(std::move(request.file), std::move(picture));
+    }
     done_.notify_all();
+    wake_.notify_all();  // the bytes it held may let another start
   }
 }
 

@@ -5,8 +5,12 @@
 // goes on. The frame thread takes a picture when it needs it: one already decoded at once, one
 // being decoded when the worker is done, any other decoded there and then. Decoding is the slow
 // part of loading a picture; making the texture stays on the frame thread, as SDL's renderers
-// want. The workers stop while the pictures decoded and not taken reach a number of bytes, so
-// that decoding ahead never holds more memory than that (plus the pictures being decoded).
+// want. Decoding ahead waits while the pictures decoded and not taken, with those being decoded
+// (at their size before scaling down), would pass a number of bytes, so that it never holds
+// more memory than that (or one picture, when that alone is more). Pictures the next frame
+// needs are decoded at once, all at the same time.
+// A picture larger than asked for is made smaller where it is decoded (picture_shrink), so
+// that only the smaller copy waits and becomes a texture.
 //
 // A browser build without threads has no workers: what is asked ahead is decoded on the frame
 // thread, one picture at each call of decodeOneAhead().
@@ -24,23 +28,36 @@
 #include <thread>
 #include <vector>
 
+#include "platform/sdl/picture_shrink.hpp"
+
 namespace engine::sdl {
 
-// A decoded picture: the surface (nullptr when the file could not be decoded) or why not.
+// A file to decode, and the largest size to keep of it: a larger picture is scaled down to fit,
+// keeping its shape. 0 x 0: whole.
+struct PictureRequest {
+  std::filesystem::path file;
+  KeptSize largest;
+  std::size_t decodedBytes = 0;  // its pixels before scaling down, as far as known
+  bool forNextFrame = false;     // decoded at once, whatever the bytes waiting
+};
+
+// A decoded picture: the surface (nullptr when the file could not be decoded) or why not, and
+// the largest size it was decoded for.
 struct DecodedPicture {
   SDL_Surface* surface = nullptr;
   std::string error;
+  KeptSize largest;
 };
 
 // Decodes one file on the calling thread.
-DecodedPicture decodePicture(const std::filesystem::path& file);
+DecodedPicture decodePicture(const PictureRequest& request);
 
 class PictureLoader {
  public:
-  static constexpr std::size_t kReadyBytes = std::size_t{24} << 20;
+  static constexpr std::size_t kReadyBytes = std::size_t{8} << 20;
 
-  // `workers` threads (none: everything on the frame thread), which stop while the pictures
-  // decoded and not taken hold `readyBytes`.
+  // `workers` threads (none: everything on the frame thread), which decode ahead within
+  // `readyBytes`.
   explicit PictureLoader(int workers, std::size_t readyBytes = kReadyBytes);
   ~PictureLoader();
   PictureLoader(const PictureLoader&) = delete;
@@ -50,12 +67,13 @@ class PictureLoader {
   static int defaultWorkers();
 
   // Decodes these ahead, after those already asked for; files asked for before are skipped.
-  void ask(const std::vector<std::filesystem::path>& files);
+  void ask(const std::vector<PictureRequest>& requests);
   // The picture, decoded by now; the caller owns its surface.
-  DecodedPicture take(const std::filesystem::path& file);
+  DecodedPicture take(const PictureRequest& request);
   // The oldest picture decoded ahead and not yet taken, if any; the caller owns its surface.
   std::optional<std::pair<std::filesystem::path, DecodedPicture>> takeNextReady();
-  // Drops what was asked ahead and frees what was decoded and not taken.
+  // Drops what was asked ahead and frees what was decoded and not taken. Pictures being
+  // decoded are freed when done, unless asked for again meanwhile; this does not wait for them.
   void cancel();
   // Without workers: decodes the next picture asked ahead. False when none is waiting, and
   // always with workers.
@@ -63,6 +81,8 @@ class PictureLoader {
 
  private:
   void work();
+  // Whether a worker may start on the next job; under the lock.
+  bool mayStart() const;
   // Keeps a decoded picture until it is taken; under the lock.
   void keepReady(std::filesystem::path file, DecodedPicture picture);
   // Hands out the kept picture at `it`; under the lock.
@@ -71,10 +91,12 @@ class PictureLoader {
   std::mutex mutex_;
   std::condition_variable wake_;  // a job was asked for, a picture taken, or the loader ends
   std::condition_variable done_;  // a job was decoded
-  std::deque<std::filesystem::path> queue_;
-  std::set<std::filesystem::path> busy_;                                // being decoded
+  std::deque<PictureRequest> queue_;
+  std::set<std::filesystem::path> busy_;      // being decoded
+  std::set<std::filesystem::path> unwanted_;  // being decoded, cancelled since
   std::deque<std::pair<std::filesystem::path, DecodedPicture>> ready_;  // oldest first
   std::size_t readyBytes_ = 0;                                          // of ready_'s pixels
+  std::size_t busyBytes_ = 0;  // of the pictures being decoded, before scaling down
   const std::size_t readyLimit_;
   bool stopping_ = false;
   std::vector<std::thread> workers_;

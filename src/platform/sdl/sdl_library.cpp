@@ -7,6 +7,8 @@
 
 #include <string_view>
 
+#include "platform/sdl/freed_memory.hpp"
+
 namespace engine::sdl {
 
 namespace {
@@ -38,6 +40,7 @@ std::unique_ptr<SdlLibrary> SdlLibrary::start(VideoMode mode, StartError& error)
     return std::unique_ptr<SdlLibrary>(new SdlLibrary());
   }
   keepGpuDriverLoaded();
+  returnLargeBlocksWhenFreed();
   if (mode == VideoMode::Headless) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   } else {

@@ -22,11 +22,18 @@ namespace {
 using engine::sdl::DecodedPicture;
 using engine::sdl::ImageCache;
 using engine::sdl::PictureLoader;
+using engine::sdl::PictureRequest;
 
 const char* const kPictures[] = {"backdrop", "bar", "blush", "brush", "disc", "face", "ring"};
 
 std::filesystem::path fileOf(const char* name) {
   return sdl_testing::kFixtures / "images" / (std::string(name) + ".png");
+}
+
+std::vector<PictureRequest> allPictures() {
+  std::vector<PictureRequest> requests;
+  for (const char* name : kPictures) requests.push_back({fileOf(name), {}});
+  return requests;
 }
 
 engine::ImageRef imageOf(const char* name) {
@@ -37,12 +44,11 @@ engine::ImageRef imageOf(const char* name) {
 TEST(PictureLoader, GivesEveryPictureAskedForPremultipliedWithOrWithoutWorkers) {
   for (int workers : {0, 1, 3}) {
     PictureLoader loader(workers);
-    std::vector<std::filesystem::path> files;
-    for (const char* name : kPictures) files.push_back(fileOf(name));
+    const std::vector<PictureRequest> files = allPictures();
     loader.ask(files);
     loader.ask(files);  // asked twice, decoded once
     // One taken at once, whether it is waiting, being decoded or done.
-    DecodedPicture face = loader.take(fileOf("face"));
+    DecodedPicture face = loader.take({fileOf("face"), {}});
     ASSERT_TRUE(face.surface) << face.error;
     EXPECT_EQ(face.surface->format->format, SDL_PIXELFORMAT_RGBA32);
     SDL_FreeSurface(face.surface);
@@ -65,8 +71,7 @@ TEST(PictureLoader, GivesEveryPictureAskedForPremultipliedWithOrWithoutWorkers) 
 TEST(PictureLoader, DecodesAheadOnlyWhileWhatIsNotTakenStaysWithinItsBytes) {
   // One byte: the worker decodes one picture, then waits until it is taken.
   PictureLoader loader(1, 1);
-  std::vector<std::filesystem::path> files;
-  for (const char* name : kPictures) files.push_back(fileOf(name));
+  const std::vector<PictureRequest> files = allPictures();
   loader.ask(files);
   std::size_t taken = 0;
   for (int round = 0; round < 1000 && taken < files.size(); ++round) {
@@ -93,7 +98,7 @@ TEST(PictureLoader, MultipliesEachColourByItsAlpha) {
   ASSERT_EQ(IMG_SavePNG(straight, file.string().c_str()), 0) << IMG_GetError();
   SDL_FreeSurface(straight);
 
-  const DecodedPicture picture = engine::sdl::decodePicture(file);
+  const DecodedPicture picture = engine::sdl::decodePicture({file, {}});
   std::filesystem::remove(file);
   ASSERT_TRUE(picture.surface) << picture.error;
   ASSERT_EQ(picture.surface->format->format, SDL_PIXELFORMAT_RGBA32);
@@ -105,11 +110,11 @@ TEST(PictureLoader, MultipliesEachColourByItsAlpha) {
 
 TEST(PictureLoader, SaysWhyAFileIsNoPicture) {
   PictureLoader loader(1);
-  loader.ask({sdl_testing::kFixtures / "scenes" / "0.json", "/no/such/picture.png"});
-  const DecodedPicture text = loader.take(sdl_testing::kFixtures / "scenes" / "0.json");
+  loader.ask({{sdl_testing::kFixtures / "scenes" / "0.json", {}}, {"/no/such/picture.png", {}}});
+  const DecodedPicture text = loader.take({sdl_testing::kFixtures / "scenes" / "0.json", {}});
   EXPECT_FALSE(text.surface);
   EXPECT_NE(text.error.find("not a picture"), std::string::npos) << text.error;
-  const DecodedPicture missing = loader.take("/no/such/picture.png");
+  const DecodedPicture missing = loader.take({"/no/such/picture.png", {}});
   EXPECT_NE(missing.error.find("cannot be read"), std::string::npos) << missing.error;
   loader.cancel();  // nothing left behind
   EXPECT_FALSE(loader.takeNextReady());
@@ -132,7 +137,7 @@ TEST(ImageCache, LoadsTheScenesPicturesAheadAsFramesEndAndLetsGoOfTheOldScenes) 
 
   std::vector<engine::ImageRef> first;
   for (const char* name : kPictures) first.push_back(imageOf(name));
-  cache.prepareScene(first);
+  cache.prepareScene({}, first);
   EXPECT_TRUE(cache.texture(*first[3]));  // needed by the frame: there at once
   for (int frame = 0; frame < 1000 && cache.loadedCount() < first.size(); ++frame) {
     cache.endFrame();
@@ -141,12 +146,54 @@ TEST(ImageCache, LoadsTheScenesPicturesAheadAsFramesEndAndLetsGoOfTheOldScenes) 
   EXPECT_EQ(cache.loadedCount(), first.size());
 
   const std::uint64_t releases = cache.releases();
-  cache.prepareScene({first[0], imageOf("white")});
+  cache.prepareScene({}, {first[0], imageOf("white")});
   EXPECT_EQ(cache.loadedCount(), 1u);
   EXPECT_GT(cache.releases(), releases);
   EXPECT_TRUE(cache.texture(*imageOf("white")));
   EXPECT_FALSE(cache.texture(*imageOf("no-such-picture")));
   EXPECT_TRUE(cache.failure("images/no-such-picture.png"));
+}
+
+TEST(ImageCache, MakesTexturesNoLargerThanTheirScaleAndAgainWhenALargerOneIsAsked) {
+  engine::sdl::StartError startError;
+  auto library = engine::sdl::SdlLibrary::start(engine::sdl::VideoMode::Headless, startError);
+  ASSERT_TRUE(library) << startError.message;
+  engine::sdl::WindowSpec spec;
+  spec.width = spec.height = 16;
+  spec.shown = spec.resizable = spec.vsync = false;
+  std::string error;
+  auto window = engine::sdl::Window::open(spec, error);
+  ASSERT_TRUE(window) << error;
+  engine::Log log;
+  log.setEcho(false);
+  ImageCache cache(window->renderer(), log);
+  cache.setContentDirectory(sdl_testing::kFixtures);
+  auto sizeOf = [](SDL_Texture* texture) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    return std::make_pair(w, h);
+  };
+
+  // As large as their files.
+  const auto face =
+      std::make_shared<engine::Image>(engine::Image{"face", "images/face.png", 300, 360, 100});
+  const auto disc =
+      std::make_shared<engine::Image>(engine::Image{"disc", "images/disc.png", 64, 64, 100});
+  cache.prepareScene({face}, {disc}, {{face->file, 0.5f}, {disc->file, 0.25f}});
+  EXPECT_EQ(sizeOf(cache.texture(*face)), std::make_pair(150, 180));
+  for (int frame = 0; frame < 1000 && cache.loadedCount() < 2; ++frame) {
+    cache.endFrame();
+    SDL_Delay(1);
+  }
+  EXPECT_EQ(sizeOf(cache.texture(*disc)), std::make_pair(16, 16));  // decoded ahead, smaller
+  EXPECT_EQ(cache.loadedBytes(), (150u * 180 + 16 * 16) * 4);
+
+  // A larger screen: the face is made again whole; the disc, asked no larger, stays.
+  const std::uint64_t releases = cache.releases();
+  cache.prepareScene({face}, {disc}, {{disc->file, 0.25f}});
+  EXPECT_EQ(cache.releases(), releases + 1);
+  EXPECT_EQ(sizeOf(cache.texture(*face)), std::make_pair(300, 360));
+  EXPECT_EQ(sizeOf(cache.texture(*disc)), std::make_pair(16, 16));
 }
 
 }  // namespace

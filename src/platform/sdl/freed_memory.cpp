@@ -1,0 +1,29 @@
+#include "platform/sdl/freed_memory.hpp"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace engine::sdl {
+
+#if defined(__GLIBC__)
+namespace {
+// Blocks from this size up are mapped apart. Fixing the threshold also stops the C library from
+// raising it as large blocks are freed, which would put the next pictures in its heap to stay.
+constexpr int kMappedFrom = 128 * 1024;
+}  // namespace
+
+void returnLargeBlocksWhenFreed() {
+  mallopt(M_MMAP_THRESHOLD, kMappedFrom);
+}
+
+void trimFreedMemory() {
+  malloc_trim(0);
+}
+#else
+// Other C libraries (and the browser's) decide for themselves.
+void returnLargeBlocksWhenFreed() {}
+void trimFreedMemory() {}
+#endif
+
+}  // namespace engine::sdl

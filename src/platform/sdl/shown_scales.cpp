@@ -1,0 +1,85 @@
+#include "platform/sdl/shown_scales.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/class_registry.hpp"
+#include "platform/particle_effect.hpp"
+#include "platform/runtime.hpp"
+#include "platform/sprite_renderer.hpp"
+#include "platform/ui.hpp"
+
+namespace engine::sdl {
+
+namespace {
+
+class Scales {
+ public:
+  Scales(const Runtime& runtime, const Screen& screen)
+      : runtime_(runtime),
+        worldPixels_(static_cast<float>(screen.height) / (2 * Camera::kHalfHeight)),
+        canvasPixels_(Camera(screen).canvasScale()) {}
+
+  void addObject(const GameObject& o) {
+    const Vec3 s = o.worldScale();
+    const float grown = std::max({1.0f, std::abs(s.x), std::abs(s.y)});
+    const float world = grown * runtime_.greatestZoom(o) * worldPixels_;
+    const bool onCanvas = canvasOf(o) != nullptr;
+    for (const Component* c : o.components()) {
+      if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(c); sprite && sprite->image) {
+        add(*sprite->image, world / sprite->image->pixelsPerUnit);
+      } else if (const auto* ui = dynamic_cast<const UiImage*>(c); ui && ui->picture) {
+        const Image& p = *ui->picture;
+        const float pixels = onCanvas ? grown * canvasPixels_ : world;
+        add(p, pixels * std::max(ui->size.x / static_cast<float>(std::max(p.width, 1)),
+                                 ui->size.y / static_cast<float>(std::max(p.height, 1))));
+      } else if (const auto* mask = dynamic_cast<const SpriteMask*>(c); mask && mask->image) {
+        add(*mask->image, 1);
+      } else if (const auto* effect = dynamic_cast<const ParticleEffect*>(c);
+                 effect && effect->image) {
+        add(*effect->image, 1);
+      } else if (const auto* behaviour = dynamic_cast<const Behaviour*>(c)) {
+        addFields(*behaviour);
+      }
+    }
+  }
+
+  std::map<std::string, float> take() {
+    const float zoom = runtime_.greatestZoom() * worldPixels_;
+    for (const ImageRef& image : inFields_) add(*image, zoom / image->pixelsPerUnit);
+    for (auto& [file, scale] : scales_) scale = std::clamp(scale, 1e-3f, 1.0f);
+    return std::move(scales_);
+  }
+
+ private:
+  void add(const Image& image, float scale) {
+    float& kept = scales_[image.file];
+    kept = std::max(kept, scale);
+  }
+  void addFields(const Behaviour& behaviour) {
+    if (!behaviour.classInfo()) return;
+    for (const FieldInfo& field : behaviour.classInfo()->fields()) {
+      if (field.type != FieldType::Image) continue;
+      const FieldValue value = field.get(behaviour);
+      if (const auto* image = std::get_if<ImageRef>(&value); image && *image) {
+        inFields_.push_back(*image);
+      }
+    }
+  }
+
+  const Runtime& runtime_;
+  const float worldPixels_;   // screen pixels per world unit, unzoomed
+  const float canvasPixels_;  // screen pixels per canvas pixel
+  std::map<std::string, float> scales_;
+  std::vector<ImageRef> inFields_;
+};
+
+}  // namespace
+
+std::map<std::string, float> shownScales(const Runtime& runtime, const Screen& screen) {
+  Scales scales(runtime, screen);
+  for (const GameObject* o : runtime.objects(true)) scales.addObject(*o);
+  return scales.take();
+}
+
+}  // namespace engine::sdl

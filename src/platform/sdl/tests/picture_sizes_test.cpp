@@ -1,0 +1,154 @@
+// Textures no larger than the screen can show: the scale each picture of a scene is shown at,
+// the size kept at that scale, and the smaller copies made of decoded pictures.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "platform/class_registry.hpp"
+#include "platform/sdl/picture_shrink.hpp"
+#include "platform/sdl/shown_scales.hpp"
+#include "platform/sprite_renderer.hpp"
+#include "platform/ui.hpp"
+#include "support/engine_fixture.hpp"
+
+namespace {
+
+using engine::sdl::KeptSize;
+
+TEST(PictureSizes, KeepsPicturesWholeUnlessMuchSmallerShows) {
+  struct Case {
+    int width, height;
+    float scale;
+    KeptSize kept;
+  } cases[] = {
+      {1000, 500, 1.0f, {1000, 500}},  {1000, 500, 0.8f, {1000, 500}},
+      {1000, 500, 0.75f, {1000, 500}}, {1000, 500, 0.5f, {500, 250}},
+      {1001, 3, 0.5f, {501, 2}},       {2087, 2176, 0.627f, {1309, 1365}},
+      {10, 10, 0.001f, {1, 1}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(engine::sdl::keptSize(c.width, c.height, c.scale), c.kept)
+        << c.width << " x " << c.height << " at " << c.scale;
+  }
+  // Fitting a file into the size kept: its shape stays, a file that fits already is whole.
+  EXPECT_EQ(engine::sdl::fitted(2000, 1000, {500, 500}), (KeptSize{500, 250}));
+  EXPECT_EQ(engine::sdl::fitted(400, 200, {500, 250}), (KeptSize{400, 200}));
+  EXPECT_EQ(engine::sdl::fitted(400, 200, {}), (KeptSize{400, 200}));
+}
+
+SDL_Surface* rgba(int width, int height, const std::vector<Uint8>& pixels) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  for (int y = 0; y < height; ++y) {
+    std::memcpy(static_cast<Uint8*>(s->pixels) + y * s->pitch, pixels.data() + 4 * width * y,
+                4 * static_cast<std::size_t>(width));
+  }
+  return s;
+}
+
+std::vector<Uint8> pixelsOf(const SDL_Surface* s) {
+  std::vector<Uint8> out;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+    out.insert(out.end(), row, row + 4 * s->w);
+  }
+  return out;
+}
+
+TEST(PictureSizes, HalvesByAveragingEachBlockAndScalesTheRestSmoothly) {
+  // Premultiplied: an opaque white pixel, a clear one and two half-clear greys.
+  SDL_Surface* picture = rgba(3, 2, {255, 255, 255, 255, 0,  0,  0,  0,   10, 20, 30, 40,  //
+                                     64,  64,  64,  128, 64, 64, 64, 128, 50, 60, 70, 80});
+  SDL_Surface* half = engine::sdl::shrunkCopy(picture, {2, 1});
+  ASSERT_TRUE(half) << SDL_GetError();
+  // The odd column is the average of what lies inside.
+  EXPECT_EQ(pixelsOf(half), (std::vector<Uint8>{96, 96, 96, 128, 30, 40, 50, 60}));
+  SDL_FreeSurface(half);
+
+  SDL_Surface* same = engine::sdl::shrunkCopy(picture, {3, 2});
+  ASSERT_TRUE(same);
+  EXPECT_NE(same, picture);  // a copy, the caller's to free
+  EXPECT_EQ(pixelsOf(same), pixelsOf(picture));
+  SDL_FreeSurface(same);
+  SDL_FreeSurface(picture);
+
+  // Between a half and the whole, every output pixel is a blend of its neighbours: a flat
+  // picture stays flat.
+  std::vector<Uint8> flat;
+  for (int i = 0; i < 40 * 40; ++i) flat.insert(flat.end(), {100, 50, 25, 200});
+  picture = rgba(40, 40, flat);
+  SDL_Surface* smaller = engine::sdl::shrunkCopy(picture, {27, 13});
+  ASSERT_TRUE(smaller) << SDL_GetError();
+  EXPECT_EQ(smaller->w, 27);
+  EXPECT_EQ(smaller->h, 13);
+  for (std::size_t i = 0; i < pixelsOf(smaller).size(); i += 4) {
+    ASSERT_EQ(pixelsOf(smaller)[i + 3], 200) << i / 4;
+  }
+  SDL_FreeSurface(smaller);
+  SDL_FreeSurface(picture);
+}
+
+engine::ImageRef picture(const char* file, int width, int height, float pixelsPerUnit) {
+  return std::make_shared<engine::Image>(engine::Image{file, file, width, height, pixelsPerUnit});
+}
+
+// Names a picture it may show later.
+class LaterPicture : public engine::Behaviour {
+ public:
+  engine::ImageRef later;
+};
+
+TEST(PictureSizes, EachPictureAsLargeAsAnyObjectOfTheSceneShowsIt) {
+  testing_support::Engine engine;
+  engine.registry.add<LaterPicture>("LaterPicture").field("later", &LaterPicture::later);
+  engine::GameObject* model = nullptr;
+  engine::Runtime& rt = engine.load([&](engine::Runtime& r) {
+    // 192 screen pixels to the unit on a 1080 x 1920 screen.
+    r.createObject("backdrop").add<engine::SpriteRenderer>().image =
+        picture("backdrop", 1152, 1920, 192);
+    model = &r.createObject("model");
+    engine::GameObject& face = r.createObject("face", model);
+    face.add<engine::SpriteRenderer>().image = picture("face", 2000, 2000, 320);
+    // A shrunken copy of the backdrop counts as large as the backdrop itself.
+    engine::GameObject& small = r.createObject("small");
+    small.setLocalScale({0.25f, 0.25f, 0.25f});
+    small.add<engine::SpriteRenderer>().image = picture("backdrop", 1152, 1920, 192);
+    // A button of 400 canvas pixels drawn from 500 pixels.
+    engine::GameObject& canvas = r.createObject("canvas");
+    canvas.add<engine::Canvas>();
+    engine::GameObject& button = r.createObject("button", &canvas);
+    auto& image = button.add<engine::UiImage>();
+    image.picture = picture("button", 500, 500, 1.25f);
+    image.size = {400, 400};
+    r.createObject("stamp").add<engine::SpriteMask>().image = picture("dab", 256, 256, 400);
+    r.createObject("chooser").add<LaterPicture>().later = picture("hair", 1000, 1000, 170);
+  });
+  rt.setGreatestZoom(*model, 2);
+
+  const auto scales = engine::sdl::shownScales(rt, {540, 960});
+  EXPECT_FLOAT_EQ(scales.at("backdrop"), 0.5f);
+  EXPECT_FLOAT_EQ(scales.at("face"), 96.0f * 2 / 320);  // at the model's zoom
+  EXPECT_FLOAT_EQ(scales.at("button"), 0.5f * 400 / 500);
+  EXPECT_FLOAT_EQ(scales.at("dab"), 1.0f);   // masks keep every pixel
+  EXPECT_FLOAT_EQ(scales.at("hair"), 1.0f);  // 96 * 2 / 170: at the greatest zoom
+  // A large screen shows the whole of each.
+  for (const auto& [file, scale] : engine::sdl::shownScales(rt, {1080, 1920})) {
+    EXPECT_GE(scale, 0.8f) << file;
+  }
+
+  // Zooms multiply down the tree; each scene starts with none.
+  engine::GameObject& face = *rt.findObject("face");
+  rt.setGreatestZoom(face, 1.5f);
+  EXPECT_FLOAT_EQ(rt.greatestZoom(face), 3.0f);
+  EXPECT_FLOAT_EQ(rt.greatestZoom(), 3.0f);
+  const std::uint64_t changes = rt.zoomChanges();
+  std::string error;
+  ASSERT_TRUE(rt.loadSceneNow(0, &error)) << error;
+  EXPECT_GT(rt.zoomChanges(), changes);
+  EXPECT_FLOAT_EQ(rt.greatestZoom(), 1.0f);
+  EXPECT_FLOAT_EQ(rt.greatestZoom(*rt.findObject("face")), 1.0f);
+}
+
+}  // namespace

@@ -1,12 +1,11 @@
 #include "platform/sdl/frame_capture.hpp"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <system_error>
 
 #include "platform/atomic_file.hpp"
 #include "platform/sdl/frame_renderer.hpp"
+#include "platform/sdl/png_encoding.hpp"
 
 namespace engine::sdl {
 
@@ -44,31 +43,6 @@ std::optional<Pixels> captureFrame(SDL_Renderer* renderer, FrameRenderer& frames
   return out;
 }
 
-namespace {
-
-// An SDL stream that appends what is written to a string.
-SDL_RWops* streamInto(std::string& bytes) {
-  SDL_RWops* out = SDL_AllocRW();
-  if (!out) return nullptr;
-  out->type = SDL_RWOPS_UNKNOWN;
-  out->hidden.unknown.data1 = &bytes;
-  out->size = [](SDL_RWops*) -> Sint64 { return -1; };
-  out->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
-  out->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-  out->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
-    static_cast<std::string*>(self->hidden.unknown.data1)
-        ->append(static_cast<const char*>(data), size * count);
-    return count;
-  };
-  out->close = [](SDL_RWops* self) -> int {
-    SDL_FreeRW(self);
-    return 0;
-  };
-  return out;
-}
-
-}  // namespace
-
 bool writePng(const Pixels& pixels, const std::filesystem::path& file, std::string& error) {
   // A picture replaces a regular file or takes a new name, nothing else: never a device, a
   // folder or a link.
@@ -84,22 +58,12 @@ bool writePng(const Pixels& pixels, const std::filesystem::path& file, std::stri
     error = "cannot write " + file.string() + ": no folder " + folder.string();
     return false;
   }
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<Rgba*>(pixels.rows.data()), pixels.width, pixels.height, 32, pixels.width * 4,
-      SDL_PIXELFORMAT_RGBA32);
-  if (!surface) {
-    error = std::string("cannot hold the frame: ") + SDL_GetError();
+  const std::optional<std::string> png = encodePng(pixels, error);
+  if (!png) {
+    error = "cannot write " + file.string() + ": " + error;
     return false;
   }
-  std::string png;
-  SDL_RWops* stream = streamInto(png);
-  const bool encoded = stream && IMG_SavePNG_RW(surface, stream, 1) == 0;
-  SDL_FreeSurface(surface);
-  if (!encoded) {
-    error = "cannot write " + file.string() + ": " + IMG_GetError();
-    return false;
-  }
-  if (const auto failure = replaceFile(file, png)) {
+  if (const auto failure = replaceFile(file, *png)) {
     error = "cannot write " + file.string() + ": " + *failure;
     return false;
   }

@@ -9,6 +9,7 @@ namespace engine {
 
 class AudioSource : public Component {
  public:
+  AudioSource() : Component(ComponentKind::AudioSource) {}
   std::string_view typeName() const override { return "AudioSource"; }
   std::unique_ptr<Component> clone() const override;
 

@@ -26,6 +26,7 @@ enum class LoopMode { Once, Restart, Yoyo };
 
 class AuthoredTween : public Component {
  public:
+  AuthoredTween() : Component(ComponentKind::AuthoredTween) {}
   std::string_view typeName() const override { return "AuthoredTween"; }
   std::unique_ptr<Component> clone() const override;
   void pointIntoCopy(const CopyOf& copyOf) override { onComplete.pointIntoCopy(copyOf); }

@@ -18,6 +18,7 @@ struct PointerEvent;
 
 class Behaviour : public Component {
  public:
+  Behaviour() : Component(ComponentKind::Behaviour) {}
   std::string_view typeName() const override { return className_; }
   // The name this behaviour's class is registered under (empty for unregistered classes).
   const std::string& className() const { return className_; }

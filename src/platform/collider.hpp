@@ -29,6 +29,7 @@ class Collider : public Component {
   bool live() const;
 
  protected:
+  explicit Collider(ComponentKind kind) : Component(kind) {}
   Vec2 worldCenter() const;
   void enabledChanged() override;
   void activated() override;
@@ -44,6 +45,7 @@ class Collider : public Component {
 
 class CircleCollider : public Collider {
  public:
+  CircleCollider() : Collider(ComponentKind::CircleCollider) {}
   std::string_view typeName() const override { return "CircleCollider"; }
   std::unique_ptr<Component> clone() const override;
   WorldShape worldShape() const override;
@@ -53,6 +55,7 @@ class CircleCollider : public Collider {
 
 class BoxCollider : public Collider {
  public:
+  BoxCollider() : Collider(ComponentKind::BoxCollider) {}
   std::string_view typeName() const override { return "BoxCollider"; }
   std::unique_ptr<Component> clone() const override;
   WorldShape worldShape() const override;

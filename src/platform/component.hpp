@@ -2,9 +2,11 @@
 // Base of everything attached to a game object: engine components (sprites, colliders, ...)
 // and the game's behaviours.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/ref.hpp"
 
@@ -13,12 +15,32 @@ namespace engine {
 class GameObject;
 class Runtime;
 
+// The engine's component classes. Every component carries its own, so that a look-up by type
+// is a compare of kinds; only a look-up for a game's behaviour class casts, and only
+// behaviours.
+enum class ComponentKind : std::uint8_t {
+  Behaviour,
+  SpriteRenderer,
+  SpriteMask,
+  CircleCollider,
+  BoxCollider,
+  PhysicsBody,
+  AudioSource,
+  ParticleEffect,
+  Canvas,
+  UiImage,
+  Button,
+  Text,
+  AuthoredTween,
+};
+
 class Component {
  public:
   virtual ~Component() = default;
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
 
+  ComponentKind kind() const { return kind_; }
   GameObject& gameObject() const { return *owner_; }
   Runtime& runtime() const;
   const Lifetime& lifetime() const { return lifetime_; }
@@ -39,7 +61,7 @@ class Component {
   virtual void pointIntoCopy(const CopyOf& /*copyOf*/) {}
 
  protected:
-  Component() = default;
+  explicit Component(ComponentKind kind) : kind_(kind) {}
   // Called when the owner becomes active or inactive in the hierarchy: while enabled, or
   // always for components that hear it while disabled too.
   virtual void activated() {}
@@ -51,11 +73,84 @@ class Component {
   friend class GameObject;
   friend class Runtime;
   GameObject* owner_ = nullptr;
+  ComponentKind kind_;
   bool enabled_ = true;
   bool destroyPending_ = false;
   bool destroyRequested_ = false;  // a deferred destroy waits for the end of the frame
   Lifetime lifetime_;
 };
+
+class Behaviour;
+class SpriteRenderer;
+class SpriteMask;
+class Collider;
+class CircleCollider;
+class BoxCollider;
+class PhysicsBody;
+class AudioSource;
+class ParticleEffect;
+class Canvas;
+class UiImage;
+class Button;
+class Text;
+class AuthoredTween;
+
+namespace detail {
+using KindSet = std::uint32_t;
+constexpr KindSet kindSet(ComponentKind kind) {
+  return KindSet{1} << static_cast<unsigned>(kind);
+}
+// The kinds an engine class stands for; none for a game's behaviour class.
+template <class T>
+constexpr KindSet kKindsOf = 0;
+template <>
+constexpr KindSet kKindsOf<Behaviour> = kindSet(ComponentKind::Behaviour);
+template <>
+constexpr KindSet kKindsOf<SpriteRenderer> = kindSet(ComponentKind::SpriteRenderer);
+template <>
+constexpr KindSet kKindsOf<SpriteMask> = kindSet(ComponentKind::SpriteMask);
+template <>
+constexpr KindSet kKindsOf<Collider> = kindSet(ComponentKind::CircleCollider) |
+                                       kindSet(ComponentKind::BoxCollider);
+template <>
+constexpr KindSet kKindsOf<CircleCollider> = kindSet(ComponentKind::CircleCollider);
+template <>
+constexpr KindSet kKindsOf<BoxCollider> = kindSet(ComponentKind::BoxCollider);
+template <>
+constexpr KindSet kKindsOf<PhysicsBody> = kindSet(ComponentKind::PhysicsBody);
+template <>
+constexpr KindSet kKindsOf<AudioSource> = kindSet(ComponentKind::AudioSource);
+template <>
+constexpr KindSet kKindsOf<ParticleEffect> = kindSet(ComponentKind::ParticleEffect);
+template <>
+constexpr KindSet kKindsOf<Canvas> = kindSet(ComponentKind::Canvas);
+template <>
+constexpr KindSet kKindsOf<UiImage> = kindSet(ComponentKind::UiImage);
+template <>
+constexpr KindSet kKindsOf<Button> = kindSet(ComponentKind::Button);
+template <>
+constexpr KindSet kKindsOf<Text> = kindSet(ComponentKind::Text);
+template <>
+constexpr KindSet kKindsOf<AuthoredTween> = kindSet(ComponentKind::AuthoredTween);
+}  // namespace detail
+
+// The component as a T (an engine class or a game's behaviour class), or nullptr.
+template <class T>
+T* componentAs(Component* component) {
+  using Class = std::remove_const_t<T>;
+  constexpr detail::KindSet kinds = detail::kKindsOf<Class>;
+  if constexpr (kinds != 0) {
+    return kinds & detail::kindSet(component->kind()) ? static_cast<T*>(component) : nullptr;
+  } else {
+    static_assert(std::is_base_of_v<Behaviour, Class>,
+                  "components are engine classes or behaviours");
+    return component->kind() == ComponentKind::Behaviour ? dynamic_cast<T*>(component) : nullptr;
+  }
+}
+template <class T>
+const T* componentAs(const Component* component) {
+  return componentAs<const T>(const_cast<Component*>(component));
+}
 
 // A new component of the same type as `from` carrying the listed settings (pointers to its
 // members); everything else, such as playback state, starts afresh. For clone().

@@ -75,7 +75,7 @@ class GameObject {
   template <class T>
   T* get() const {
     for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) return t;
+      if (auto* t = componentAs<T>(c.get()); t && !c->destroyPending_) return t;
     }
     return nullptr;
   }
@@ -90,7 +90,7 @@ class GameObject {
   std::vector<T*> getAll() const {
     std::vector<T*> out;
     for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) out.push_back(t);
+      if (auto* t = componentAs<T>(c.get()); t && !c->destroyPending_) out.push_back(t);
     }
     return out;
   }

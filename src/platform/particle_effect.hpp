@@ -20,6 +20,7 @@ struct Particle {
 
 class ParticleEffect : public Component {
  public:
+  ParticleEffect() : Component(ComponentKind::ParticleEffect) {}
   std::string_view typeName() const override { return "ParticleEffect"; }
   std::unique_ptr<Component> clone() const override;
 

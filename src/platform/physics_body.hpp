@@ -8,6 +8,7 @@ namespace engine {
 
 class PhysicsBody : public Component {
  public:
+  PhysicsBody() : Component(ComponentKind::PhysicsBody) {}
   static constexpr float kGravity = 9.81f;
 
   std::string_view typeName() const override { return "PhysicsBody"; }

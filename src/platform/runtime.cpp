@@ -22,7 +22,7 @@ constexpr double kEpsilon = 1e-9;
 
 template <class T>
 void eraseOne(std::vector<T*>& v, Component& c) {
-  if (auto* t = dynamic_cast<T*>(&c)) std::erase(v, t);
+  if (auto* t = componentAs<T>(&c)) std::erase(v, t);
 }
 }  // namespace
 
@@ -396,7 +396,7 @@ GameObject& Runtime::instantiate(const GameObject& original, Vec3 worldPosition)
     dst.setLocalScale(src.localScale_);
     copies[&src] = &dst;
     for (Component* c : src.components()) {
-      if (auto* b = dynamic_cast<const Behaviour*>(c)) {
+      if (auto* b = componentAs<Behaviour>(c)) {
         if (!b->classInfo()) continue;
         std::unique_ptr<Behaviour> nb = b->classInfo()->create();
         Behaviour& ref = *nb;
@@ -468,7 +468,7 @@ void Runtime::keepAcrossLoads(GameObject& o) {
 void Runtime::tearDown(GameObject& o) {
   o.destroyPending_ = true;
   for (Component* c : o.components()) {
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (auto* b = componentAs<Behaviour>(c)) {
       stopSequences(*b);
       if (b->live_) {
         b->live_ = false;
@@ -502,7 +502,7 @@ void Runtime::destroyNow(GameObject& o) {
 void Runtime::destroyComponentNow(Component& c) {
   if (c.destroyPending_) return;
   c.destroyPending_ = true;
-  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+  if (auto* b = componentAs<Behaviour>(&c)) {
     stopSequences(*b);
     if (b->live_) {
       b->live_ = false;
@@ -532,7 +532,7 @@ void Runtime::flushDestroys() {
 }
 
 void Runtime::componentAttached(Component& c) {
-  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+  if (auto* b = componentAs<Behaviour>(&c)) {
     if (b->className_.empty()) {
       if (const ClassInfo* info = registry_.findByType(typeid(*b))) {
         b->className_ = info->name();
@@ -540,23 +540,23 @@ void Runtime::componentAttached(Component& c) {
       }
     }
     behaviours_.push_back(b);
-  } else if (auto* col = dynamic_cast<Collider*>(&c)) {
+  } else if (auto* col = componentAs<Collider>(&c)) {
     contacts_->add(*col);
-  } else if (auto* a = dynamic_cast<AudioSource*>(&c)) {
+  } else if (auto* a = componentAs<AudioSource>(&c)) {
     audioSources_.push_back(a);
-  } else if (auto* p = dynamic_cast<ParticleEffect*>(&c)) {
+  } else if (auto* p = componentAs<ParticleEffect>(&c)) {
     particles_.push_back(p);
-  } else if (auto* body = dynamic_cast<PhysicsBody*>(&c)) {
+  } else if (auto* body = componentAs<PhysicsBody>(&c)) {
     bodies_.push_back(body);
-  } else if (auto* t = dynamic_cast<AuthoredTween*>(&c)) {
+  } else if (auto* t = componentAs<AuthoredTween>(&c)) {
     authoredTweens_.push_back(t);
   }
 }
 
 void Runtime::componentDetached(Component& c) {
   eraseOne(behaviours_, c);
-  if (auto* col = dynamic_cast<Collider*>(&c)) contacts_->remove(*col);
-  if (auto* a = dynamic_cast<AudioSource*>(&c)) {
+  if (auto* col = componentAs<Collider>(&c)) contacts_->remove(*col);
+  if (auto* a = componentAs<AudioSource>(&c)) {
     audioOutput_->stop(*a);
     std::erase(audioSources_, a);
   }

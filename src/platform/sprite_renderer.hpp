@@ -20,6 +20,7 @@ inline constexpr std::array<Named<MaskMode>, 3> kMaskModeNames = {
 
 class SpriteRenderer : public Component {
  public:
+  SpriteRenderer() : Component(ComponentKind::SpriteRenderer) {}
   std::string_view typeName() const override { return "SpriteRenderer"; }
   std::unique_ptr<Component> clone() const override;
 
@@ -37,6 +38,7 @@ class SpriteRenderer : public Component {
 // mask's edge.
 class SpriteMask : public Component {
  public:
+  SpriteMask() : Component(ComponentKind::SpriteMask) {}
   std::string_view typeName() const override { return "SpriteMask"; }
   std::unique_ptr<Component> clone() const override;
 

@@ -17,6 +17,7 @@ namespace engine {
 
 class Canvas : public Component {
  public:
+  Canvas() : Component(ComponentKind::Canvas) {}
   static constexpr float kReferenceWidth = 1080;
   static constexpr float kReferenceHeight = 1920;
   std::string_view typeName() const override { return "Canvas"; }
@@ -35,6 +36,7 @@ enum class FillMethod { None, Horizontal, Radial };
 
 class UiImage : public Component {
  public:
+  UiImage() : Component(ComponentKind::UiImage) {}
   std::string_view typeName() const override { return "UiImage"; }
   std::unique_ptr<Component> clone() const override;
 
@@ -64,6 +66,7 @@ struct ClickListener {
 
 class Button : public Component {
  public:
+  Button() : Component(ComponentKind::Button) {}
   std::string_view typeName() const override { return "Button"; }
   std::unique_ptr<Component> clone() const override;
   void pointIntoCopy(const CopyOf& copyOf) override;
@@ -86,6 +89,7 @@ class Button : public Component {
 
 class Text : public Component {
  public:
+  Text() : Component(ComponentKind::Text) {}
   std::string_view typeName() const override { return "Text"; }
   std::unique_ptr<Component> clone() const override;
 

@@ -94,6 +94,14 @@ class GameObject {
     }
     return out;
   }
+  // Calls `visit` with each component that is a T, in order, without making a list; `visit`
+  // must not attach or remove components.
+  template <class T, class Visit>
+  void forEach(Visit&& visit) const {
+    for (const auto& c : components_) {
+      if (auto* t = componentAs<T>(c.get()); t && !c->destroyPending_) visit(*t);
+    }
+  }
   // Attaches a new component; a behaviour's creation hook runs at once when the object is
   // active in the hierarchy.
   template <class T, class... Args>

@@ -12,7 +12,6 @@
 #include "platform/particle_effect.hpp"
 #include "platform/physics_body.hpp"
 #include "platform/scene_loader.hpp"
-#include "platform/sprite_renderer.hpp"
 #include "platform/ui.hpp"
 
 namespace engine {
@@ -118,47 +117,14 @@ std::vector<Behaviour*> pointerHandlers(GameObject& o) {
   return out;
 }
 
-bool takesPress(GameObject& o) {
-  return o.get<Button>() || !pointerHandlers(o).empty();
-}
-
-int sortingOrderOf(const GameObject& o) {
-  const auto* s = o.get<SpriteRenderer>();
-  return s ? s->sortingOrder : 0;
-}
-
 }  // namespace
 
+PressTargets Runtime::pressTargets() const {
+  return PressTargets(objects(), camera_);
+}
+
 GameObject* Runtime::hitTest(Vec2 screenPoint) const {
-  const std::vector<GameObject*> all = objects();
-  // The interface layer is on top; what is drawn later is on top of what is drawn earlier.
-  const Vec2 canvasPoint = camera_.screenToCanvas(screenPoint);
-  const std::vector<GameObject*> interface = interfaceDrawOrder(all);
-  for (auto it = interface.rbegin(); it != interface.rend(); ++it) {
-    GameObject* o = *it;
-    auto* img = o->get<UiImage>();
-    if (!img || !img->enabled()) continue;
-    if (!img->canvasRect().contains(canvasPoint)) continue;
-    if (o->get<Button>()) return o;
-    if (img->raycastTarget) return nullptr;
-  }
-  const Vec2 world = camera_.screenToWorld({screenPoint.x, screenPoint.y, 0}).xy();
-  GameObject* best = nullptr;
-  int bestOrder = 0;
-  for (GameObject* o : all) {
-    if (!takesPress(*o) || canvasOf(*o)) continue;
-    bool hit = false;
-    for (Collider* c : o->getAll<Collider>()) {
-      if (c->enabled() && c->worldShape().contains(world)) hit = true;
-    }
-    if (!hit) continue;
-    const int order = sortingOrderOf(*o);
-    if (!best || order >= bestOrder) {
-      best = o;
-      bestOrder = order;
-    }
-  }
-  return best;
+  return pressTargets().at(screenPoint);
 }
 
 void Runtime::runPointer() {

@@ -33,6 +33,7 @@
 #include "platform/game_object.hpp"
 #include "platform/log.hpp"
 #include "platform/pointer.hpp"
+#include "platform/press_targets.hpp"
 #include "platform/services/services.hpp"
 #include "platform/settings.hpp"
 #include "platform/tweens.hpp"
@@ -142,6 +143,8 @@ class Runtime {
   bool pointerHeld() const { return pointerHeld_; }
   // The object that a press at this screen point would go to.
   GameObject* hitTest(Vec2 screen) const;
+  // The same for many points at this moment.
+  PressTargets pressTargets() const;
 
   // Calls into behaviours by name (listeners, authored-tween events, timed calls).
   bool callMethod(GameObject& target, std::string_view className, std::string_view method,

@@ -74,8 +74,10 @@ AutoplayResult Autoplayer::play() {
   const Clock::time_point wallStart = Clock::now();
   startTime_ = rt_.time();
   lastProgress_ = rt_.time();
-  motion_.observe(rt_);
-  watch_.observe(rt_);
+  view_.refresh(rt_);
+  motion_.observe(view_);
+  watch_.observe(view_);
+  paint_.note(view_);
   for (;;) {
     wallSeconds_ = std::chrono::duration<double>(Clock::now() - wallStart).count();
     if (rt_.sceneIndex() != scene_) enterScene();
@@ -85,7 +87,7 @@ AutoplayResult Autoplayer::play() {
     // nothing else is looked at.
     std::optional<Survey> survey;
     if (!stroke_ && !press_) {
-      survey = surveyScene(rt_, motion_);
+      survey = surveyScene(rt_, view_, motion_);
       noteButtons(*survey);
     }
     if (survey && endingPressed_) {
@@ -109,16 +111,16 @@ AutoplayResult Autoplayer::play() {
     }
     // Once done is pressed the player only watches the ending.
     if (!endingPressed_ || press_) act(survey);
-    paint_.before(rt_);
     rt_.step();
+    view_.refresh(rt_);
     if (auto error = timedShot()) return result(false, *error);
-    if (const auto target = paint_.after(rt_)) {
+    if (const auto target = paint_.after(rt_, view_)) {
       return result(false, "a tool painted by itself at " + stepLabel() + ": a " +
                                inQuotes(*target) + " target was stamped with no finger down");
     }
     if (config_.afterFrame) config_.afterFrame(rt_);
-    motion_.observe(rt_);
-    if (watch_.observe(rt_)) {
+    motion_.observe(view_);
+    if (watch_.observe(view_)) {
       lastProgress_ = rt_.time();
       lastProgressFrame_ = rt_.frame();
       triedButtons_.clear();
@@ -369,7 +371,7 @@ void Autoplayer::feedPress() {
 
 engine::GameObject* Autoplayer::objectInField(const std::string& field) const {
   const engine::ClassRegistry& registry = rt_.registry();
-  for (const engine::GameObject* o : rt_.objects()) {
+  for (const engine::GameObject* o : view_.listed()) {
     for (const engine::Behaviour* b : o->getAll<engine::Behaviour>()) {
       const engine::ClassInfo* info = classOf(*b, registry);
       const engine::FieldInfo* f = info ? info->field(field) : nullptr;

@@ -36,6 +36,7 @@
 #include "driver/motion_tracker.hpp"
 #include "driver/progress_watch.hpp"
 #include "driver/scene_survey.hpp"
+#include "driver/scene_view.hpp"
 #include "driver/unprompted_paint_watch.hpp"
 #include "platform/collider.hpp"
 #include "platform/services/random.hpp"
@@ -146,6 +147,7 @@ class Autoplayer {
   AutoplayConfig config_;
   std::ostream& progress_;
   engine::Random hesitation_;
+  SceneView view_;  // the scene after the last frame
   MotionTracker motion_;
   ProgressWatch watch_;
   UnpromptedPaintWatch paint_;

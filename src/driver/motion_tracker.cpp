@@ -1,10 +1,8 @@
 #include "driver/motion_tracker.hpp"
 
-#include <vector>
-
+#include "driver/scene_view.hpp"
 #include "platform/authored_tween.hpp"
 #include "platform/game_object.hpp"
-#include "platform/runtime.hpp"
 
 namespace makeover::driver {
 
@@ -18,9 +16,9 @@ bool swaysForever(const engine::GameObject& o) {
 }
 }  // namespace
 
-void MotionTracker::observe(engine::Runtime& runtime) {
+void MotionTracker::observe(const SceneView& view) {
   ++frame_;
-  for (const engine::GameObject* o : runtime.objects()) {
+  for (const engine::GameObject* o : view.listed()) {
     const engine::Vec3 position = o->worldPosition(), scale = o->worldScale(),
                        rotation = o->worldRotation();
     auto [it, added] = poses_.try_emplace(o->id());

@@ -10,10 +10,11 @@
 
 namespace engine {
 class GameObject;
-class Runtime;
 }  // namespace engine
 
 namespace makeover::driver {
+
+class SceneView;
 
 class MotionTracker {
  public:
@@ -21,7 +22,7 @@ class MotionTracker {
   static constexpr std::uint64_t kRestFrames = 10;
 
   // Notes where every active object is; call once per frame.
-  void observe(engine::Runtime& runtime);
+  void observe(const SceneView& view);
   // Seen at rest for kRestFrames (an object just shown is not yet).
   bool atRest(const engine::GameObject& object) const;
 

@@ -1,8 +1,7 @@
 #include "driver/progress_watch.hpp"
 
-#include <string_view>
-
-#include "platform/runtime.hpp"
+#include "driver/scene_view.hpp"
+#include "platform/game_object.hpp"
 #include "platform/sprite_renderer.hpp"
 #include "platform/ui.hpp"
 
@@ -25,44 +24,35 @@ class Digest {
   std::uint64_t value_ = 0xcbf29ce484222325ULL;
 };
 
-// The engine component of this class, or nullptr. The type name is looked at first: a failed
-// dynamic_cast compares type names at every level of the class hierarchy, which made this
-// watch most of a headless run's time.
-template <class T>
-const T* engineComponent(const engine::Component& c, std::string_view typeName) {
-  return c.typeName() == typeName ? dynamic_cast<const T*>(&c) : nullptr;
-}
-
 // Hidden objects count only by their identity and their being hidden: what their components
 // do shows once they are shown, and that is a change of its own.
-std::uint64_t stateOf(engine::Runtime& rt) {
+std::uint64_t stateOf(const SceneView& view) {
   Digest d;
-  d.add(static_cast<std::uint64_t>(rt.sceneIndex()));
-  for (const engine::GameObject* o : rt.objects(true)) {
-    d.add(o->id());
-    const bool shown = o->activeInHierarchy();
-    d.add(shown);
-    if (!shown) continue;
-    for (const engine::Component* c : o->components()) {
-      d.add(c->enabled());
-      if (const auto* s = engineComponent<engine::SpriteRenderer>(*c, "SpriteRenderer")) {
+  d.add(static_cast<std::uint64_t>(view.sceneIndex()));
+  for (const ViewedObject& v : view.objects()) {
+    d.add(v.object->id());
+    d.add(v.shown);
+    if (!v.shown) continue;
+    v.object->forEach<engine::Component>([&](const engine::Component& c) {
+      d.add(c.enabled());
+      if (const auto* s = engine::componentAs<engine::SpriteRenderer>(&c)) {
         d.add(s->drawn);
         d.add(static_cast<std::uint64_t>(s->maskMode));
         d.add(s->image.get());
-      } else if (const auto* b = engineComponent<engine::Button>(*c, "Button")) {
+      } else if (const auto* b = engine::componentAs<engine::Button>(&c)) {
         d.add(b->interactable);
-      } else if (const auto* i = engineComponent<engine::UiImage>(*c, "UiImage")) {
+      } else if (const auto* i = engine::componentAs<engine::UiImage>(&c)) {
         d.add(i->picture.get());
       }
-    }
+    });
   }
   return d.value();
 }
 
 }  // namespace
 
-bool ProgressWatch::observe(engine::Runtime& runtime) {
-  const std::uint64_t now = stateOf(runtime);
+bool ProgressWatch::observe(const SceneView& view) {
+  const std::uint64_t now = stateOf(view);
   const bool changed = seen_ && now != last_;
   last_ = now;
   seen_ = true;

@@ -5,16 +5,14 @@
 
 #include <cstdint>
 
-namespace engine {
-class Runtime;
-}
-
 namespace makeover::driver {
+
+class SceneView;
 
 class ProgressWatch {
  public:
   // True when the scene's state differs from the one seen at the last call.
-  bool observe(engine::Runtime& runtime);
+  bool observe(const SceneView& view);
 
  private:
   std::uint64_t last_ = 0;

@@ -1,10 +1,12 @@
 #include "driver/scene_survey.hpp"
 
 #include "driver/motion_tracker.hpp"
+#include "driver/scene_view.hpp"
 #include "driver/screen_points.hpp"
 #include "platform/behaviour.hpp"
 #include "platform/collider.hpp"
 #include "platform/game_object.hpp"
+#include "platform/press_targets.hpp"
 #include "platform/runtime.hpp"
 #include "platform/ui.hpp"
 
@@ -13,10 +15,11 @@ namespace makeover::driver {
 namespace {
 
 const engine::Collider* liveTrigger(const engine::GameObject& o) {
-  for (const engine::Collider* c : o.getAll<engine::Collider>()) {
-    if (c->trigger && c->live()) return c;
-  }
-  return nullptr;
+  const engine::Collider* found = nullptr;
+  o.forEach<engine::Collider>([&](const engine::Collider& c) {
+    if (!found && c.trigger && c.live()) found = &c;
+  });
+  return found;
 }
 
 // Depth first: each child, then what lies below it.
@@ -37,19 +40,15 @@ bool onScreen(engine::Runtime& rt, engine::Vec2 world) {
 
 }  // namespace
 
-bool isDraggable(const engine::GameObject& object) {
-  if (!object.activeInHierarchy() || object.destroyPending()) return false;
-  for (const engine::Behaviour* b : object.getAll<engine::Behaviour>()) {
-    if (b->enabled() && b->handlesPointer()) return true;
-  }
-  return false;
+bool takesPointer(const engine::GameObject& object) {
+  bool takes = false;
+  object.forEach<engine::Behaviour>(
+      [&](const engine::Behaviour& b) { takes = takes || (b.enabled() && b.handlesPointer()); });
+  return takes;
 }
 
-bool insideTool(const engine::GameObject& o) {
-  for (const engine::GameObject* p = &o; p; p = p->parent()) {
-    if (isDraggable(*p)) return true;
-  }
-  return false;
+bool isDraggable(const engine::GameObject& object) {
+  return object.activeInHierarchy() && !object.destroyPending() && takesPointer(object);
 }
 
 bool canTouch(const engine::GameObject& tool) {
@@ -62,23 +61,25 @@ engine::Vec2 tipOf(const engine::GameObject& tool) {
   return tip ? tip->worldShape().center : tool.worldPosition().xy();
 }
 
-Survey surveyScene(engine::Runtime& rt, const MotionTracker& motion) {
+Survey surveyScene(engine::Runtime& rt, const SceneView& view, const MotionTracker& motion) {
   Survey survey;
-  for (engine::GameObject* o : rt.objects()) {
-    if (!motion.atRest(*o)) continue;
-    if (isDraggable(*o)) {
-      if (const auto at = reachablePoint(rt, *o)) survey.tools.push_back({o, *at});
+  const engine::PressTargets presses(view.listed(), rt.camera());
+  for (const ViewedObject& v : view.objects()) {
+    engine::GameObject* o = v.object;
+    if (!v.listed || !motion.atRest(*o)) continue;
+    if (v.tool) {
+      if (const auto at = reachablePoint(rt, presses, *o)) survey.tools.push_back({o, *at});
       continue;
     }
     if (const auto* button = o->get<engine::Button>(); button && button->interactable) {
-      if (const auto at = reachablePoint(rt, *o)) survey.buttons.push_back({o, *at});
+      if (const auto at = reachablePoint(rt, presses, *o)) survey.buttons.push_back({o, *at});
     }
-    if (insideTool(*o)) continue;
-    for (engine::Collider* c : o->getAll<engine::Collider>()) {
-      if (c->trigger && c->live() && onScreen(rt, c->worldShape().center)) {
-        survey.targets.push_back(c);
+    if (v.inTool) continue;
+    o->forEach<engine::Collider>([&](engine::Collider& c) {
+      if (c.trigger && c.live() && onScreen(rt, c.worldShape().center)) {
+        survey.targets.push_back(&c);
       }
-    }
+    });
   }
   return survey;
 }

@@ -22,6 +22,7 @@ class Runtime;
 namespace makeover::driver {
 
 class MotionTracker;
+class SceneView;
 
 struct Reachable {
   engine::GameObject* object = nullptr;
@@ -34,14 +35,16 @@ struct Survey {
   std::vector<Reachable> buttons;          // scene order
 };
 
+// The object has an enabled behaviour that takes the pointer, shown or not.
+bool takesPointer(const engine::GameObject& object);
+// A tool: shown, not being destroyed, and taking the pointer.
 bool isDraggable(const engine::GameObject& object);
-// The object is a tool or a part of one.
-bool insideTool(const engine::GameObject& object);
 // The tool still has a live trigger area, below it or its own: its working end can touch.
 bool canTouch(const engine::GameObject& tool);
 // World point of the tool's working end.
 engine::Vec2 tipOf(const engine::GameObject& tool);
 
-Survey surveyScene(engine::Runtime& runtime, const MotionTracker& motion);
+// `view` is the scene at this moment.
+Survey surveyScene(engine::Runtime& runtime, const SceneView& view, const MotionTracker& motion);
 
 }  // namespace makeover::driver

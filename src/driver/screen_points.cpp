@@ -6,6 +6,7 @@
 
 #include "platform/collider.hpp"
 #include "platform/game_object.hpp"
+#include "platform/press_targets.hpp"
 #include "platform/rect.hpp"
 #include "platform/runtime.hpp"
 #include "platform/ui.hpp"
@@ -20,10 +21,11 @@ constexpr int kGridSteps = 6;       // per axis, over the object's area
 constexpr float kFingerPixels = 4;  // what is narrower on screen cannot be touched
 
 const engine::Collider* firstEnabledCollider(const engine::GameObject& o) {
-  for (const engine::Collider* c : o.getAll<engine::Collider>()) {
-    if (c->enabled()) return c;
-  }
-  return nullptr;
+  const engine::Collider* found = nullptr;
+  o.forEach<engine::Collider>([&](const engine::Collider& c) {
+    if (!found && c.enabled()) found = &c;
+  });
+  return found;
 }
 
 // The object's press area in screen pixels (min and max corners), or nothing.
@@ -70,12 +72,13 @@ Vec2 pressCentre(engine::Runtime& rt, const engine::GameObject& object) {
   return engine::canvasOf(object) ? camera.canvasToScreen(at) : worldToScreen(rt, at);
 }
 
-std::optional<Vec2> reachablePoint(engine::Runtime& rt, const engine::GameObject& object) {
+std::optional<Vec2> reachablePoint(engine::Runtime& rt, const engine::PressTargets& presses,
+                                   const engine::GameObject& object) {
   const auto area = screenArea(rt, object);
   if (area && (area->width() < kFingerPixels || area->height() < kFingerPixels)) {
     return std::nullopt;
   }
-  auto reaches = [&](Vec2 p) { return onScreen(rt, p) && rt.hitTest(p) == &object; };
+  auto reaches = [&](Vec2 p) { return onScreen(rt, p) && presses.at(p) == &object; };
   const Vec2 centre = pressCentre(rt, object);
   if (reaches(centre)) return centre;
   if (!area) return std::nullopt;

@@ -8,6 +8,7 @@
 
 namespace engine {
 class GameObject;
+class PressTargets;
 class Runtime;
 }  // namespace engine
 
@@ -23,8 +24,10 @@ engine::Vec2 pressCentre(engine::Runtime& runtime, const engine::GameObject& obj
 
 // A point on screen at which a press goes to `object`: its centre when free, else the free
 // point of a grid over its area nearest to the centre; nothing when it cannot be reached or is
-// too small on screen for a finger (a button shrunk to nothing).
+// too small on screen for a finger (a button shrunk to nothing). `presses` are the scene's at
+// this moment.
 std::optional<engine::Vec2> reachablePoint(engine::Runtime& runtime,
+                                           const engine::PressTargets& presses,
                                            const engine::GameObject& object);
 
 }  // namespace makeover::driver

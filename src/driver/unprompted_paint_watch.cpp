@@ -1,6 +1,8 @@
 #include "driver/unprompted_paint_watch.hpp"
 
-#include "driver/scene_survey.hpp"
+#include <algorithm>
+
+#include "driver/scene_view.hpp"
 #include "platform/collider.hpp"
 #include "platform/runtime.hpp"
 
@@ -8,33 +10,38 @@ namespace makeover::driver {
 
 namespace {
 
+// Circle trigger areas of shown objects outside every tool, in scene order.
 template <typename Visit>
-void eachTarget(engine::Runtime& rt, Visit visit) {
-  for (engine::GameObject* o : rt.objects()) {
-    if (insideTool(*o)) continue;
-    for (engine::Collider* c : o->getAll<engine::Collider>()) {
-      if (dynamic_cast<engine::CircleCollider*>(c) && c->trigger) visit(*o, *c);
-    }
+void eachTarget(const SceneView& view, Visit visit) {
+  for (const ViewedObject& v : view.objects()) {
+    if (!v.listed || v.inTool) continue;
+    v.object->forEach<engine::CircleCollider>([&](const engine::CircleCollider& c) {
+      if (c.trigger) visit(*v.object, c);
+    });
   }
 }
 
 }  // namespace
 
-void UnpromptedPaintWatch::before(engine::Runtime& rt) {
+void UnpromptedPaintWatch::note(const SceneView& view) {
   live_.clear();
-  eachTarget(rt, [&](engine::GameObject& o, engine::Collider& c) {
-    if (c.live()) live_.insert(o.id());
+  eachTarget(view, [&](const engine::GameObject& o, const engine::Collider& c) {
+    if (c.live()) live_.push_back(o.id());
   });
+  std::sort(live_.begin(), live_.end());
 }
 
-std::optional<std::string> UnpromptedPaintWatch::after(engine::Runtime& rt) const {
-  if (rt.pointerHeld()) return std::nullopt;
+std::optional<std::string> UnpromptedPaintWatch::after(const engine::Runtime& rt,
+                                                       const SceneView& view) {
   std::optional<std::string> found;
-  eachTarget(rt, [&](engine::GameObject& o, engine::Collider& c) {
-    if (!found && live_.contains(o.id()) && o.activeInHierarchy() && !c.enabled()) {
-      found = o.name();
-    }
-  });
+  if (!rt.pointerHeld()) {
+    eachTarget(view, [&](const engine::GameObject& o, const engine::Collider& c) {
+      if (!found && !c.enabled() && std::binary_search(live_.begin(), live_.end(), o.id())) {
+        found = o.name();
+      }
+    });
+  }
+  note(view);
   return found;
 }
 

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 #include <optional>
-#include <set>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Runtime;
@@ -15,15 +15,18 @@ class Runtime;
 
 namespace makeover::driver {
 
+class SceneView;
+
 class UnpromptedPaintWatch {
  public:
-  // Before a frame: notes the live targets.
-  void before(engine::Runtime& runtime);
-  // After it: the name of a target switched off with no finger down, if any.
-  std::optional<std::string> after(engine::Runtime& runtime) const;
+  // Notes the live targets of the scene as it is before the next frame.
+  void note(const SceneView& view);
+  // After a frame, with the scene as it is now: the name of a target that was live before it
+  // and was switched off with no finger down, if any. Then notes the targets for the next one.
+  std::optional<std::string> after(const engine::Runtime& runtime, const SceneView& view);
 
  private:
-  std::set<std::uint64_t> live_;  // collider objects' ids
+  std::vector<std::uint64_t> live_;  // collider objects' ids, sorted
 };
 
 }  // namespace makeover::driver

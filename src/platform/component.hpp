@@ -139,7 +139,9 @@ template <class T>
 T* componentAs(Component* component) {
   using Class = std::remove_const_t<T>;
   constexpr detail::KindSet kinds = detail::kKindsOf<Class>;
-  if constexpr (kinds != 0) {
+  if constexpr (std::is_same_v<Class, Component>) {
+    return component;
+  } else if constexpr (kinds != 0) {
     return kinds & detail::kindSet(component->kind()) ? static_cast<T*>(component) : nullptr;
   } else {
     static_assert(std::is_base_of_v<Behaviour, Class>,

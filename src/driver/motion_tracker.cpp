@@ -16,29 +16,45 @@ bool swaysForever(const engine::GameObject& o) {
 }
 }  // namespace
 
+void MotionTracker::follow(const SceneView& view) {
+  std::vector<Pose> poses;
+  std::unordered_map<std::uint64_t, std::size_t> at;
+  poses.reserve(view.listed().size());
+  for (const engine::GameObject* o : view.listed()) {
+    auto old = at_.find(o->id());
+    // An object just shown is still from now on; it has no pose to compare with yet.
+    poses.push_back(old == at_.end()
+                        ? Pose{o->worldPosition(), o->worldScale(), o->worldRotation(), frame_}
+                        : poses_[old->second]);
+    at.emplace(o->id(), poses.size() - 1);
+  }
+  poses_ = std::move(poses);
+  at_ = std::move(at);
+  generation_ = view.generation();
+}
+
 void MotionTracker::observe(const SceneView& view) {
   ++frame_;
-  for (const engine::GameObject* o : view.listed()) {
-    const engine::Vec3 position = o->worldPosition(), scale = o->worldScale(),
-                       rotation = o->worldRotation();
-    auto [it, added] = poses_.try_emplace(o->id());
-    Pose& p = it->second;
-    const bool shown = added || p.seen + 1 != frame_;
-    if (shown || !(p.position == position) || !(p.scale == scale) || !(p.rotation == rotation)) {
+  if (view.generation() != generation_) follow(view);
+  const std::vector<engine::GameObject*>& listed = view.listed();
+  for (std::size_t i = 0; i < listed.size(); ++i) {
+    const engine::GameObject& o = *listed[i];
+    const engine::Vec3 position = o.worldPosition(), scale = o.worldScale(),
+                       rotation = o.worldRotation();
+    Pose& p = poses_[i];
+    if (!(p.position == position) || !(p.scale == scale) || !(p.rotation == rotation)) {
       p.stillSince = frame_;
     }
     p.position = position;
     p.scale = scale;
     p.rotation = rotation;
-    p.seen = frame_;
   }
-  std::erase_if(poses_, [this](const auto& entry) { return entry.second.seen != frame_; });
 }
 
 bool MotionTracker::atRest(const engine::GameObject& object) const {
-  auto it = poses_.find(object.id());
-  if (it == poses_.end() || it->second.seen != frame_) return false;
-  return frame_ - it->second.stillSince >= kRestFrames || swaysForever(object);
+  auto it = at_.find(object.id());
+  if (it == at_.end()) return false;
+  return frame_ - poses_[it->second].stillSince >= kRestFrames || swaysForever(object);
 }
 
 }  // namespace makeover::driver

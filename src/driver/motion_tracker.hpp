@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/math.hpp"
 
@@ -30,9 +31,13 @@ class MotionTracker {
   struct Pose {
     engine::Vec3 position, scale, rotation;
     std::uint64_t stillSince = 0;
-    std::uint64_t seen = 0;
   };
-  std::unordered_map<std::uint64_t, Pose> poses_;
+  // Takes the poses of the objects still listed over to a new view of the scene.
+  void follow(const SceneView& view);
+
+  std::vector<Pose> poses_;                            // the view's listed objects, in its order
+  std::unordered_map<std::uint64_t, std::size_t> at_;  // object id -> place in poses_
+  std::uint64_t generation_ = 0;                       // of the view followed
   std::uint64_t frame_ = 0;
 };
 

@@ -24,27 +24,34 @@ class Digest {
   std::uint64_t value_ = 0xcbf29ce484222325ULL;
 };
 
-// Hidden objects count only by their identity and their being hidden: what their components
-// do shows once they are shown, and that is a change of its own.
-std::uint64_t stateOf(const SceneView& view) {
+// Which objects there are and how they and their components are switched. Hidden objects
+// count only by their identity and their being hidden: what their components do shows once
+// they are shown, and that is a change of its own.
+std::uint64_t layoutOf(const SceneView& view) {
   Digest d;
   d.add(static_cast<std::uint64_t>(view.sceneIndex()));
   for (const ViewedObject& v : view.objects()) {
     d.add(v.object->id());
     d.add(v.shown);
     if (!v.shown) continue;
-    v.object->forEach<engine::Component>([&](const engine::Component& c) {
-      d.add(c.enabled());
-      if (const auto* s = engine::componentAs<engine::SpriteRenderer>(&c)) {
-        d.add(s->drawn);
-        d.add(static_cast<std::uint64_t>(s->maskMode));
-        d.add(s->image.get());
-      } else if (const auto* b = engine::componentAs<engine::Button>(&c)) {
-        d.add(b->interactable);
-      } else if (const auto* i = engine::componentAs<engine::UiImage>(&c)) {
-        d.add(i->picture.get());
-      }
-    });
+    v.object->forEach<engine::Component>([&](const engine::Component& c) { d.add(c.enabled()); });
+  }
+  return d.value();
+}
+
+// How the shown sprites, buttons and interface images are drawn and pressed.
+std::uint64_t drawnStateOf(const SceneView& view) {
+  Digest d;
+  for (const engine::Component* c : view.drawnState()) {
+    if (const auto* s = engine::componentAs<engine::SpriteRenderer>(c)) {
+      d.add(s->drawn);
+      d.add(static_cast<std::uint64_t>(s->maskMode));
+      d.add(s->image.get());
+    } else if (const auto* b = engine::componentAs<engine::Button>(c)) {
+      d.add(b->interactable);
+    } else if (const auto* i = engine::componentAs<engine::UiImage>(c)) {
+      d.add(i->picture.get());
+    }
   }
   return d.value();
 }
@@ -52,9 +59,13 @@ std::uint64_t stateOf(const SceneView& view) {
 }  // namespace
 
 bool ProgressWatch::observe(const SceneView& view) {
-  const std::uint64_t now = stateOf(view);
-  const bool changed = seen_ && now != last_;
-  last_ = now;
+  // The layout's digest is taken again only when the view was gathered again.
+  const std::uint64_t layout = seen_ && view.generation() == generation_ ? layout_ : layoutOf(view);
+  const std::uint64_t drawn = drawnStateOf(view);
+  const bool changed = seen_ && (layout != layout_ || drawn != drawn_);
+  generation_ = view.generation();
+  layout_ = layout;
+  drawn_ = drawn;
   seen_ = true;
   return changed;
 }

@@ -15,7 +15,9 @@ class ProgressWatch {
   bool observe(const SceneView& view);
 
  private:
-  std::uint64_t last_ = 0;
+  std::uint64_t generation_ = 0;  // of the view the layout digest was taken of
+  std::uint64_t layout_ = 0;      // digests at the last call
+  std::uint64_t drawn_ = 0;
   bool seen_ = false;
 };
 

@@ -1,14 +1,25 @@
 #include "driver/scene_view.hpp"
 
 #include "driver/scene_survey.hpp"
+#include "platform/collider.hpp"
 #include "platform/runtime.hpp"
+#include "platform/sprite_renderer.hpp"
+#include "platform/ui.hpp"
 
 namespace makeover::driver {
 
 void SceneView::refresh(engine::Runtime& runtime) {
+  if (walked_ && runtime.layoutVersion() == layoutVersion_ && runtime.sceneIndex() == sceneIndex_) {
+    return;
+  }
+  walked_ = true;
+  layoutVersion_ = runtime.layoutVersion();
+  ++generation_;
   sceneIndex_ = runtime.sceneIndex();
   objects_.clear();
   listed_.clear();
+  drawnState_.clear();
+  circles_.clear();
   const ViewedObject top{nullptr, true, true, false, false};
   for (engine::GameObject* root : runtime.roots()) visit(*root, top);
 }
@@ -20,6 +31,23 @@ void SceneView::visit(engine::GameObject& o, const ViewedObject& parent) {
     v.tool = takesPointer(o);
     v.inTool = parent.inTool || v.tool;
     listed_.push_back(&o);
+  }
+  if (v.shown) {
+    o.forEach<engine::Component>([&](const engine::Component& c) {
+      switch (c.kind()) {
+        case engine::ComponentKind::SpriteRenderer:
+        case engine::ComponentKind::Button:
+        case engine::ComponentKind::UiImage:
+          drawnState_.push_back(&c);
+          break;
+        default:
+          break;
+      }
+    });
+  }
+  if (v.listed && !v.inTool) {
+    o.forEach<engine::CircleCollider>(
+        [&](const engine::CircleCollider& c) { circles_.push_back(&c); });
   }
   objects_.push_back(v);
   for (engine::GameObject* child : o.children()) visit(*child, v);

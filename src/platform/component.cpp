@@ -1,6 +1,7 @@
 #include "platform/component.hpp"
 
 #include "platform/game_object.hpp"
+#include "platform/runtime.hpp"
 
 namespace engine {
 
@@ -15,6 +16,7 @@ bool Component::beingDestroyed() const {
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  if (owner_) owner_->runtime().layoutChanged();
   enabledChanged();
 }
 

@@ -30,6 +30,7 @@ void GameObject::setActive(bool active) {
   if (activeSelf_ == active) return;
   const bool parentActive = !parent_ || parent_->activeInHierarchy();
   activeSelf_ = active;
+  runtime_->layoutChanged();
   if (parentActive && !runtime_->building_ && !destroyPending_) propagateActivation(active);
 }
 
@@ -80,6 +81,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPosition) {
     runtime_->removeRoot(*this);
   }
   parent_ = parent;
+  runtime_->layoutChanged();
   transformChanged();
   if (parent_) {
     parent_->children_.push_back(this);

@@ -323,6 +323,7 @@ void Runtime::reportError(const Behaviour& b, std::string_view hook, std::string
 // ---- objects ----
 
 GameObject& Runtime::makeObject(std::string name) {
+  layoutChanged();
   const std::uint64_t id = nextId_++;
   auto owned = std::make_unique<GameObject>(*this, id, std::move(name));
   GameObject& o = *owned;
@@ -342,9 +343,11 @@ GameObject& Runtime::createObject(std::string name, GameObject* parent) {
 }
 
 void Runtime::addRoot(GameObject& o) {
+  layoutChanged();
   roots_.push_back(&o);
 }
 void Runtime::removeRoot(GameObject& o) {
+  layoutChanged();
   std::erase(roots_, &o);
 }
 
@@ -412,12 +415,14 @@ GameObject& Runtime::instantiate(const GameObject& original, Vec3 worldPosition)
 void Runtime::destroy(GameObject& o) {
   if (o.destroyPending_ || o.destroyRequested_) return;
   o.destroyRequested_ = true;
+  layoutChanged();
   pendingDestroy_.emplace_back(&o);
 }
 
 void Runtime::destroy(Component& c) {
   if (c.destroyPending_ || c.destroyRequested_) return;
   c.destroyRequested_ = true;
+  layoutChanged();
   pendingComponentDestroy_.emplace_back(&c);
 }
 
@@ -433,6 +438,7 @@ void Runtime::keepAcrossLoads(GameObject& o) {
 
 void Runtime::tearDown(GameObject& o) {
   o.destroyPending_ = true;
+  layoutChanged();
   for (Component* c : o.components()) {
     if (auto* b = componentAs<Behaviour>(c)) {
       stopSequences(*b);
@@ -468,6 +474,7 @@ void Runtime::destroyNow(GameObject& o) {
 void Runtime::destroyComponentNow(Component& c) {
   if (c.destroyPending_) return;
   c.destroyPending_ = true;
+  layoutChanged();
   if (auto* b = componentAs<Behaviour>(&c)) {
     stopSequences(*b);
     if (b->live_) {
@@ -498,6 +505,7 @@ void Runtime::flushDestroys() {
 }
 
 void Runtime::componentAttached(Component& c) {
+  layoutChanged();
   if (auto* b = componentAs<Behaviour>(&c)) {
     if (b->className_.empty()) {
       if (const ClassInfo* info = registry_.findByType(typeid(*b))) {
@@ -638,6 +646,7 @@ bool Runtime::performLoad(int index, std::string* error) {
   sceneIndex_ = index;
   zooms_.clear();
   ++zoomChanges_;
+  layoutChanged();
   if (builder != sceneBuilders_.end()) {
     ++building_;
     const std::size_t before = roots_.size();

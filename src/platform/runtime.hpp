@@ -108,6 +108,11 @@ class Runtime {
     return nullptr;
   }
   GameObject* objectById(std::uint64_t id) const;
+  // Counts the changes to which objects and components there are and how they are switched:
+  // objects made, destroyed, moved to another parent, shown or hidden; components attached,
+  // removed, enabled or disabled; scene loads. While it stays the same, so do the look-ups'
+  // results (places and fields aside), so a watcher can keep what it gathered.
+  std::uint64_t layoutVersion() const { return layoutVersion_; }
   // Counts behaviours of a class on every object, active or not.
   std::size_t countBehaviours(std::string_view className) const;
 
@@ -166,6 +171,7 @@ class Runtime {
 
  private:
   friend class GameObject;
+  friend class Component;
   friend class Behaviour;
   friend class Collider;
   friend class SceneLoader;
@@ -182,6 +188,7 @@ class Runtime {
     double wakeAt;
   };
 
+  void layoutChanged() { ++layoutVersion_; }
   GameObject& makeObject(std::string name);
   void componentAttached(Component& c);
   void componentDetached(Component& c);
@@ -234,6 +241,7 @@ class Runtime {
   int building_ = 0;  // > 0 while a scene or copy is assembled: no hooks run
 
   std::uint64_t nextId_ = 1;
+  std::uint64_t layoutVersion_ = 0;
   std::unordered_map<std::uint64_t, std::unique_ptr<GameObject>> storage_;
   std::vector<GameObject*> roots_;
   std::vector<Ref<GameObject>> pendingDestroy_;

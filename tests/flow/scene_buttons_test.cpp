@@ -28,12 +28,12 @@ struct OrderedAudio : engine::AudioOutput {
   void setGlobalPause(bool paused) override { heard.push_back(paused ? "pause on" : "pause off"); }
 };
 
-engine::ImageRef picture(const std::string& name) {
+engine::ImageRef buttonPicture(const std::string& name) {
   return std::make_shared<engine::Image>(engine::Image{name, name + ".png", 64, 64, 100});
 }
 
-const engine::ImageRef kOn = picture("sound on");
-const engine::ImageRef kOff = picture("sound off");
+const engine::ImageRef kOn = buttonPicture("sound on");
+const engine::ImageRef kOff = buttonPicture("sound off");
 
 // A scene with the shared buttons, its sound button showing `initial`, its hidden overlay, and
 // the click sound object (unless left out).

@@ -13,7 +13,7 @@ using makeover::findStrokeStepKind;
 using testing_support::ChainSpec;
 using testing_support::ModelScene;
 
-void expectNear(engine::Vec3 a, engine::Vec3 b) {
+void expectNearXY(engine::Vec3 a, engine::Vec3 b) {
   EXPECT_NEAR(a.x, b.x, 1e-4);
   EXPECT_NEAR(a.y, b.y, 1e-4);
 }
@@ -32,7 +32,7 @@ TEST(EyeHandOffs, ZoomHandOffOfModelsTwoAndThree) {
     EXPECT_TRUE(scene.skipButton->activeSelf());
     EXPECT_FALSE(last.tool->activeSelf());  // hidden once the spare tool reached the slot
     scene.rt().advanceSeconds(2);
-    expectNear(scene.model->localPosition(), {3.5f, -1.95f, 0});
+    expectNearXY(scene.model->localPosition(), {3.5f, -1.95f, 0});
   }
 }
 
@@ -50,7 +50,7 @@ TEST(EyeHandOffs, ResetHandOffShowsTheLeftEyeOneSecondLaterWithoutZoomOrButtons)
     EXPECT_TRUE(scene.chains[1][0].layer->activeSelf());
     EXPECT_FALSE(scene.sceneController().rightEyeCurrent);
     EXPECT_FALSE(scene.nextButton->activeSelf());
-    expectNear(scene.model->localScale(), {1, 1, 1});
+    expectNearXY(scene.model->localScale(), {1, 1, 1});
 
     // The left eye's end zooms out and starts the other makeup from tool group 2.
     scene.model->setLocalScale({2, 2, 2});
@@ -60,8 +60,8 @@ TEST(EyeHandOffs, ResetHandOffShowsTheLeftEyeOneSecondLaterWithoutZoomOrButtons)
     EXPECT_FALSE(left.tool->activeSelf());
     EXPECT_TRUE(scene.chains[2][0].layer->activeSelf());
     scene.rt().advanceSeconds(2);
-    expectNear(scene.model->localScale(), {1, 1, 1});
-    expectNear(scene.chains[2][0].tool->localPosition(), makeover::kToolSlot);
+    expectNearXY(scene.model->localScale(), {1, 1, 1});
+    expectNearXY(scene.chains[2][0].tool->localPosition(), makeover::kToolSlot);
   }
 }
 
@@ -77,8 +77,8 @@ TEST(EyeHandOffs, ModelNineGoesStraightToTheOtherMakeupFromToolGroupOne) {
   EXPECT_FALSE(scene.nextButton->activeSelf());
   EXPECT_TRUE(scene.sceneController().rightEyeCurrent);  // not read, left as it was
   scene.rt().advanceSeconds(2);
-  expectNear(scene.chains[2][0].tool->localPosition(), makeover::kToolSlot);
-  expectNear(scene.model->localScale(), {1, 1, 1});
+  expectNearXY(scene.chains[2][0].tool->localPosition(), makeover::kToolSlot);
+  expectNearXY(scene.model->localScale(), {1, 1, 1});
 }
 
 TEST(EyeHandOffs, ModelTwoStepWithoutNextGroupEndsItsChain) {
@@ -107,7 +107,7 @@ TEST(LayerChildChains, TheNextStepComesInWithTheDotGroupUnderItsLayer) {
   EXPECT_TRUE(second.tool->activeSelf());
   EXPECT_TRUE(second.layer->activeSelf());
   EXPECT_TRUE(second.group->activeSelf());
-  expectNear(second.tool->localPosition(), makeover::kToolSlot);
+  expectNearXY(second.tool->localPosition(), makeover::kToolSlot);
   EXPECT_FALSE(scene.nextButton->activeSelf());
 
   scene.touchDots(second, second.row->completion);  // the second step's own dots count
@@ -147,7 +147,7 @@ TEST(FaceHandOffs, LensHandOffOfModelsTwoToEight) {
     EXPECT_TRUE(scene.lensTargets[0]->get<engine::CircleCollider>()->enabled());
     EXPECT_TRUE(scene.lensTargets[1]->get<engine::CircleCollider>()->enabled());
     scene.rt().advanceSeconds(1);
-    expectNear(scene.lens->localPosition(), makeover::kLensTrayPosition);
+    expectNearXY(scene.lens->localPosition(), makeover::kLensTrayPosition);
   }
 }
 
@@ -165,7 +165,7 @@ TEST(FaceHandOffs, NecklaceEndingOfModelsNineAndTen) {
     EXPECT_TRUE(scene.lens->activeSelf());
     EXPECT_FALSE(last.tool->activeSelf());
     scene.rt().advanceSeconds(1);
-    expectNear(scene.lens->localPosition(), makeover::kLensTrayPosition);
+    expectNearXY(scene.lens->localPosition(), makeover::kLensTrayPosition);
   }
 }
 
@@ -177,7 +177,7 @@ TEST(FaceHandOffs, NoLensTrayWhenTheNecklacesParentIsInactive) {
   scene.rt().advanceSeconds(4);
   EXPECT_FALSE(scene.lens->activeSelf());
   EXPECT_TRUE(last.tool->activeSelf());
-  expectNear(last.tool->localPosition(), {7, last.step->toolStart.y, 0});
+  expectNearXY(last.tool->localPosition(), {7, last.step->toolStart.y, 0});
 }
 
 }  // namespace

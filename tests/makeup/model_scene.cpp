@@ -19,11 +19,6 @@ engine::ImageRef image(const std::string& name) {
   return i;
 }
 
-GameObject& make(Runtime& r, const std::string& name, GameObject* parent, bool active = true) {
-  GameObject& o = r.createObject(name, parent);
-  o.setActive(active);
-  return o;
-}
 }  // namespace
 
 ModelScene::ModelScene(ChainSpec right, ChainSpec left, ChainSpec other) {

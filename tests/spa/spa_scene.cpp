@@ -16,21 +16,15 @@ using engine::Vec3;
 
 namespace {
 
-engine::ImageRef image(const std::string& name) {
+engine::ImageRef picture(const std::string& name) {
   return std::make_shared<engine::Image>(engine::Image{name, name + ".png", 100, 100, 100});
-}
-
-GameObject& make(Runtime& r, const std::string& name, GameObject* parent, bool active = true) {
-  GameObject& o = r.createObject(name, parent);
-  o.setActive(active);
-  return o;
 }
 
 GameObject& sprite(Runtime& r, const std::string& name, GameObject* parent,
                    engine::MaskMode mode = engine::MaskMode::None) {
   GameObject& o = make(r, name, parent);
   auto& s = o.add<engine::SpriteRenderer>();
-  s.image = image(name);
+  s.image = picture(name);
   s.maskMode = mode;
   return o;
 }
@@ -89,7 +83,7 @@ SpaScene::SpaScene() {
 }
 
 void SpaScene::build(Runtime& r) {
-  openBottle = image("openbottle");
+  openBottle = picture("openbottle");
   controller = &make(r, "spa", nullptr);
   auto& m = controller->add<makeover::SpaController>();
 
@@ -97,7 +91,7 @@ void SpaScene::build(Runtime& r) {
   holder.setLocalPosition({100, 100, 0});
   GameObject& stampTemplate = make(r, "stamp", nullptr);
   stampTemplate.setLocalPosition({100, 100, 0});
-  stampTemplate.add<engine::SpriteMask>().image = image("dab");
+  stampTemplate.add<engine::SpriteMask>().image = picture("dab");
 
   spaModel = &make(r, "SPAmodle", nullptr);
   eyes = &make(r, "eyeballs", spaModel);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "platform/log.hpp"
 #include "platform/runtime.hpp"
@@ -37,5 +38,13 @@ struct Engine {
     return *runtime;
   }
 };
+
+// An object under `parent` (at the top level without one), active or not.
+inline engine::GameObject& make(engine::Runtime& r, const std::string& name,
+                                engine::GameObject* parent, bool active = true) {
+  engine::GameObject& o = r.createObject(name, parent);
+  o.setActive(active);
+  return o;
+}
 
 }  // namespace testing_support

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <limits>
 #include <string>
 #include <utility>
@@ -16,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/read_file.hpp"
 #include "support/temporary_folder.hpp"
 
 namespace {
@@ -27,10 +27,7 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing_support::readFile;
 
 Notification reminder(std::string title, double delaySeconds) {
   return {.title = std::move(title),

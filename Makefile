@@ -25,7 +25,9 @@ play: build-play
 test: build-debug
 	ctest --preset debug
 
+# The sanitizers' build uses the debug build's content (the same sources make the same files).
 asan-test: deps
+	cmake --preset debug
 	cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan

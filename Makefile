@@ -12,15 +12,18 @@ build-debug: deps
 	cmake --preset debug
 	cmake --build --preset debug
 
+# The game alone, without tests and benchmarks, installed as it ships (the stripped executable
+# with its content beside it) into build/play/installed.
 build-play: deps
 	cmake --preset play
 	cmake --build --preset play
+	cmake --install build/play --prefix build/play/installed --strip
 
-# The game alone, without tests and benchmarks. PLAY_ARGS passes flags to the game, e.g.
+# Plays the installed game. PLAY_ARGS passes flags to the game, e.g.
 # make play PLAY_ARGS="--scene 3".
 PLAY_ARGS ?=
 play: build-play
-	./build/play/src/app/makeover $(PLAY_ARGS)
+	./build/play/installed/makeover $(PLAY_ARGS)
 
 test: build-debug
 	ctest --preset debug

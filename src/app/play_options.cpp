@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "driver/content_folder.hpp"
+
 namespace makeover::app {
 
 namespace {
@@ -27,8 +29,9 @@ constexpr Flag kPlayFlags[] = {
     {"--headless", "", "play without a window"},
     {"--screenshot", "FILE", "play headless for --at seconds, write a PNG and stop"},
     {"--at", "SECONDS", "when --screenshot takes the picture"},
-    {"--scenes", "DIR", "the scene files (default: the built content's scenes)"},
-    {"--content", "DIR", "the content folder for pictures, sounds and the font"},
+    {"--scenes", "DIR", "the scene files (default: the content's scenes)"},
+    {"--content", "DIR",
+     "the pictures, sounds and font (default: content beside the game, or the build's)"},
     {"--frames", "N", "stop once N frames have been shown, as fast as they come (benchmarks)"},
 };
 }  // namespace
@@ -58,7 +61,7 @@ PlayOptions playOptions(const CommandLine& cl) {
   o.noAds = cl.has("--no-ads");
   o.headless = cl.has("--headless");
   if (auto dir = cl.value("--data-dir")) o.dataDirectory = *dir;
-  const std::filesystem::path built(MAKEOVER_BUILT_CONTENT_DIR);
+  const std::filesystem::path built = driver::defaultContentFolder();
   o.contentDirectory = cl.value("--content").value_or(built.string());
   o.sceneDirectory = cl.value("--scenes").value_or((built / "scenes").string());
   if (cl.has("--frames")) {

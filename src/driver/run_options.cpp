@@ -4,20 +4,14 @@
 #include <string_view>
 #include <vector>
 
+#include "driver/content_folder.hpp"
+
 namespace makeover::driver {
 
 namespace {
 
 std::string_view modeFlag(RunMode mode) {
   return mode == RunMode::Driver ? "--driver" : "--autoplay";
-}
-
-std::optional<std::filesystem::path> builtSceneDirectory() {
-#ifdef MAKEOVER_BUILT_CONTENT_DIR
-  return std::filesystem::path(MAKEOVER_BUILT_CONTENT_DIR) / "scenes";
-#else
-  return std::nullopt;
-#endif
 }
 
 template <class N>
@@ -122,13 +116,11 @@ RunOptions parseRunOptions(RunMode mode, int argc, char** argv) {
   if (scenes) {
     requireFolder("--scenes", *scenes);
   } else {
-    scenes = builtSceneDirectory();
+    scenes = defaultContentFolder() / "scenes";
     std::error_code ec;
-    if (!scenes || !std::filesystem::is_directory(*scenes, ec)) {
-      throw UsageError(
-          "no scene folder" +
-          (scenes ? " at " + scenes->string() + " (is the content built?)" : std::string()) +
-          ": give one with --scenes DIR");
+    if (!std::filesystem::is_directory(*scenes, ec)) {
+      throw UsageError("no scene folder at " + scenes->string() +
+                       " (is the content built?): give one with --scenes DIR");
     }
   }
   options.sceneDirectory = *scenes;

@@ -29,14 +29,19 @@ std::map<std::string, std::string> filesUnder(const fs::path& folder) {
 
 TEST(ContentDeterminism, TwoBuildsOfTheSameDescriptionsWriteTheSameBytes) {
   TemporaryFolder first("makeover-content-a"), second("makeover-content-b");
-  makeover::content::writeContent(makeover::content::buildContent(MAKEOVER_CONTENT_DIR),
-                                  MAKEOVER_CONTENT_DIR, first.path());
-  makeover::content::writeContent(makeover::content::buildContent(MAKEOVER_CONTENT_DIR),
-                                  MAKEOVER_CONTENT_DIR, second.path());
-  const auto a = filesUnder(first.path()), b = filesUnder(second.path());
+  const auto built = [](const fs::path& out) {
+    const auto content = makeover::content::buildContent(MAKEOVER_CONTENT_DIR);
+    makeover::content::writeContent(content, MAKEOVER_CONTENT_DIR, out / "shipped", out / "work");
+    auto files = filesUnder(out);
+    for (const auto& s : content.scenes)
+      files["scene " + std::to_string(s.buildIndex)] = s.scene.dump();
+    return files;
+  };
+  const auto a = built(first.path()), b = built(second.path());
   ASSERT_FALSE(a.empty());
-  EXPECT_TRUE(a.contains("scenes/0.json"));
-  EXPECT_TRUE(a.contains("scenes/3.json"));
+  EXPECT_TRUE(a.contains("scene 0"));
+  EXPECT_TRUE(a.contains("scene 3"));
+  EXPECT_TRUE(a.contains("work/art/model0-face.svg"));
   ASSERT_EQ(a.size(), b.size());
   for (const auto& [file, bytes] : a) {
     ASSERT_TRUE(b.contains(file)) << file;
@@ -47,11 +52,13 @@ TEST(ContentDeterminism, TwoBuildsOfTheSameDescriptionsWriteTheSameBytes) {
 TEST(ContentDeterminism, ARebuildLeavesUnchangedFilesAlone) {
   TemporaryFolder out("makeover-content-c");
   const auto content = makeover::content::buildContent(MAKEOVER_CONTENT_DIR);
-  makeover::content::writeContent(content, MAKEOVER_CONTENT_DIR, out.path());
-  const fs::path face = out.path() / "art" / "model0-face.svg";
+  makeover::content::writeContent(content, MAKEOVER_CONTENT_DIR, out.path() / "shipped",
+                                  out.path() / "work");
+  const fs::path face = out.path() / "work" / "art" / "model0-face.svg";
   const auto before = fs::last_write_time(face);
   fs::last_write_time(face, before - std::chrono::hours(1));
-  makeover::content::writeContent(content, MAKEOVER_CONTENT_DIR, out.path());
+  makeover::content::writeContent(content, MAKEOVER_CONTENT_DIR, out.path() / "shipped",
+                                  out.path() / "work");
   EXPECT_EQ(fs::last_write_time(face), before - std::chrono::hours(1))
       << "an unchanged picture is not written again, so it is not rasterised again";
 }

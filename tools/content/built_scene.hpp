@@ -15,7 +15,7 @@ namespace makeover::content {
 // One makeup layer's reveal: the stamps that painting its dots places, in the layer's frame.
 struct CoverageJob {
   std::string label;    // "file: eyes.steps[0] (eyeshade), right eye"
-  std::string pngFile;  // the layer's picture, relative to the built content folder
+  std::string pngFile;  // the layer's full picture, relative to the content work folder
   Bounds bounds;        // what the picture covers
   std::vector<Point> stamps;
   double radius = 0;  // within which a stamp reveals the layer

@@ -15,6 +15,7 @@
 #include "foundation_scene.hpp"
 #include "launch_scene.hpp"
 #include "model_scene.hpp"
+#include "shipped_picture.hpp"
 #include "spa_scene.hpp"
 #include "svg.hpp"
 #include "text_file.hpp"
@@ -56,11 +57,6 @@ void removeOthers(const fs::path& folder, const std::set<fs::path>& keep) {
 void copySounds(const SoundBank& sounds, const fs::path& from, const fs::path& to) {
   for (const auto& [name, sound] : sounds)
     writeIfChanged(to / sound.file, readText(from / sound.file));
-}
-
-// A scene file's text, as it is written.
-std::string sceneText(const BuiltScene& scene) {
-  return scene.scene.dump(1) + "\n";
 }
 
 }  // namespace
@@ -116,7 +112,8 @@ BuiltContent buildContent(const fs::path& contentFolder) {
     out.scenes.push_back(buildFoundationScene(f, sounds));
   for (const SpaDescription& s : descriptions.spas)
     out.scenes.push_back(buildSpaScene(s, models, sounds));
-  // A picture's name is its file: two scenes that share a name must draw the same picture.
+  // A picture's name is its working file: two scenes that share a name must draw the same
+  // picture.
   std::map<std::string, std::pair<std::string, std::string>> drawn;
   for (const BuiltScene& s : out.scenes) {
     for (const Picture& p : s.pictures) {
@@ -132,29 +129,63 @@ BuiltContent buildContent(const fs::path& contentFolder) {
 }
 
 void writeContent(const BuiltContent& content, const fs::path& contentFolder,
-                  const fs::path& outFolder) {
-  std::set<fs::path> scenes, art;
+                  const fs::path& shippedFolder, const fs::path& workFolder) {
+  std::set<fs::path> art;
   for (const BuiltScene& s : content.scenes) {
-    const fs::path file = outFolder / "scenes" / (std::to_string(s.buildIndex) + ".json");
-    writeIfChanged(file, sceneText(s));
-    scenes.insert(file);
     for (const Picture& p : s.pictures) {
-      const fs::path svg = outFolder / p.svgFile();
+      const fs::path svg = workFolder / p.svgFile();
       if (art.insert(svg).second) writeIfChanged(svg, p.svg.text());
-      art.insert(outFolder / p.pngFile());
+      art.insert(workFolder / p.pngFile());
     }
   }
-  removeOthers(outFolder / "scenes", scenes);
-  removeOthers(outFolder / "art", art);
-  copySounds(readSoundBank(contentFolder), contentFolder, outFolder);
+  removeOthers(workFolder / "art", art);
+  copySounds(readSoundBank(contentFolder), contentFolder, shippedFolder);
 }
 
-std::vector<CoverageResult> checkCoverage(const BuiltContent& content, const fs::path& outFolder) {
+void shipContent(const BuiltContent& content, const fs::path& shippedFolder,
+                 const fs::path& workFolder) {
+  std::map<std::string, std::string> shippedAs;    // working PNG -> shipped file
+  std::map<std::string, std::string> shippedFrom;  // shipped file -> the PNG's bytes
+  std::string pictureList;
+  std::set<fs::path> scenes;
+  for (const BuiltScene& s : content.scenes) {
+    Json scene = s.scene;
+    for (auto& [name, image] : scene.at("assets").at("images").items()) {
+      const std::string png = image.at("file").get<std::string>();
+      auto known = shippedAs.find(png);
+      if (known == shippedAs.end()) {
+        std::string bytes = readText(workFolder / png);
+        const ShippedEncoding encoding = encodingFor(readPngAlpha(workFolder / png, {}));
+        const std::string file = shippedPictureFile(bytes, encoding);
+        const auto [same, fresh] = shippedFrom.try_emplace(file, std::move(bytes));
+        if (fresh) {
+          pictureList += png + " " + file + " " + std::to_string(image.at("width").get<int>()) +
+                         " " + std::to_string(image.at("height").get<int>()) + " " +
+                         std::to_string(encoding.quality) + " " +
+                         std::to_string(encoding.alphaQuality) + "\n";
+        } else if (same->second != readText(workFolder / png)) {
+          throw ContentError(s.source + ": the pictures " + png + " and another would ship as " +
+                             "the same file " + file);
+        }
+        known = shippedAs.emplace(png, file).first;
+      }
+      image["file"] = known->second;
+    }
+    const fs::path file = shippedFolder / "scenes" / (std::to_string(s.buildIndex) + ".json");
+    // No indentation, which would double the file.
+    writeIfChanged(file, scene.dump() + "\n");
+    scenes.insert(file);
+  }
+  removeOthers(shippedFolder / "scenes", scenes);
+  writeIfChanged(workFolder / "pictures.txt", pictureList);
+}
+
+std::vector<CoverageResult> checkCoverage(const BuiltContent& content, const fs::path& workFolder) {
   std::vector<CoverageResult> results;
   std::string failures;
   for (const BuiltScene& s : content.scenes) {
     for (const CoverageJob& job : s.coverage) {
-      const AlphaMask mask = readPngAlpha(outFolder / job.pngFile, job.bounds);
+      const AlphaMask mask = readPngAlpha(workFolder / job.pngFile, job.bounds);
       const double share = coveredShare(mask, job.stamps, job.radius, kVisibleAlpha);
       results.push_back({job.label, share});
       if (share < kRequiredCoverage) {

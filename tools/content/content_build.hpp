@@ -1,8 +1,11 @@
 #pragma once
-// The content pipeline's two passes. Build: every scene description under <content>/scenes
-// becomes <out>/scenes/<build index>.json and its pictures <out>/art/<name>.svg; the sounds
-// the scenes name are copied alongside. Check: once the pictures
-// are rasterised to PNG, every makeup layer's stamps must cover enough of what it shows.
+// The content pipeline's passes. Build: every scene description under <content>/scenes is
+// built in memory, its pictures drawn into the work folder as <work>/art/<name>.svg; the sounds
+// the scenes name are copied into <shipped>. Check: once the pictures are rasterised to PNG,
+// every makeup layer's stamps must cover enough of what it shows. Ship: the scene files go to
+// <shipped>/scenes/<build index>.json, each picture named after its PNG's contents, and
+// <work>/pictures.txt lists every distinct picture once for the packing step, which encodes
+// them into <shipped>/pictures/.
 
 #include <filesystem>
 #include <string>
@@ -25,18 +28,25 @@ void checkModelLooks(const std::vector<Model>& models);
 // Builds every scene in memory; throws ContentError on the first fault.
 BuiltContent buildContent(const std::filesystem::path& contentFolder);
 
-// Writes what changed (files with the same bytes are left as they are, so their pictures are
-// not rasterised again) and removes built scenes and pictures that no description makes now.
+// Writes the pictures that changed (files with the same bytes are left as they are, so they
+// are not rasterised again), removes those no description makes now, and copies the sounds.
 void writeContent(const BuiltContent& content, const std::filesystem::path& contentFolder,
-                  const std::filesystem::path& outFolder);
+                  const std::filesystem::path& shippedFolder,
+                  const std::filesystem::path& workFolder);
+
+// Once the pictures are rasterised: writes the scene files that changed (removing the others),
+// each naming its pictures' shipped files, and the picture list, one line per shipped file:
+// "<PNG in work> <WebP in shipped> <width> <height> <quality> <alpha quality>".
+void shipContent(const BuiltContent& content, const std::filesystem::path& shippedFolder,
+                 const std::filesystem::path& workFolder);
 
 struct CoverageResult {
   std::string label;
   double share = 0;  // of the layer's visible pixels that its stamps cover
 };
-// Measures every makeup layer on its rasterised picture; throws ContentError naming every
-// layer below the required share.
+// Measures every makeup layer on its rasterised picture in the work folder; throws
+// ContentError naming every layer below the required share.
 std::vector<CoverageResult> checkCoverage(const BuiltContent& content,
-                                          const std::filesystem::path& outFolder);
+                                          const std::filesystem::path& workFolder);
 
 }  // namespace makeover::content

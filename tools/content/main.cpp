@@ -1,7 +1,9 @@
-// The content builder: makeover_content build|check <content folder> <built content folder>.
-// Build writes the scene files and SVG pictures; check, once the pictures are rasterised,
-// measures every makeup layer's coverage by its stamps. makeover_content sheet <content
-// folder> <file.svg> draws the ten models side by side.
+// The content builder. makeover_content build <content folder> <shipped folder> <work folder>
+// draws the SVG pictures into the work folder and copies the sounds that ship; once the
+// pictures are rasterised, makeover_content check <content folder> <work folder> measures every
+// makeup layer's coverage by its stamps, and makeover_content ship <content folder> <shipped
+// folder> <work folder> writes the scene files that ship and the list of pictures to encode.
+// makeover_content sheet <content folder> <file.svg> draws the ten models side by side.
 
 #include <algorithm>
 #include <cstdio>
@@ -17,12 +19,15 @@
 int main(int argc, char** argv) {
   using namespace makeover::content;
   const bool sheet = argc == 4 && std::strcmp(argv[1], "sheet") == 0;
-  if (argc != 4 ||
-      (std::strcmp(argv[1], "build") != 0 && std::strcmp(argv[1], "check") != 0 && !sheet)) {
+  const bool build = argc == 5 && std::strcmp(argv[1], "build") == 0;
+  const bool ship = argc == 5 && std::strcmp(argv[1], "ship") == 0;
+  const bool check = argc == 4 && std::strcmp(argv[1], "check") == 0;
+  if (!sheet && !build && !ship && !check) {
     std::fprintf(stderr,
-                 "usage: %s build|check <content folder> <built content folder>\n"
+                 "usage: %s build|ship <content folder> <shipped folder> <work folder>\n"
+                 "       %s check <content folder> <work folder>\n"
                  "       %s sheet <content folder> <file.svg>\n",
-                 argv[0], argv[0]);
+                 argv[0], argv[0], argv[0]);
     return 2;
   }
   try {
@@ -37,11 +42,15 @@ int main(int argc, char** argv) {
       return 0;
     }
     const BuiltContent content = buildContent(argv[2]);
-    if (std::strcmp(argv[1], "build") == 0) {
-      writeContent(content, argv[2], argv[3]);
+    if (build) {
+      writeContent(content, argv[2], argv[3], argv[4]);
       std::size_t pictures = 0;
       for (const BuiltScene& s : content.scenes) pictures += s.pictures.size();
       std::printf("makeover_content: %zu scenes, %zu pictures\n", content.scenes.size(), pictures);
+      return 0;
+    }
+    if (ship) {
+      shipContent(content, argv[3], argv[4]);
       return 0;
     }
     const std::vector<CoverageResult> results = checkCoverage(content, argv[3]);

@@ -67,8 +67,17 @@ std::unique_ptr<SdlLibrary> SdlLibrary::start(VideoMode mode, StartError& error)
   // Rumble is optional: without these subsystems the haptics stay silent.
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   SDL_InitSubSystem(SDL_INIT_HAPTIC);
-  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
-    error.message = std::string("SDL2_image cannot read PNG files: ") + IMG_GetError();
+  // The desktop's pictures ship as WebP; the browser's copy of the content holds PNG only.
+#ifdef __EMSCRIPTEN__
+  constexpr int kPictureFormats = IMG_INIT_PNG;
+  constexpr const char* kFormatNames = "PNG";
+#else
+  constexpr int kPictureFormats = IMG_INIT_PNG | IMG_INIT_WEBP;
+  constexpr const char* kFormatNames = "PNG and WebP";
+#endif
+  if ((IMG_Init(kPictureFormats) & kPictureFormats) != kPictureFormats) {
+    error.message =
+        std::string("SDL2_image cannot read ") + kFormatNames + " files: " + IMG_GetError();
     SDL_Quit();
     return nullptr;
   }

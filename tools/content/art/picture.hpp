@@ -1,6 +1,7 @@
 #pragma once
-// One picture of the game: its asset name and its drawing. The file is art/<name>.svg in the
-// built content folder, rasterised next to it as art/<name>.png.
+// One picture of the game: its asset name and its drawing. Its working files are art/<name>.svg
+// in the content work folder, rasterised next to it as art/<name>.png, which the scene names
+// until shipping names the WebP file it ships as (shipped_picture.hpp).
 
 #include <string>
 #include <vector>

@@ -1,0 +1,80 @@
+// The built content folder is what ships: every picture a scene names is there as WebP, each
+// distinct picture is stored once (the scenes that show it all name the same file), and none
+// of the pipeline's working files (SVG sources, full PNGs) is among it.
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path kShipped = MAKEOVER_TEST_BUILT_CONTENT;
+
+std::string bytesOf(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Every picture file the scenes name, with the scenes and asset names that name it.
+std::map<std::string, std::set<std::string>> namedPictures() {
+  std::map<std::string, std::set<std::string>> named;
+  for (const auto& entry : fs::directory_iterator(kShipped / "scenes")) {
+    const auto scene = nlohmann::json::parse(bytesOf(entry.path()));
+    for (const auto& [name, image] : scene.at("assets").at("images").items()) {
+      named[image.at("file").get<std::string>()].insert(entry.path().filename().string() + ": " +
+                                                        name);
+    }
+  }
+  return named;
+}
+
+TEST(ShippedContent, EveryPictureASceneNamesShipsAsWebP) {
+  const auto named = namedPictures();
+  ASSERT_GT(named.size(), 100u);
+  for (const auto& [file, users] : named) {
+    const std::string bytes = bytesOf(kShipped / file);
+    ASSERT_GE(bytes.size(), 12u) << file << " (" << *users.begin() << ") is missing";
+    EXPECT_TRUE(bytes.starts_with("RIFF") && bytes.substr(8, 4) == "WEBP")
+        << file << " is no WebP picture";
+  }
+}
+
+TEST(ShippedContent, EachDistinctPictureIsStoredOnceAndUsed) {
+  const auto named = namedPictures();
+  std::map<std::string, fs::path> byBytes;
+  for (const auto& entry : fs::directory_iterator(kShipped / "pictures")) {
+    const std::string relative = "pictures/" + entry.path().filename().string();
+    EXPECT_TRUE(named.contains(relative)) << relative << " ships but no scene shows it";
+    const auto [first, fresh] = byBytes.try_emplace(bytesOf(entry.path()), entry.path());
+    EXPECT_TRUE(fresh) << entry.path() << " holds the same picture as " << first->second;
+  }
+  // The interface is shared: the home button is one file for every scene that shows it.
+  std::set<std::string> homeButtons;
+  for (const auto& [file, users] : named) {
+    for (const std::string& user : users) {
+      if (user.ends_with(": button-home")) homeButtons.insert(file);
+    }
+  }
+  EXPECT_EQ(homeButtons.size(), 1u);
+}
+
+TEST(ShippedContent, NoWorkingFileShips) {
+  for (const auto& entry : fs::recursive_directory_iterator(kShipped)) {
+    if (!entry.is_regular_file()) continue;
+    const fs::path relative = fs::relative(entry.path(), kShipped);
+    EXPECT_NE(entry.path().extension(), ".svg") << relative;
+    EXPECT_NE(entry.path().extension(), ".sh") << relative;
+    EXPECT_NE(*relative.begin(), "art") << relative;
+  }
+}
+
+}  // namespace

@@ -13,8 +13,11 @@ namespace {
 constexpr int kMappedFrom = 128 * 1024;
 }  // namespace
 
-void returnLargeBlocksWhenFreed() {
+void returnFreedMemoryPromptly() {
   mallopt(M_MMAP_THRESHOLD, kMappedFrom);
+  // One heap for every thread: what the decoders and the GPU driver's threads free is used
+  // again by the others, instead of each thread's heap keeping its own.
+  mallopt(M_ARENA_MAX, 1);
 }
 
 void trimFreedMemory() {
@@ -22,7 +25,7 @@ void trimFreedMemory() {
 }
 #else
 // Other C libraries (and the browser's) decide for themselves.
-void returnLargeBlocksWhenFreed() {}
+void returnFreedMemoryPromptly() {}
 void trimFreedMemory() {}
 #endif
 

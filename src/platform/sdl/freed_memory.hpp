@@ -7,9 +7,9 @@
 
 namespace engine::sdl {
 
-// From now on, large blocks are mapped apart and unmapped when freed. Once, before the first
-// picture is loaded.
-void returnLargeBlocksWhenFreed();
+// From now on, large blocks are mapped apart and unmapped when freed, and all threads share one
+// heap. Once, before any thread but the first starts.
+void returnFreedMemoryPromptly();
 // Gives back what the allocator keeps free now (after a scene's pictures were let go of).
 void trimFreedMemory();
 

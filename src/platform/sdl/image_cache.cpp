@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <set>
+#include <tuple>
 
 #include "platform/sdl/freed_memory.hpp"
 #include "platform/sdl/picture_shrink.hpp"
@@ -83,7 +84,12 @@ SDL_Texture* ImageCache::texture(const Image& image) {
   if (failures_.contains(image.file)) return nullptr;
   const PictureRequest request = requestOf(image);
   ahead_.erase(request.file);
-  DecodedPicture picture = loader_.take(request);
+  // While a worker finishes it, the pictures other workers have finished become textures.
+  auto [file, picture] = loader_.takeOrAnother(request);
+  while (file != request.file) {
+    keepAhead(file, std::move(picture));
+    std::tie(file, picture) = loader_.takeOrAnother(request);
+  }
   if (picture.surface && asksMore(request.largest, picture.largest)) {
     // Decoded for a smaller screen or zoom (it was under way when they changed).
     SDL_FreeSurface(picture.surface);
@@ -113,8 +119,9 @@ void ImageCache::prepareScene(const std::vector<ImageRef>& shownNext,
       release(it);
     }
     if (textures_.contains(image->file) || failures_.contains(image->file)) continue;
-    ahead_.emplace(request.file, Ahead{image->file, image->name, request.largest});
     request.forNextFrame = i < shownCount;
+    ahead_.emplace(request.file,
+                   Ahead{image->file, image->name, request.largest, request.forNextFrame});
     requests.push_back(std::move(request));
   }
   for (auto it = textures_.begin(); it != textures_.end();) {
@@ -135,29 +142,32 @@ void ImageCache::endFrame() {
   const Uint64 budget = SDL_GetPerformanceFrequency() * kUploadMilliseconds / 1000;
   while (SDL_GetPerformanceCounter() - start < budget) {
     auto ready = loader_.takeNextReady();
-    if (!ready) return;
-    auto& [path, picture] = *ready;
-    auto ahead = ahead_.find(path);
-    if (ahead == ahead_.end() || textures_.contains(ahead->second.file) || !picture.surface ||
-        asksMore(ahead->second.largest, picture.largest)) {
-      // Not wanted any more, loaded meanwhile or decoded for a smaller screen or zoom; or
-      // broken, which is told when it is shown, so that the log does not depend on how fast
-      // the workers were.
-      if (picture.surface) SDL_FreeSurface(picture.surface);
-      if (ahead != ahead_.end()) ahead_.erase(ahead);
-      continue;
-    }
-    const std::size_t bytes = static_cast<std::size_t>(picture.surface->w) * picture.surface->h * 4;
-    if (loadedBytes_ + bytes > kAheadBytes) {
-      // The budget is spent: this and the pictures still to come load when they are shown.
-      SDL_FreeSurface(picture.surface);
-      dropAhead();
-      return;
-    }
-    const Ahead wanted = ahead->second;
-    ahead_.erase(ahead);
-    keep(wanted.file, wanted.name, std::move(picture));
+    if (!ready || !keepAhead(ready->first, std::move(ready->second))) return;
   }
+}
+
+bool ImageCache::keepAhead(const std::filesystem::path& path, DecodedPicture picture) {
+  auto ahead = ahead_.find(path);
+  if (ahead == ahead_.end() || textures_.contains(ahead->second.file) || !picture.surface ||
+      asksMore(ahead->second.largest, picture.largest)) {
+    // Not wanted any more, loaded meanwhile or decoded for a smaller screen or zoom; or
+    // broken, which is told when it is shown, so that the log does not depend on how fast
+    // the workers were.
+    if (picture.surface) SDL_FreeSurface(picture.surface);
+    if (ahead != ahead_.end()) ahead_.erase(ahead);
+    return true;
+  }
+  const std::size_t bytes = static_cast<std::size_t>(picture.surface->w) * picture.surface->h * 4;
+  if (!ahead->second.shownNext && loadedBytes_ + bytes > kAheadBytes) {
+    // The budget is spent: this and the pictures still to come load when they are shown.
+    SDL_FreeSurface(picture.surface);
+    dropAhead();
+    return false;
+  }
+  const Ahead wanted = ahead->second;
+  ahead_.erase(ahead);
+  keep(wanted.file, wanted.name, std::move(picture));
+  return true;
 }
 
 void ImageCache::dropAhead() {

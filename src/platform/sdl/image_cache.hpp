@@ -74,6 +74,9 @@ class ImageCache {
   void release(std::map<std::string, Loaded>::iterator it);
   // Makes the texture of a decoded picture, or logs why it cannot; takes the surface.
   SDL_Texture* keep(const std::string& file, const std::string& name, DecodedPicture picture);
+  // Makes the texture of a picture decoded ahead, unless it is no longer wanted; false when
+  // the budget is spent, which ends decoding ahead. Takes the surface.
+  bool keepAhead(const std::filesystem::path& path, DecodedPicture picture);
   // Lets go of idle textures while over the budget.
   void makeRoom();
   // Forgets the pictures asked for ahead, decoded or not.
@@ -88,7 +91,8 @@ class ImageCache {
   std::map<std::string, float> scales_;          // by file: of this scene
   struct Ahead {
     std::string file, name;
-    KeptSize largest;  // asked for
+    KeptSize largest;        // asked for
+    bool shownNext = false;  // by the scene's first frame: never held to the budget
   };
   std::map<std::filesystem::path, Ahead> ahead_;  // by path: decoded ahead
   std::size_t loadedBytes_ = 0;

@@ -131,10 +131,29 @@ DecodedPicture PictureLoader::handOut(
 }
 
 DecodedPicture PictureLoader::take(const PictureRequest& request) {
-  const auto& file = request.file;
   std::unique_lock lock(mutex_);
-  unwanted_.erase(file);
-  done_.wait(lock, [&] { return !busy_.contains(file); });
+  unwanted_.erase(request.file);
+  done_.wait(lock, [&] { return !busy_.contains(request.file); });
+  return takeWhenIdle(request, lock);
+}
+
+std::pair<std::filesystem::path, DecodedPicture> PictureLoader::takeOrAnother(
+    const PictureRequest& request) {
+  std::unique_lock lock(mutex_);
+  unwanted_.erase(request.file);
+  while (busy_.contains(request.file)) {
+    if (!ready_.empty()) {
+      std::filesystem::path other = ready_.front().first;
+      return {std::move(other), handOut(ready_.begin())};
+    }
+    done_.wait(lock);
+  }
+  return {request.file, takeWhenIdle(request, lock)};
+}
+
+DecodedPicture PictureLoader::takeWhenIdle(const PictureRequest& request,
+                                           std::unique_lock<std::mutex>& lock) {
+  const auto& file = request.file;
   auto it =
       std::find_if(ready_.begin(), ready_.end(), [&](const auto& r) { return r.first == file; });
   if (it != ready_.end()) return handOut(it);

@@ -70,6 +70,9 @@ class PictureLoader {
   void ask(const std::vector<PictureRequest>& requests);
   // The picture, decoded by now; the caller owns its surface.
   DecodedPicture take(const PictureRequest& request);
+  // The same, but while a worker is still decoding it, another picture decoded and not taken
+  // comes first where there is one, so that the caller can use the wait; each with its file.
+  std::pair<std::filesystem::path, DecodedPicture> takeOrAnother(const PictureRequest& request);
   // The oldest picture decoded ahead and not yet taken, if any; the caller owns its surface.
   std::optional<std::pair<std::filesystem::path, DecodedPicture>> takeNextReady();
   // Drops what was asked ahead and frees what was decoded and not taken. Pictures being
@@ -85,6 +88,8 @@ class PictureLoader {
   bool mayStart() const;
   // Keeps a decoded picture until it is taken; under the lock.
   void keepReady(std::filesystem::path file, DecodedPicture picture);
+  // take() once no worker decodes the picture any more; unlocks.
+  DecodedPicture takeWhenIdle(const PictureRequest& request, std::unique_lock<std::mutex>& lock);
   // Hands out the kept picture at `it`; under the lock.
   DecodedPicture handOut(std::deque<std::pair<std::filesystem::path, DecodedPicture>>::iterator it);
 

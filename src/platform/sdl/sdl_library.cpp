@@ -40,7 +40,7 @@ std::unique_ptr<SdlLibrary> SdlLibrary::start(VideoMode mode, StartError& error)
     return std::unique_ptr<SdlLibrary>(new SdlLibrary());
   }
   keepGpuDriverLoaded();
-  returnLargeBlocksWhenFreed();
+  returnFreedMemoryPromptly();
   if (mode == VideoMode::Headless) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   } else {

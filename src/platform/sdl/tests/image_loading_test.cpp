@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "fixture_scenes.hpp"
@@ -66,6 +67,25 @@ TEST(PictureLoader, GivesEveryPictureAskedForPremultipliedWithOrWithoutWorkers) 
     }
     EXPECT_EQ(ready, files.size() - 1) << workers << " workers";
   }
+}
+
+TEST(PictureLoader, HandsOutOtherPicturesWhileTheOneAskedForIsBeingDecoded) {
+  PictureLoader loader(3);
+  std::vector<PictureRequest> files = allPictures();
+  for (PictureRequest& file : files) file.forNextFrame = true;
+  loader.ask(files);
+  // Asking for each in turn until it comes gives every picture exactly once.
+  std::set<std::filesystem::path> seen;
+  for (const PictureRequest& wanted : files) {
+    while (!seen.contains(wanted.file)) {
+      auto [file, picture] = loader.takeOrAnother(wanted);
+      ASSERT_TRUE(picture.surface) << file << ": " << picture.error;
+      SDL_FreeSurface(picture.surface);
+      EXPECT_TRUE(seen.insert(file).second) << file << " handed out twice";
+    }
+  }
+  EXPECT_EQ(seen.size(), files.size());
+  EXPECT_FALSE(loader.takeNextReady());
 }
 
 TEST(PictureLoader, DecodesAheadOnlyWhileWhatIsNotTakenStaysWithinItsBytes) {

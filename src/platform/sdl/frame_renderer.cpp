@@ -9,6 +9,7 @@
 #include "platform/sdl/blend_modes.hpp"
 #include "platform/sdl/fill_shape.hpp"
 #include "platform/sdl/frame_contents.hpp"
+#include "platform/sdl/frame_draws.hpp"
 #include "platform/sdl/scene_assets.hpp"
 #include "platform/sdl/shown_scales.hpp"
 #include "platform/sdl/textured_quad.hpp"
@@ -64,6 +65,12 @@ void FrameRenderer::setContentDirectory(const std::filesystem::path& directory) 
   images_.setContentDirectory(directory);
   texts_.setFontFile(directory / TextCache::kFontFile);
   preparedScene_ = -1;
+  if (directory != contentDirectory_) keptValid_ = false;  // its pictures may be others
+  contentDirectory_ = directory;
+}
+
+FrameRenderer::~FrameRenderer() {
+  if (kept_) SDL_DestroyTexture(kept_);
 }
 
 SDL_Texture* FrameRenderer::textureOf(const ImageRef& image) {
@@ -99,24 +106,103 @@ bool FrameRenderer::draw(Runtime& runtime, SDL_Texture* target, int width, int h
   // What the masks keep names textures, which must not have been let go of meanwhile.
   if (images_.releases() != releasesSeen_) {
     masks_.forget();
+    keptValid_ = false;
     releasesSeen_ = images_.releases();
   }
+  frameWidth_ = width;
+  frameHeight_ = height;
   Camera camera(screen);
   camera.position = runtime.camera().position;
   // The masks are made first, into textures of their own, so that the frame is drawn in one go.
   std::vector<SpriteRun> runs = spriteRuns(contents);
   makeMasks(contents, runs, camera);
+  draws_.clear();
+  drawWorld(contents, runs, camera);
+  drawInterface(contents, camera);
+  const bool drawn = present(target, width, height, error);
+  std::swap(drawn_, draws_);
+  texts_.endFrame();
+  images_.endFrame();
+  return drawn;
+}
+
+void FrameRenderer::add(SDL_Texture* texture, const Quad& quad, const std::vector<Vec2>& polygon,
+                        Color color) {
+  if (polygon.size() < 3 || color.a <= 0) return;  // draws nothing
+  PixelBounds bounds;
+  bounds.add(quad);
+  Draw d;
+  d.bounds = bounds.within(frameWidth_, frameHeight_);
+  if (d.bounds.w <= 0 || d.bounds.h <= 0) return;
+  d.texture = texture;
+  d.quad = quad;
+  d.polygon = polygon;
+  d.color = color;
+  draws_.push_back(std::move(d));
+}
+
+bool FrameRenderer::present(SDL_Texture* target, int width, int height, std::string& error) {
+  const SDL_Rect all{0, 0, width, height};
+  const std::vector<SDL_Rect> redo = differences(drawn_, draws_, width, height);
+  if (redo.size() == 1 && SDL_RectEquals(&redo[0], &all)) {
+    // Changed all over: drawn straight into the target. The frame is kept again once the
+    // frames change less.
+    keptValid_ = false;
+    return drawInto(target, redo, error);
+  }
+  if (!keep(width, height, error)) return false;
+  if (!keptValid_ || !redo.empty()) {
+    if (!drawInto(kept_, keptValid_ ? redo : std::vector<SDL_Rect>{all}, error)) return false;
+    keptValid_ = true;
+  }
   if (SDL_SetRenderTarget(renderer_, target) != 0) {
     error = std::string("cannot draw into the frame: ") + SDL_GetError();
     return false;
   }
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_SetRenderDrawBlendMode(renderer_, premultipliedOver());
-  drawWorld(contents, runs, camera);
-  drawInterface(contents, camera);
-  texts_.endFrame();
-  images_.endFrame();
+  SDL_RenderCopy(renderer_, kept_, &all, &all);
+  return true;
+}
+
+bool FrameRenderer::keep(int width, int height, std::string& error) {
+  if (kept_ && keptWidth_ == width && keptHeight_ == height) return true;
+  if (kept_) SDL_DestroyTexture(kept_);
+  keptValid_ = false;
+  keptWidth_ = width;
+  keptHeight_ = height;
+  kept_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width,
+                            height);
+  if (!kept_) {
+    error = std::string("cannot make the kept frame: ") + SDL_GetError();
+    return false;
+  }
+  // Copied pixel for pixel, as it is.
+  SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(kept_, SDL_ScaleModeNearest);
+  return true;
+}
+
+bool FrameRenderer::drawInto(SDL_Texture* target, const std::vector<SDL_Rect>& rects,
+                             std::string& error) {
+  if (SDL_SetRenderTarget(renderer_, target) != 0) {
+    error = std::string("cannot draw into the frame: ") + SDL_GetError();
+    return false;
+  }
+  for (const SDL_Rect& rect : rects) {
+    SDL_RenderSetClipRect(renderer_, &rect);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer_, &rect);
+    SDL_SetRenderDrawBlendMode(renderer_, premultipliedOver());
+    for (const Draw& d : draws_) {
+      if (!SDL_HasIntersection(&d.bounds, &rect)) continue;
+      if (d.layer != Draw::kNoLayer) {
+        masks_.layOver(d.layer);
+      } else {
+        drawPolygon(renderer_, d.texture, d.quad, d.polygon, d.color);
+      }
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
   return true;
 }
 
@@ -173,7 +259,8 @@ void FrameRenderer::makeMasks(const FrameContents& contents, std::vector<SpriteR
     if (area.w > 0 && area.h > 0) {
       run.layer = layer;
       run.layered = true;
-      masks_.makeLayer(layer++, run.mode, area, pictures);
+      run.area = area;
+      run.changed = masks_.makeLayer(layer++, run.mode, area, pictures);
     }
   }
 }
@@ -184,7 +271,13 @@ void FrameRenderer::drawWorld(const FrameContents& contents, const std::vector<S
   const int width = camera.screen().width, height = camera.screen().height;
   for (const SpriteRun& run : runs) {
     if (run.mode != MaskMode::None) {
-      if (run.layered) masks_.layOver(run.layer);
+      if (run.layered) {
+        Draw layer;
+        layer.layer = run.layer;
+        layer.bounds = run.area;
+        layer.changed = run.changed;
+        draws_.push_back(std::move(layer));
+      }
       continue;
     }
     for (std::size_t k = run.begin; k < run.end; ++k) {
@@ -193,7 +286,7 @@ void FrameRenderer::drawWorld(const FrameContents& contents, const std::vector<S
       // A sprite wholly off the target is not drawn, so its picture need not be loaded yet.
       if (!onTarget(quad, width, height)) continue;
       if (SDL_Texture* texture = textureOf(s.image)) {
-        drawPolygon(renderer_, texture, quad, kUnitSquare, s.color);
+        add(texture, quad, kUnitSquare, s.color);
       }
     }
   }
@@ -201,8 +294,8 @@ void FrameRenderer::drawWorld(const FrameContents& contents, const std::vector<S
   for (const UiImage* image : contents.worldImages) {
     SDL_Texture* texture = textureOf(image->picture);
     if (image->picture && !texture) continue;
-    drawPolygon(renderer_, texture, placedQuad(image->gameObject(), image->size * 0.5f, toTarget),
-                fillPolygon(image->fillMethod, image->fill), image->color);
+    add(texture, placedQuad(image->gameObject(), image->size * 0.5f, toTarget),
+        fillPolygon(image->fillMethod, image->fill), image->color);
   }
   for (const ParticleEffect* effect : contents.particles) drawParticles(*effect, camera, false);
 }
@@ -215,8 +308,7 @@ void FrameRenderer::drawParticles(const ParticleEffect& effect, const Camera& ca
   for (const Particle& p : effect.particles()) {
     Color c = effect.color;
     c.a *= 1 - p.age / effect.lifetime;  // fades out over its life
-    drawPolygon(renderer_, texture, centredQuad(p.position, half, camera, onCanvas), kUnitSquare,
-                c);
+    add(texture, centredQuad(p.position, half, camera, onCanvas), kUnitSquare, c);
   }
 }
 
@@ -227,8 +319,8 @@ void FrameRenderer::drawInterface(const FrameContents& contents, const Camera& c
       const UiImage& ui = **image;
       SDL_Texture* texture = textureOf(ui.picture);
       if (ui.picture && !texture) continue;  // a missing picture is not a plain rectangle
-      drawPolygon(renderer_, texture, placedQuad(ui.gameObject(), ui.size * 0.5f, toTarget),
-                  fillPolygon(ui.fillMethod, ui.fill), ui.color);
+      add(texture, placedQuad(ui.gameObject(), ui.size * 0.5f, toTarget),
+          fillPolygon(ui.fillMethod, ui.fill), ui.color);
     } else if (const auto* text = std::get_if<const Text*>(&item)) {
       const Text& t = **text;
       if (!(t.fontSize > 0)) continue;
@@ -243,8 +335,7 @@ void FrameRenderer::drawInterface(const FrameContents& contents, const Camera& c
       if (!rendered) continue;
       const Vec2 half{static_cast<float>(rendered->width) / density / 2,
                       static_cast<float>(rendered->height) / density / 2};
-      drawPolygon(renderer_, rendered->texture, placedQuad(t.gameObject(), half, toTarget),
-                  kUnitSquare, t.color);
+      add(rendered->texture, placedQuad(t.gameObject(), half, toTarget), kUnitSquare, t.color);
     } else if (const auto* particles = std::get_if<const ParticleEffect*>(&item)) {
       drawParticles(**particles, camera, true);
     }

@@ -15,6 +15,7 @@
 
 #include "platform/camera.hpp"
 #include "platform/log.hpp"
+#include "platform/sdl/frame_draws.hpp"
 #include "platform/sdl/image_cache.hpp"
 #include "platform/sdl/mask_compositor.hpp"
 #include "platform/sdl/text_cache.hpp"
@@ -37,6 +38,9 @@ class FrameRenderer {
  public:
   FrameRenderer(SDL_Renderer* renderer, Log& log,
                 PictureLoading loading = PictureLoading::AheadOfUse);
+  ~FrameRenderer();
+  FrameRenderer(const FrameRenderer&) = delete;
+  FrameRenderer& operator=(const FrameRenderer&) = delete;
 
   // Where image files and the font are found.
   void setContentDirectory(const std::filesystem::path& directory);
@@ -57,6 +61,8 @@ class FrameRenderer {
     MaskMode mode;
     bool layered = false;   // its layer is made (some of it shows)
     std::size_t layer = 0;  // which of the compositor's
+    SDL_Rect area{};        // the pixels the layer covers
+    SDL_Rect changed{};     // where it changed in this frame
   };
   static std::vector<SpriteRun> spriteRuns(const FrameContents& contents);
   void makeMasks(const FrameContents& contents, std::vector<SpriteRun>& runs, const Camera& camera);
@@ -64,6 +70,14 @@ class FrameRenderer {
                  const Camera& camera);
   void drawInterface(const FrameContents& contents, const Camera& camera);
   void drawParticles(const ParticleEffect& effect, const Camera& camera, bool onCanvas);
+  // Lists a draw of this frame.
+  void add(SDL_Texture* texture, const Quad& quad, const std::vector<Vec2>& polygon, Color color);
+  // Draws the frame's list into the target: the kept frame drawn again where it differs from
+  // the frame before, and copied.
+  bool present(SDL_Texture* target, int width, int height, std::string& error);
+  bool keep(int width, int height, std::string& error);
+  // Draws what the frame's list shows inside each of the rectangles of `target`.
+  bool drawInto(SDL_Texture* target, const std::vector<SDL_Rect>& rects, std::string& error);
   SDL_Texture* textureOf(const ImageRef& image);
 
   SDL_Renderer* renderer_;
@@ -77,6 +91,13 @@ class FrameRenderer {
   Screen preparedScreen_;
   std::uint64_t releasesSeen_ = 0;
   std::vector<std::string> missing_;
+  std::filesystem::path contentDirectory_;
+  int frameWidth_ = 0, frameHeight_ = 0;
+  std::vector<Draw> draws_;  // this frame's
+  std::vector<Draw> drawn_;  // the frame's before
+  SDL_Texture* kept_ = nullptr;
+  int keptWidth_ = 0, keptHeight_ = 0;
+  bool keptValid_ = false;  // holds what drawn_ drew
 };
 
 }  // namespace engine::sdl

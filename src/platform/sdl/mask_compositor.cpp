@@ -140,14 +140,15 @@ bool MaskCompositor::makeTexture(Layer& layer, const SDL_Rect& area) {
   return true;
 }
 
-void MaskCompositor::makeLayer(std::size_t run, MaskMode mode, const SDL_Rect& area,
-                               const std::vector<PlacedPicture>& sprites) {
+SDL_Rect MaskCompositor::makeLayer(std::size_t run, MaskMode mode, const SDL_Rect& area,
+                                   const std::vector<PlacedPicture>& sprites) {
   if (run >= layers_.size()) layers_.resize(run + 1);
   Layer& layer = layers_[run];
   if (!makeTexture(layer, area)) {
     layer.mode = MaskMode::None;  // nothing to lay over
-    return;
+    return area;
   }
+  SDL_Rect changed{};
   const SDL_Rect inLayer{0, 0, area.w, area.h};
   const bool same = layer.mode == mode && SDL_RectEquals(&layer.area, &area) &&
                     layer.sprites == sprites && !sprites.empty();
@@ -171,12 +172,14 @@ void MaskCompositor::makeLayer(std::size_t run, MaskMode mode, const SDL_Rect& a
       const SDL_Rect fromCoverage{redo.x + area.x, redo.y + area.y, redo.w, redo.h};
       SDL_RenderCopy(renderer_, coverage_, &fromCoverage, &redo);
       SDL_RenderSetClipRect(renderer_, nullptr);
+      changed = fromCoverage;
     }
     layer.mode = mode;
     layer.area = area;
     layer.coverage = coverageVersion_;
     layer.sprites = sprites;
   }
+  return changed;
 }
 
 void MaskCompositor::layOver(std::size_t run) {

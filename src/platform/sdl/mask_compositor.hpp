@@ -51,9 +51,10 @@ class MaskCompositor {
   const SDL_Rect& coveredArea() const { return covered_; }
 
   // Makes the layer of the `run`-th masked run of the frame, which covers `area` of it: the
-  // sprites, in mode Inside or Outside. Leaves the render target to be set again.
-  void makeLayer(std::size_t run, MaskMode mode, const SDL_Rect& area,
-                 const std::vector<PlacedPicture>& sprites);
+  // sprites, in mode Inside or Outside. Leaves the render target to be set again. Returns the
+  // pixels of the frame where the layer changed since it was last made.
+  SDL_Rect makeLayer(std::size_t run, MaskMode mode, const SDL_Rect& area,
+                     const std::vector<PlacedPicture>& sprites);
   // Lays that layer over the render target.
   void layOver(std::size_t run);
 

@@ -1,6 +1,8 @@
-// Masked layers drawn frame after frame, as stamps come, stay and go, compared pixel by pixel
-// with reference frames (fixtures/expected) drawn by the first, plain implementation of the
-// masks: every layer laid over the whole of its area.
+// Frames drawn one after another, each drawn again only where it changed, compared pixel by
+// pixel with frames drawn whole: masked layers as stamps come, stay and go against reference
+// frames (fixtures/expected) drawn by the first, plain implementation of the masks (every frame
+// drawn whole, every layer laid over the whole of its area); a scene in motion against the same
+// frames drawn by a renderer of their own.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -12,6 +14,8 @@
 
 #include "fixture_scenes.hpp"
 #include "platform/sdl/offscreen_renderer.hpp"
+#include "platform/sprite_renderer.hpp"
+#include "platform/ui.hpp"
 
 namespace {
 
@@ -41,11 +45,11 @@ Pixels readPng(const std::filesystem::path& file) {
   return out;
 }
 
-// Pixels that differ from the reference by more than two levels in a channel.
-::testing::AssertionResult matchesReference(const Pixels& frame, const char* name) {
-  const Pixels expected = readPng(sdl_testing::kFixtures / "expected" / name);
+// Pixels that differ by more than two levels in a channel.
+::testing::AssertionResult matches(const Pixels& frame, const Pixels& expected,
+                                   const std::string& name) {
   if (expected.width != frame.width || expected.height != frame.height) {
-    return ::testing::AssertionFailure() << name << ": cannot read it, or not the frame's size";
+    return ::testing::AssertionFailure() << name << ": not the frame's size";
   }
   int wrong = 0;
   std::string first;
@@ -64,6 +68,10 @@ Pixels readPng(const std::filesystem::path& file) {
   }
   if (wrong == 0) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << name << ": " << wrong << " pixels differ, " << first;
+}
+
+::testing::AssertionResult matchesReference(const Pixels& frame, const char* name) {
+  return matches(frame, readPng(sdl_testing::kFixtures / "expected" / name), name);
 }
 
 // Stamps inside a zoomed face's layers and at their edges, across the screen's edges and on a
@@ -99,6 +107,37 @@ TEST(MaskedLayers, MatchTheirReferenceFramesAsStampsComeStayAndGo) {
   rt.destroyImmediate(*rt.findObject("top left"));
   rt.findObject("turned")->setLocalPosition({-0.9f, 0.9f, 0});
   EXPECT_TRUE(matchesReference(frame(), "masked-3.png"));
+}
+
+// Particles, a tool and stamps on the move, a fill, a text and a tint that change: every frame
+// is drawn again only where it differs from the one before.
+TEST(KeptFrames, MatchTheSameFramesDrawnWhole) {
+  sdl_testing::FixtureGame game;
+  std::string error;
+  auto kept = engine::sdl::OffscreenRenderer::open(game.log, error);
+  ASSERT_TRUE(kept) << error;
+  engine::Runtime& rt = game.loadScene(0);
+  engine::GameObject& brush = *rt.findObject("brush");
+  engine::GameObject& stamp = *rt.findObject("stamp");
+  auto& fill = rt.findObject("loading fill")->get<engine::UiImage>()->fill;
+  for (int frame = 1; frame <= 48; ++frame) {
+    rt.step();
+    brush.setLocalPosition({1.35f - 0.05f * frame, -0.95f + 0.02f * frame, 0});
+    if (frame % 4 == 0 && frame < 30) rt.instantiate(stamp, {1.3f - 0.05f * frame, -0.1f, 0});
+    fill = 0.3f + 0.01f * static_cast<float>(frame);
+    if (frame == 20) rt.findObject("title")->get<engine::Text>()->text = "Done!";
+    if (frame == 26) brush.get<engine::SpriteRenderer>()->color.a = 0.5f;
+    if (frame == 30) rt.destroyImmediate(stamp);
+    if (frame == 38) rt.findObject("next")->setActive(false);
+    auto shown = kept->capture(rt, sdl_testing::kFixtures, kWidth, kHeight, error);
+    ASSERT_TRUE(shown) << error;
+    if (frame % 6 != 0) continue;
+    auto whole = engine::sdl::OffscreenRenderer::open(game.log, error);
+    ASSERT_TRUE(whole) << error;
+    auto expected = whole->capture(rt, sdl_testing::kFixtures, kWidth, kHeight, error);
+    ASSERT_TRUE(expected) << error;
+    EXPECT_TRUE(matches(*shown, *expected, "frame " + std::to_string(frame)));
+  }
 }
 
 }  // namespace

@@ -102,36 +102,36 @@ constexpr KindSet kindSet(ComponentKind kind) {
 }
 // The kinds an engine class stands for; none for a game's behaviour class.
 template <class T>
-constexpr KindSet kKindsOf = 0;
+inline constexpr KindSet kKindsOf = 0;
 template <>
-constexpr KindSet kKindsOf<Behaviour> = kindSet(ComponentKind::Behaviour);
+inline constexpr KindSet kKindsOf<Behaviour> = kindSet(ComponentKind::Behaviour);
 template <>
-constexpr KindSet kKindsOf<SpriteRenderer> = kindSet(ComponentKind::SpriteRenderer);
+inline constexpr KindSet kKindsOf<SpriteRenderer> = kindSet(ComponentKind::SpriteRenderer);
 template <>
-constexpr KindSet kKindsOf<SpriteMask> = kindSet(ComponentKind::SpriteMask);
+inline constexpr KindSet kKindsOf<SpriteMask> = kindSet(ComponentKind::SpriteMask);
 template <>
-constexpr KindSet kKindsOf<Collider> = kindSet(ComponentKind::CircleCollider) |
-                                       kindSet(ComponentKind::BoxCollider);
+inline constexpr KindSet kKindsOf<Collider> = kindSet(ComponentKind::CircleCollider) |
+                                              kindSet(ComponentKind::BoxCollider);
 template <>
-constexpr KindSet kKindsOf<CircleCollider> = kindSet(ComponentKind::CircleCollider);
+inline constexpr KindSet kKindsOf<CircleCollider> = kindSet(ComponentKind::CircleCollider);
 template <>
-constexpr KindSet kKindsOf<BoxCollider> = kindSet(ComponentKind::BoxCollider);
+inline constexpr KindSet kKindsOf<BoxCollider> = kindSet(ComponentKind::BoxCollider);
 template <>
-constexpr KindSet kKindsOf<PhysicsBody> = kindSet(ComponentKind::PhysicsBody);
+inline constexpr KindSet kKindsOf<PhysicsBody> = kindSet(ComponentKind::PhysicsBody);
 template <>
-constexpr KindSet kKindsOf<AudioSource> = kindSet(ComponentKind::AudioSource);
+inline constexpr KindSet kKindsOf<AudioSource> = kindSet(ComponentKind::AudioSource);
 template <>
-constexpr KindSet kKindsOf<ParticleEffect> = kindSet(ComponentKind::ParticleEffect);
+inline constexpr KindSet kKindsOf<ParticleEffect> = kindSet(ComponentKind::ParticleEffect);
 template <>
-constexpr KindSet kKindsOf<Canvas> = kindSet(ComponentKind::Canvas);
+inline constexpr KindSet kKindsOf<Canvas> = kindSet(ComponentKind::Canvas);
 template <>
-constexpr KindSet kKindsOf<UiImage> = kindSet(ComponentKind::UiImage);
+inline constexpr KindSet kKindsOf<UiImage> = kindSet(ComponentKind::UiImage);
 template <>
-constexpr KindSet kKindsOf<Button> = kindSet(ComponentKind::Button);
+inline constexpr KindSet kKindsOf<Button> = kindSet(ComponentKind::Button);
 template <>
-constexpr KindSet kKindsOf<Text> = kindSet(ComponentKind::Text);
+inline constexpr KindSet kKindsOf<Text> = kindSet(ComponentKind::Text);
 template <>
-constexpr KindSet kKindsOf<AuthoredTween> = kindSet(ComponentKind::AuthoredTween);
+inline constexpr KindSet kKindsOf<AuthoredTween> = kindSet(ComponentKind::AuthoredTween);
 }  // namespace detail
 
 // The component as a T (an engine class or a game's behaviour class), or nullptr.

@@ -14,6 +14,7 @@
 #include "platform/authored_tween.hpp"
 #include "platform/bounded_json.hpp"
 #include "platform/collider.hpp"
+#include "platform/gzip_text.hpp"
 #include "platform/input_limits.hpp"
 #include "platform/named.hpp"
 #include "platform/particle_effect.hpp"
@@ -667,6 +668,10 @@ std::vector<GameObject*> SceneLoader::stage(const std::filesystem::path& file) {
     throw SceneLoadError(label + ": cannot be read (" + e.what() + ")");
   }
   if (!text) throw SceneLoadError(label + ": " + error);
+  if (isGzipped(*text)) {
+    text = inflateGzip(*text, limits::kMaxContentFileBytes, error);
+    if (!text) throw SceneLoadError(label + ": " + error);
+  }
   JsonRefusal refusal;
   const std::optional<json> scene = parseBoundedJson(*text, limits::kMaxContentFileBytes, refusal);
   if (!scene) throw SceneLoadError(label + ": not valid JSON (" + refusal.message + ")");

@@ -1,6 +1,7 @@
-// The built content folder is what ships: every picture a scene names is there as WebP, each
-// distinct picture is stored once (the scenes that show it all name the same file), and none
-// of the pipeline's working files (SVG sources, full PNGs) is among it.
+// The built content folder is what ships: the scene files are compressed, every picture a
+// scene names is there as WebP, each distinct picture is stored once (the scenes that show it all
+// name the same file), and none of the pipeline's working files (SVG sources, full PNGs) is among
+// it.
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -11,6 +12,9 @@
 #include <set>
 #include <sstream>
 #include <string>
+
+#include "platform/gzip_text.hpp"
+#include "platform/input_limits.hpp"
 
 namespace {
 
@@ -24,11 +28,21 @@ std::string bytesOf(const fs::path& file) {
   return text.str();
 }
 
+// A scene file ships compressed.
+nlohmann::json sceneOf(const fs::path& file) {
+  const std::string bytes = bytesOf(file);
+  EXPECT_TRUE(engine::isGzipped(bytes)) << file << " is not compressed";
+  std::string error;
+  const auto text = engine::inflateGzip(bytes, engine::limits::kMaxContentFileBytes, error);
+  EXPECT_TRUE(text) << file << ": " << error;
+  return nlohmann::json::parse(text.value_or("{}"));
+}
+
 // Every picture file the scenes name, with the scenes and asset names that name it.
 std::map<std::string, std::set<std::string>> namedPictures() {
   std::map<std::string, std::set<std::string>> named;
   for (const auto& entry : fs::directory_iterator(kShipped / "scenes")) {
-    const auto scene = nlohmann::json::parse(bytesOf(entry.path()));
+    const auto scene = sceneOf(entry.path());
     for (const auto& [name, image] : scene.at("assets").at("images").items()) {
       named[image.at("file").get<std::string>()].insert(entry.path().filename().string() + ": " +
                                                         name);

@@ -2,11 +2,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include <nlohmann/json.hpp>
 
+#include "gzip_file.hpp"
 #include "platform/audio_source.hpp"
 #include "platform/collider.hpp"
+#include "platform/input_limits.hpp"
 #include "platform/runtime.hpp"
 #include "platform/scene_loader.hpp"
 #include "support/engine_fixture.hpp"
@@ -208,6 +211,31 @@ TEST_F(SceneFiles, ScenesAreReadThroughTheRuntimesFileReader) {
   EXPECT_FALSE(rt.loadSceneNow(5, &error));
   EXPECT_EQ(error, "scene 5 refused: assets/scenes/5.json: not in the package");
   EXPECT_EQ(asked.front(), std::filesystem::path("assets/scenes/4.json"));
+}
+
+TEST_F(SceneFiles, CompressedFilesAreInflatedAndBrokenOnesRefused) {
+  Runtime& rt = *engine.runtime;
+  const std::string scene = R"({"objects": [{"id": 1, "name": "inflated"}]})";
+  const std::string packed = makeover::content::gzipped(scene);
+  std::map<std::string, std::string> files = {
+      {"s/1.json", packed},
+      {"s/2.json", packed.substr(0, packed.size() / 2)},
+      {"s/3.json",
+       makeover::content::gzipped(std::string(engine::limits::kMaxContentFileBytes + 1, ' '))},
+  };
+  rt.setFileReader(
+      [&](const std::filesystem::path& file, std::string&) { return files.at(file.string()); });
+  rt.setSceneDirectory("s");
+  std::string error;
+  ASSERT_TRUE(rt.loadSceneNow(1, &error)) << error;
+  EXPECT_NE(rt.findObject("inflated"), nullptr);
+  EXPECT_FALSE(rt.loadSceneNow(2, &error));
+  EXPECT_EQ(error, "scene 2 refused: s/2.json: cannot be inflated (corrupt or cut short)");
+  EXPECT_FALSE(rt.loadSceneNow(3, &error));
+  EXPECT_NE(error.find("s/3.json: holds more than the 16777216 bytes a content file may hold, "
+                       "once inflated"),
+            std::string::npos)
+      << error;
 }
 
 TEST_F(SceneFiles, ARefusedSceneLeavesTheCurrentOneRunning) {

@@ -13,6 +13,7 @@
 #include "dot_layout.hpp"
 #include "fields.hpp"
 #include "foundation_scene.hpp"
+#include "gzip_file.hpp"
 #include "launch_scene.hpp"
 #include "model_scene.hpp"
 #include "shipped_picture.hpp"
@@ -172,8 +173,8 @@ void shipContent(const BuiltContent& content, const fs::path& shippedFolder,
       image["file"] = known->second;
     }
     const fs::path file = shippedFolder / "scenes" / (std::to_string(s.buildIndex) + ".json");
-    // No indentation, which would double the file.
-    writeIfChanged(file, scene.dump() + "\n");
+    // Compressed, without indentation: a tenth of the text.
+    writeIfChanged(file, gzipped(scene.dump()));
     scenes.insert(file);
   }
   removeOthers(shippedFolder / "scenes", scenes);

@@ -37,8 +37,14 @@ void MotionTracker::observe(const SceneView& view) {
   ++frame_;
   if (view.generation() != generation_) follow(view);
   const std::vector<engine::GameObject*>& listed = view.listed();
+  const std::vector<int>& parents = view.listedParents();
+  moved_.assign(listed.size(), 0);
   for (std::size_t i = 0; i < listed.size(); ++i) {
     const engine::GameObject& o = *listed[i];
+    // Only what was moved, or lies under what was, can be somewhere else now.
+    const int parent = parents[i];
+    moved_[i] = o.movedAt() > moveCount_ || (parent >= 0 && moved_[parent]);
+    if (!moved_[i]) continue;
     const engine::Vec3 position = o.worldPosition(), scale = o.worldScale(),
                        rotation = o.worldRotation();
     Pose& p = poses_[i];
@@ -49,6 +55,7 @@ void MotionTracker::observe(const SceneView& view) {
     p.scale = scale;
     p.rotation = rotation;
   }
+  moveCount_ = view.moveCount();
 }
 
 bool MotionTracker::atRest(const engine::GameObject& object) const {

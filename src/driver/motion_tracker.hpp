@@ -38,6 +38,8 @@ class MotionTracker {
   std::vector<Pose> poses_;                            // the view's listed objects, in its order
   std::unordered_map<std::uint64_t, std::size_t> at_;  // object id -> place in poses_
   std::uint64_t generation_ = 0;                       // of the view followed
+  std::uint64_t moveCount_ = 0;                        // the runtime's, at the last look
+  std::vector<char> moved_;                            // at this look, by place
   std::uint64_t frame_ = 0;
 };
 

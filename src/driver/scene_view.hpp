@@ -35,6 +35,10 @@ class SceneView {
   int sceneIndex() const { return sceneIndex_; }
   const std::vector<ViewedObject>& objects() const { return objects_; }       // hidden ones too
   const std::vector<engine::GameObject*>& listed() const { return listed_; }  // scene order
+  // For each listed object, its parent's place in listed(), or -1 at the top level.
+  const std::vector<int>& listedParents() const { return listedParents_; }
+  // The runtime's move count at the last refresh.
+  std::uint64_t moveCount() const { return moveCount_; }
   // The sprites, buttons and interface images of shown objects, whose fields change how
   // they are drawn or pressed; scene order.
   const std::vector<const engine::Component*>& drawnState() const { return drawnState_; }
@@ -42,14 +46,16 @@ class SceneView {
   const std::vector<const engine::CircleCollider*>& circles() const { return circles_; }
 
  private:
-  void visit(engine::GameObject& object, const ViewedObject& parent);
+  void visit(engine::GameObject& object, const ViewedObject& parent, int parentPlace);
 
   bool walked_ = false;
   std::uint64_t layoutVersion_ = 0;
   std::uint64_t generation_ = 0;
   int sceneIndex_ = -1;
   std::vector<ViewedObject> objects_;
+  std::uint64_t moveCount_ = 0;
   std::vector<engine::GameObject*> listed_;
+  std::vector<int> listedParents_;
   std::vector<const engine::Component*> drawnState_;
   std::vector<const engine::CircleCollider*> circles_;
 };

@@ -9,6 +9,7 @@
 namespace makeover::driver {
 
 void UnpromptedPaintWatch::note(const SceneView& view) {
+  generation_ = view.generation();
   live_.clear();
   for (const engine::CircleCollider* c : view.circles()) {
     if (c->trigger && c->live()) live_.push_back(c->gameObject().id());
@@ -18,6 +19,8 @@ void UnpromptedPaintWatch::note(const SceneView& view) {
 
 std::optional<std::string> UnpromptedPaintWatch::after(const engine::Runtime& rt,
                                                        const SceneView& view) {
+  // Whether an area is live changes only with the layout, and so with the view.
+  if (view.generation() == generation_) return std::nullopt;
   std::optional<std::string> found;
   if (!rt.pointerHeld()) {
     for (const engine::CircleCollider* c : view.circles()) {

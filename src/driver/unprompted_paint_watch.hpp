@@ -26,6 +26,7 @@ class UnpromptedPaintWatch {
   std::optional<std::string> after(const engine::Runtime& runtime, const SceneView& view);
 
  private:
+  std::uint64_t generation_ = 0;     // of the view noted
   std::vector<std::uint64_t> live_;  // collider objects' ids, sorted
 };
 

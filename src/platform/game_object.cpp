@@ -82,7 +82,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPosition) {
   }
   parent_ = parent;
   runtime_->layoutChanged();
-  transformChanged();
+  moved();
   if (parent_) {
     parent_->children_.push_back(this);
   } else {
@@ -98,6 +98,11 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPosition) {
   }
   const bool nowActive = activeInHierarchy();
   if (wasActive != nowActive && !runtime_->building_) propagateActivation(nowActive);
+}
+
+void GameObject::moved() {
+  movedAt_ = ++runtime_->moves_;
+  transformChanged();
 }
 
 void GameObject::transformChanged() {

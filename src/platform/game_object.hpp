@@ -54,16 +54,20 @@ class GameObject {
   Vec3 localScale() const { return localScale_; }
   void setLocalPosition(Vec3 p) {
     localPosition_ = p;
-    transformChanged();
+    moved();
   }
   void setLocalRotation(Vec3 r) {
     localRotation_ = r;
-    transformChanged();
+    moved();
   }
   void setLocalScale(Vec3 s) {
     localScale_ = s;
-    transformChanged();
+    moved();
   }
+  // The runtime's move count (Runtime::moveCount) when this object's own transform or parent
+  // last changed: its world place can have changed since a count only if this or a parent's
+  // is later.
+  std::uint64_t movedAt() const { return movedAt_; }
   Affine localToWorld() const;
   Vec3 worldPosition() const;
   void setWorldPosition(Vec3 p);
@@ -123,6 +127,7 @@ class GameObject {
   friend class Runtime;
   friend class detail::SceneBuilder;
   void propagateActivation(bool nowActive);
+  void moved();
   void transformChanged();
   void removeChild(GameObject* child);
 
@@ -143,6 +148,7 @@ class GameObject {
   // object's children are all dirty too.
   mutable Affine cachedWorld_;
   mutable bool worldDirty_ = true;
+  std::uint64_t movedAt_ = 0;
   std::vector<std::unique_ptr<Component>> components_;
   Lifetime lifetime_;
 };

@@ -113,6 +113,8 @@ class Runtime {
   // removed, enabled or disabled; scene loads. While it stays the same, so do the look-ups'
   // results (places and fields aside), so a watcher can keep what it gathered.
   std::uint64_t layoutVersion() const { return layoutVersion_; }
+  // Counts the changes to objects' own transforms and parents (see GameObject::movedAt).
+  std::uint64_t moveCount() const { return moves_; }
   // Counts behaviours of a class on every object, active or not.
   std::size_t countBehaviours(std::string_view className) const;
 
@@ -242,6 +244,7 @@ class Runtime {
 
   std::uint64_t nextId_ = 1;
   std::uint64_t layoutVersion_ = 0;
+  std::uint64_t moves_ = 0;
   std::unordered_map<std::uint64_t, std::unique_ptr<GameObject>> storage_;
   std::vector<GameObject*> roots_;
   std::vector<Ref<GameObject>> pendingDestroy_;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/game_object.hpp"
+#include "platform/runtime.hpp"
 
 namespace engine {
 
@@ -14,7 +15,14 @@ bool WorldShape::contains(Vec2 p) const {
 }
 
 bool Collider::live() const {
-  return enabled() && !beingDestroyed() && gameObject().activeInHierarchy();
+  if (!attached()) return false;
+  // Everything this depends on changes the layout version.
+  const std::uint64_t version = runtime().layoutVersion();
+  if (liveAt_ != version) {
+    live_ = enabled() && !beingDestroyed() && gameObject().activeInHierarchy();
+    liveAt_ = version;
+  }
+  return live_;
 }
 
 Vec2 Collider::worldCenter() const {

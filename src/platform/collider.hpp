@@ -25,7 +25,8 @@ class Collider : public Component {
   bool trigger = true;  // only trigger areas report contacts
 
   virtual WorldShape worldShape() const = 0;
-  // Enabled, on an object active in the hierarchy and not being destroyed.
+  // Enabled, on an object active in the hierarchy and not being destroyed. Kept from one call
+  // to the next while the runtime's layout version stays the same.
   bool live() const;
 
  protected:
@@ -41,6 +42,8 @@ class Collider : public Component {
   bool wasLive_ = false;
   bool revived_ = false;  // became live since the last contact step
   WorldShape lastShape_{};
+  mutable std::uint64_t liveAt_ = 0;  // the layout version `live_` was found at, 0: never
+  mutable bool live_ = false;
 };
 
 class CircleCollider : public Collider {

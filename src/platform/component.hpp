@@ -62,6 +62,7 @@ class Component {
 
  protected:
   explicit Component(ComponentKind kind) : kind_(kind) {}
+  bool attached() const { return owner_ != nullptr; }
   // Called when the owner becomes active or inactive in the hierarchy: while enabled, or
   // always for components that hear it while disabled too.
   virtual void activated() {}

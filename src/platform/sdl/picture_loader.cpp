@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <utility>
 
+#if defined(MAKEOVER_SCALED_WEBP)
+#include "platform/sdl/scaled_webp.hpp"
+#endif
+
 namespace engine::sdl {
 
 namespace {
@@ -39,6 +43,15 @@ void premultiply(SDL_Surface* rgba) {
 DecodedPicture decodePicture(const PictureRequest& request) {
   DecodedPicture out;
   out.largest = request.largest;
+#if defined(MAKEOVER_SCALED_WEBP)
+  if (request.largest.width > 0) {
+    if (SDL_Surface* smaller = scaledWebp(request.file, request.largest)) {
+      premultiply(smaller);
+      out.surface = smaller;
+      return out;
+    }
+  }
+#endif
   SDL_RWops* in = SDL_RWFromFile(request.file.string().c_str(), "rb");
   if (!in) {
     out.error = std::string("cannot be read: ") + SDL_GetError();

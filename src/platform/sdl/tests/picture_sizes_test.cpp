@@ -2,13 +2,18 @@
 // the size kept at that scale, and the smaller copies made of decoded pictures.
 
 #include <gtest/gtest.h>
+#include <webp/encode.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <vector>
 
+#include "fixture_scenes.hpp"
 #include "platform/class_registry.hpp"
 #include "platform/sdl/picture_shrink.hpp"
+#include "platform/sdl/scaled_webp.hpp"
 #include "platform/sdl/shown_scales.hpp"
 #include "platform/sprite_renderer.hpp"
 #include "platform/ui.hpp"
@@ -149,6 +154,44 @@ TEST(PictureSizes, EachPictureAsLargeAsAnyObjectOfTheSceneShowsIt) {
   EXPECT_GT(rt.zoomChanges(), changes);
   EXPECT_FLOAT_EQ(rt.greatestZoom(), 1.0f);
   EXPECT_FLOAT_EQ(rt.greatestZoom(*rt.findObject("face")), 1.0f);
+}
+
+TEST(PictureSizes, DecodesLargeWebpPicturesStraightAtTheirSmallerSize) {
+  // Left half opaque red, right half clear.
+  const int width = 64, height = 32;
+  std::vector<Uint8> pixels;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const bool red = x < width / 2;
+      pixels.insert(pixels.end(), {Uint8(red ? 255 : 0), 0, 0, Uint8(red ? 255 : 0)});
+    }
+  }
+  uint8_t* encoded = nullptr;
+  const std::size_t size =
+      WebPEncodeLosslessRGBA(pixels.data(), width, height, 4 * width, &encoded);
+  ASSERT_GT(size, 0u);
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / "makeover-scaled.webp";
+  {
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(encoded), static_cast<std::streamsize>(size));
+  }
+  WebPFree(encoded);
+
+  SDL_Surface* smaller = engine::sdl::scaledWebp(file, {16, 16});
+  ASSERT_TRUE(smaller);
+  EXPECT_EQ(smaller->format->format, SDL_PIXELFORMAT_RGBA32);
+  EXPECT_EQ(smaller->w, 16);  // its shape kept: 16 x 8
+  EXPECT_EQ(smaller->h, 8);
+  const std::vector<Uint8> got = pixelsOf(smaller);
+  SDL_FreeSurface(smaller);
+  EXPECT_EQ(std::vector<Uint8>(got.begin(), got.begin() + 4), (std::vector<Uint8>{255, 0, 0, 255}));
+  EXPECT_EQ(got[4 * 15 + 3], 0);  // the far right stays clear
+
+  // A picture that fits already, and a file that is no WebP, are left to the usual decoding.
+  EXPECT_FALSE(engine::sdl::scaledWebp(file, {64, 32}));
+  std::filesystem::remove(file);
+  EXPECT_FALSE(engine::sdl::scaledWebp(sdl_testing::kFixtures / "images" / "face.png", {8, 8}));
 }
 
 }  // namespace

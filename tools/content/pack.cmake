@@ -1,28 +1,27 @@
 # Encodes the shipped pictures: every line of LIST ("<PNG in WORK> <WebP in SHIPPED> <width>
-# <height> <quality> <alpha quality>", written by makeover_content build) whose WebP is missing
-# or older than its PNG is encoded with cwebp at that size and those qualities. WebP files in
-# SHIPPED/pictures that the list does not name are removed. Run by the content build: cmake -P.
-#
-# Like rasterise.cmake, JOBS pictures at a time (default: the machine's cores, at most 8).
+# <height> <quality> <alpha quality>", written by makeover_content ship) whose WebP is missing
+# or older than its PNG is encoded with cwebp at that size and those qualities, JOBS at a time
+# (in_batches.cmake). WebP files in SHIPPED/pictures that the list does not name are removed.
+# Run by the content build: cmake -P.
 cmake_minimum_required(VERSION 3.25)  # IN_LIST, in script mode too
-
-if(NOT JOBS)
-  cmake_host_system_information(RESULT JOBS QUERY NUMBER_OF_LOGICAL_CORES)
-  if(JOBS GREATER 8)
-    set(JOBS 8)
-  endif()
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/in_batches.cmake)
 
 file(STRINGS "${LIST}" lines)
-set(stale "")
 set(listed "")
+set(outputs "")
+set(commands "")
 foreach(line IN LISTS lines)
   string(REPLACE " " ";" fields "${line}")
   list(GET fields 0 png)
   list(GET fields 1 webp)
+  list(GET fields 2 width)
+  list(GET fields 3 height)
+  list(GET fields 4 quality)
+  list(GET fields 5 alpha)
   list(APPEND listed "${SHIPPED}/${webp}")
   if(NOT EXISTS "${SHIPPED}/${webp}" OR "${WORK}/${png}" IS_NEWER_THAN "${SHIPPED}/${webp}")
-    list(APPEND stale "${line}")
+    list(APPEND outputs "${SHIPPED}/${webp}")
+    list(APPEND commands "${CWEBP}|-quiet|-m|4|-q|${quality}|-alpha_q|${alpha}|-resize|${width}|${height}|${WORK}/${png}|-o|${SHIPPED}/${webp}")
   endif()
 endforeach()
 
@@ -33,33 +32,4 @@ foreach(file IN LISTS shipped)
   endif()
 endforeach()
 file(MAKE_DIRECTORY "${SHIPPED}/pictures")
-
-list(LENGTH stale remaining)
-while(remaining GREATER 0)
-  set(batch "")
-  set(commands "")
-  foreach(i RANGE 1 ${JOBS})
-    if(remaining EQUAL 0)
-      break()
-    endif()
-    list(POP_FRONT stale line)
-    math(EXPR remaining "${remaining} - 1")
-    string(REPLACE " " ";" fields "${line}")
-    list(GET fields 0 png)
-    list(GET fields 1 webp)
-    list(GET fields 2 width)
-    list(GET fields 3 height)
-    list(GET fields 4 quality)
-    list(GET fields 5 alpha)
-    list(APPEND batch "${webp}")
-    list(APPEND commands COMMAND "${CWEBP}" -quiet -m 4 -q ${quality} -alpha_q ${alpha}
-         -resize ${width} ${height} "${WORK}/${png}" -o "${SHIPPED}/${webp}")
-  endforeach()
-  execute_process(${commands} RESULTS_VARIABLE statuses ERROR_VARIABLE problem)
-  foreach(webp status IN ZIP_LISTS batch statuses)
-    if(NOT status EQUAL 0)
-      file(REMOVE "${SHIPPED}/${webp}")
-      message(FATAL_ERROR "cwebp could not encode ${SHIPPED}/${webp}: ${problem}")
-    endif()
-  endforeach()
-endwhile()
+run_in_batches("cwebp could not encode" outputs commands)

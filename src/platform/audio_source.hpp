@@ -7,10 +7,8 @@
 
 namespace engine {
 
-class AudioSource : public Component {
+class AudioSource : public EngineComponent<ComponentKind::AudioSource> {
  public:
-  AudioSource() : Component(ComponentKind::AudioSource) {}
-  std::string_view typeName() const override { return "AudioSource"; }
   std::unique_ptr<Component> clone() const override;
 
   SoundRef sound;

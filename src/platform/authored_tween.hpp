@@ -24,10 +24,8 @@ struct AuthoredStep {
 
 enum class LoopMode { Once, Restart, Yoyo };
 
-class AuthoredTween : public Component {
+class AuthoredTween : public EngineComponent<ComponentKind::AuthoredTween> {
  public:
-  AuthoredTween() : Component(ComponentKind::AuthoredTween) {}
-  std::string_view typeName() const override { return "AuthoredTween"; }
   std::unique_ptr<Component> clone() const override;
   void pointIntoCopy(const CopyOf& copyOf) override { onComplete.pointIntoCopy(copyOf); }
 

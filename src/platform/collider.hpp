@@ -46,20 +46,16 @@ class Collider : public Component {
   mutable bool live_ = false;
 };
 
-class CircleCollider : public Collider {
+class CircleCollider : public EngineComponent<ComponentKind::CircleCollider, Collider> {
  public:
-  CircleCollider() : Collider(ComponentKind::CircleCollider) {}
-  std::string_view typeName() const override { return "CircleCollider"; }
   std::unique_ptr<Component> clone() const override;
   WorldShape worldShape() const override;
 
   float radius = 0.5f;  // local units; scaled by the larger of the object's x and y scales
 };
 
-class BoxCollider : public Collider {
+class BoxCollider : public EngineComponent<ComponentKind::BoxCollider, Collider> {
  public:
-  BoxCollider() : Collider(ComponentKind::BoxCollider) {}
-  std::string_view typeName() const override { return "BoxCollider"; }
   std::unique_ptr<Component> clone() const override;
   WorldShape worldShape() const override;
 

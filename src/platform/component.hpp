@@ -2,6 +2,8 @@
 // Base of everything attached to a game object: engine components (sprites, colliders, ...)
 // and the game's behaviours.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -81,65 +83,57 @@ class Component {
   Lifetime lifetime_;
 };
 
+// The class names scene files and tools give the engine's components, by kind.
+inline constexpr std::array<std::string_view, 13> kEngineClassNames = {
+    "Behaviour",   "SpriteRenderer", "SpriteMask",     "CircleCollider", "BoxCollider",
+    "PhysicsBody", "AudioSource",    "ParticleEffect", "Canvas",         "UiImage",
+    "Button",      "Text",           "AuthoredTween"};
+static_assert(kEngineClassNames.size() ==
+              static_cast<std::size_t>(ComponentKind::AuthoredTween) + 1);
+
+// An engine component class of one kind, which also gives its class name; Base is Component
+// or an engine class that several kinds share.
+template <ComponentKind Kind, class Base = Component>
+class EngineComponent : public Base {
+ public:
+  static constexpr ComponentKind kKind = Kind;
+  std::string_view typeName() const override {
+    return kEngineClassNames[static_cast<std::size_t>(Kind)];
+  }
+
+ protected:
+  EngineComponent() : Base(Kind) {}
+};
+
 class Behaviour;
-class SpriteRenderer;
-class SpriteMask;
 class Collider;
-class CircleCollider;
-class BoxCollider;
-class PhysicsBody;
-class AudioSource;
-class ParticleEffect;
-class Canvas;
-class UiImage;
-class Button;
-class Text;
-class AuthoredTween;
 
 namespace detail {
 using KindSet = std::uint32_t;
 constexpr KindSet kindSet(ComponentKind kind) {
   return KindSet{1} << static_cast<unsigned>(kind);
 }
-// The kinds an engine class stands for; none for a game's behaviour class.
+// The kinds an engine class stands for; none for a game's behaviour class, which has no
+// kind of its own.
 template <class T>
-inline constexpr KindSet kKindsOf = 0;
-template <>
-inline constexpr KindSet kKindsOf<Behaviour> = kindSet(ComponentKind::Behaviour);
-template <>
-inline constexpr KindSet kKindsOf<SpriteRenderer> = kindSet(ComponentKind::SpriteRenderer);
-template <>
-inline constexpr KindSet kKindsOf<SpriteMask> = kindSet(ComponentKind::SpriteMask);
-template <>
-inline constexpr KindSet kKindsOf<Collider> = kindSet(ComponentKind::CircleCollider) |
-                                              kindSet(ComponentKind::BoxCollider);
-template <>
-inline constexpr KindSet kKindsOf<CircleCollider> = kindSet(ComponentKind::CircleCollider);
-template <>
-inline constexpr KindSet kKindsOf<BoxCollider> = kindSet(ComponentKind::BoxCollider);
-template <>
-inline constexpr KindSet kKindsOf<PhysicsBody> = kindSet(ComponentKind::PhysicsBody);
-template <>
-inline constexpr KindSet kKindsOf<AudioSource> = kindSet(ComponentKind::AudioSource);
-template <>
-inline constexpr KindSet kKindsOf<ParticleEffect> = kindSet(ComponentKind::ParticleEffect);
-template <>
-inline constexpr KindSet kKindsOf<Canvas> = kindSet(ComponentKind::Canvas);
-template <>
-inline constexpr KindSet kKindsOf<UiImage> = kindSet(ComponentKind::UiImage);
-template <>
-inline constexpr KindSet kKindsOf<Button> = kindSet(ComponentKind::Button);
-template <>
-inline constexpr KindSet kKindsOf<Text> = kindSet(ComponentKind::Text);
-template <>
-inline constexpr KindSet kKindsOf<AuthoredTween> = kindSet(ComponentKind::AuthoredTween);
+constexpr KindSet kindsOf() {
+  if constexpr (std::is_same_v<T, Behaviour>) {
+    return kindSet(ComponentKind::Behaviour);
+  } else if constexpr (std::is_same_v<T, Collider>) {
+    return kindSet(ComponentKind::CircleCollider) | kindSet(ComponentKind::BoxCollider);
+  } else if constexpr (requires { T::kKind; }) {
+    return kindSet(T::kKind);
+  } else {
+    return 0;
+  }
+}
 }  // namespace detail
 
 // The component as a T (an engine class or a game's behaviour class), or nullptr.
 template <class T>
 T* componentAs(Component* component) {
   using Class = std::remove_const_t<T>;
-  constexpr detail::KindSet kinds = detail::kKindsOf<Class>;
+  constexpr detail::KindSet kinds = detail::kindsOf<Class>();
   if constexpr (std::is_same_v<Class, Component>) {
     return component;
   } else if constexpr (kinds != 0) {

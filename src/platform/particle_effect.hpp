@@ -18,10 +18,8 @@ struct Particle {
   float age = 0;
 };
 
-class ParticleEffect : public Component {
+class ParticleEffect : public EngineComponent<ComponentKind::ParticleEffect> {
  public:
-  ParticleEffect() : Component(ComponentKind::ParticleEffect) {}
-  std::string_view typeName() const override { return "ParticleEffect"; }
   std::unique_ptr<Component> clone() const override;
 
   ImageRef image;

@@ -6,12 +6,10 @@
 
 namespace engine {
 
-class PhysicsBody : public Component {
+class PhysicsBody : public EngineComponent<ComponentKind::PhysicsBody> {
  public:
-  PhysicsBody() : Component(ComponentKind::PhysicsBody) {}
   static constexpr float kGravity = 9.81f;
 
-  std::string_view typeName() const override { return "PhysicsBody"; }
   std::unique_ptr<Component> clone() const override;
 
   Vec2 velocity;

@@ -18,10 +18,8 @@ enum class MaskMode { None, Inside, Outside };
 inline constexpr std::array<Named<MaskMode>, 3> kMaskModeNames = {
     {{"None", MaskMode::None}, {"Inside", MaskMode::Inside}, {"Outside", MaskMode::Outside}}};
 
-class SpriteRenderer : public Component {
+class SpriteRenderer : public EngineComponent<ComponentKind::SpriteRenderer> {
  public:
-  SpriteRenderer() : Component(ComponentKind::SpriteRenderer) {}
-  std::string_view typeName() const override { return "SpriteRenderer"; }
   std::unique_ptr<Component> clone() const override;
 
   ImageRef image;
@@ -36,10 +34,8 @@ class SpriteRenderer : public Component {
 
 // One piece of the scene's mask: every live mask together forms it. Its image's alpha is the
 // mask's edge.
-class SpriteMask : public Component {
+class SpriteMask : public EngineComponent<ComponentKind::SpriteMask> {
  public:
-  SpriteMask() : Component(ComponentKind::SpriteMask) {}
-  std::string_view typeName() const override { return "SpriteMask"; }
   std::unique_ptr<Component> clone() const override;
 
   ImageRef image;

@@ -15,12 +15,10 @@
 
 namespace engine {
 
-class Canvas : public Component {
+class Canvas : public EngineComponent<ComponentKind::Canvas> {
  public:
-  Canvas() : Component(ComponentKind::Canvas) {}
   static constexpr float kReferenceWidth = 1080;
   static constexpr float kReferenceHeight = 1920;
-  std::string_view typeName() const override { return "Canvas"; }
   std::unique_ptr<Component> clone() const override;
 
   // Canvases are drawn and take presses in this order (higher on top), then in scene order.
@@ -34,10 +32,8 @@ std::vector<GameObject*> interfaceDrawOrder(const std::vector<GameObject*>& scen
 
 enum class FillMethod { None, Horizontal, Radial };
 
-class UiImage : public Component {
+class UiImage : public EngineComponent<ComponentKind::UiImage> {
  public:
-  UiImage() : Component(ComponentKind::UiImage) {}
-  std::string_view typeName() const override { return "UiImage"; }
   std::unique_ptr<Component> clone() const override;
 
   ImageRef picture;
@@ -64,10 +60,8 @@ struct ClickListener {
   void pointIntoCopy(const Component::CopyOf& copyOf);
 };
 
-class Button : public Component {
+class Button : public EngineComponent<ComponentKind::Button> {
  public:
-  Button() : Component(ComponentKind::Button) {}
-  std::string_view typeName() const override { return "Button"; }
   std::unique_ptr<Component> clone() const override;
   void pointIntoCopy(const CopyOf& copyOf) override;
 
@@ -87,10 +81,8 @@ class Button : public Component {
   std::vector<std::function<void()>> code_;
 };
 
-class Text : public Component {
+class Text : public EngineComponent<ComponentKind::Text> {
  public:
-  Text() : Component(ComponentKind::Text) {}
-  std::string_view typeName() const override { return "Text"; }
   std::unique_ptr<Component> clone() const override;
 
   std::string text;

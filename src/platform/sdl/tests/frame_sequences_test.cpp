@@ -74,13 +74,25 @@ Pixels readPng(const std::filesystem::path& file) {
   return matches(frame, readPng(sdl_testing::kFixtures / "expected" / name), name);
 }
 
-// Stamps inside a zoomed face's layers and at their edges, across the screen's edges and on a
-// layer partly off screen; two Inside runs apart, an Outside run, layers beyond the face.
-TEST(MaskedLayers, MatchTheirReferenceFramesAsStampsComeStayAndGo) {
+// The fixture game and an offscreen renderer that keeps its frames from one capture to the
+// next.
+class RendererTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    renderer = engine::sdl::OffscreenRenderer::open(game.log, error);
+    ASSERT_TRUE(renderer) << error;
+  }
+
   sdl_testing::FixtureGame game;
   std::string error;
-  auto renderer = engine::sdl::OffscreenRenderer::open(game.log, error);
-  ASSERT_TRUE(renderer) << error;
+  std::unique_ptr<engine::sdl::OffscreenRenderer> renderer;
+};
+using MaskedLayers = RendererTest;
+using KeptFrames = RendererTest;
+
+// Stamps inside a zoomed face's layers and at their edges, across the screen's edges and on a
+// layer partly off screen; two Inside runs apart, an Outside run, layers beyond the face.
+TEST_F(MaskedLayers, MatchTheirReferenceFramesAsStampsComeStayAndGo) {
   engine::Runtime& rt = game.loadScene(6);
   auto frame = [&] {
     auto pixels = renderer->capture(rt, sdl_testing::kFixtures, kWidth, kHeight, error);
@@ -111,11 +123,8 @@ TEST(MaskedLayers, MatchTheirReferenceFramesAsStampsComeStayAndGo) {
 
 // Particles, a tool and stamps on the move, a fill, a text and a tint that change: every frame
 // is drawn again only where it differs from the one before.
-TEST(KeptFrames, MatchTheSameFramesDrawnWhole) {
-  sdl_testing::FixtureGame game;
-  std::string error;
-  auto kept = engine::sdl::OffscreenRenderer::open(game.log, error);
-  ASSERT_TRUE(kept) << error;
+TEST_F(KeptFrames, MatchTheSameFramesDrawnWhole) {
+  engine::sdl::OffscreenRenderer& kept = *renderer;
   engine::Runtime& rt = game.loadScene(0);
   engine::GameObject& brush = *rt.findObject("brush");
   engine::GameObject& stamp = *rt.findObject("stamp");
@@ -129,7 +138,7 @@ TEST(KeptFrames, MatchTheSameFramesDrawnWhole) {
     if (frame == 26) brush.get<engine::SpriteRenderer>()->color.a = 0.5f;
     if (frame == 30) rt.destroyImmediate(stamp);
     if (frame == 38) rt.findObject("next")->setActive(false);
-    auto shown = kept->capture(rt, sdl_testing::kFixtures, kWidth, kHeight, error);
+    auto shown = kept.capture(rt, sdl_testing::kFixtures, kWidth, kHeight, error);
     ASSERT_TRUE(shown) << error;
     if (frame % 6 != 0) continue;
     auto whole = engine::sdl::OffscreenRenderer::open(game.log, error);

@@ -140,20 +140,32 @@ TEST(PictureLoader, SaysWhyAFileIsNoPicture) {
   EXPECT_FALSE(loader.takeNextReady());
 }
 
-TEST(ImageCache, LoadsTheScenesPicturesAheadAsFramesEndAndLetsGoOfTheOldScenes) {
-  engine::sdl::StartError startError;
-  auto library = engine::sdl::SdlLibrary::start(engine::sdl::VideoMode::Headless, startError);
-  ASSERT_TRUE(library) << startError.message;
-  engine::sdl::WindowSpec spec;
-  spec.width = spec.height = 16;
-  spec.shown = spec.resizable = spec.vsync = false;
-  std::string error;
-  auto window = engine::sdl::Window::open(spec, error);
-  ASSERT_TRUE(window) << error;
+// An image cache over the fixtures' pictures, on a small hidden window.
+class ImageCacheTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::sdl::StartError startError;
+    library = engine::sdl::SdlLibrary::start(engine::sdl::VideoMode::Headless, startError);
+    ASSERT_TRUE(library) << startError.message;
+    engine::sdl::WindowSpec spec;
+    spec.width = spec.height = 16;
+    spec.shown = spec.resizable = spec.vsync = false;
+    std::string error;
+    window = engine::sdl::Window::open(spec, error);
+    ASSERT_TRUE(window) << error;
+    log.setEcho(false);
+    cache = std::make_unique<ImageCache>(window->renderer(), log);
+    cache->setContentDirectory(sdl_testing::kFixtures);
+  }
+
+  std::unique_ptr<engine::sdl::SdlLibrary> library;
+  std::unique_ptr<engine::sdl::Window> window;
   engine::Log log;
-  log.setEcho(false);
-  ImageCache cache(window->renderer(), log);
-  cache.setContentDirectory(sdl_testing::kFixtures);
+  std::unique_ptr<ImageCache> cache;
+};
+
+TEST_F(ImageCacheTest, LoadsTheScenesPicturesAheadAsFramesEndAndLetsGoOfTheOldScenes) {
+  ImageCache& cache = *this->cache;
 
   std::vector<engine::ImageRef> first;
   for (const char* name : kPictures) first.push_back(imageOf(name));
@@ -174,20 +186,8 @@ TEST(ImageCache, LoadsTheScenesPicturesAheadAsFramesEndAndLetsGoOfTheOldScenes) 
   EXPECT_TRUE(cache.failure("images/no-such-picture.png"));
 }
 
-TEST(ImageCache, MakesTexturesNoLargerThanTheirScaleAndAgainWhenALargerOneIsAsked) {
-  engine::sdl::StartError startError;
-  auto library = engine::sdl::SdlLibrary::start(engine::sdl::VideoMode::Headless, startError);
-  ASSERT_TRUE(library) << startError.message;
-  engine::sdl::WindowSpec spec;
-  spec.width = spec.height = 16;
-  spec.shown = spec.resizable = spec.vsync = false;
-  std::string error;
-  auto window = engine::sdl::Window::open(spec, error);
-  ASSERT_TRUE(window) << error;
-  engine::Log log;
-  log.setEcho(false);
-  ImageCache cache(window->renderer(), log);
-  cache.setContentDirectory(sdl_testing::kFixtures);
+TEST_F(ImageCacheTest, MakesTexturesNoLargerThanTheirScaleAndAgainWhenALargerOneIsAsked) {
+  ImageCache& cache = *this->cache;
   auto sizeOf = [](SDL_Texture* texture) {
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);

@@ -1,5 +1,8 @@
 #include "platform/sdl/freed_memory.hpp"
 
+// Any standard header tells whether this is the GNU C library (it defines __GLIBC__).
+#include <cstdlib>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif

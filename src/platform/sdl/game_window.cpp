@@ -167,7 +167,7 @@ void GameWindow::present() {
     if (error != p.lastDrawError) p.log.write("error: drawing the frame: " + error);
     p.lastDrawError = error;
   }
-  SDL_RenderPresent(p.window->renderer());
+  p.window->present();
   ++p.presented;
 }
 

@@ -52,6 +52,14 @@ std::unique_ptr<Window> Window::open(const WindowSpec& spec, std::string& error)
   return std::unique_ptr<Window>(new Window(window, renderer));
 }
 
+Window::Window(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {
+#ifndef __EMSCRIPTEN__  // a browser hands each frame over when it ends
+  if (rendererName().starts_with("opengl")) {
+    flushGl_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+  }
+#endif
+}
+
 Window::~Window() {
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
@@ -60,6 +68,11 @@ Window::~Window() {
 std::string Window::rendererName() const {
   SDL_RendererInfo info;
   return SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "unknown";
+}
+
+void Window::present() {
+  SDL_RenderPresent(renderer_);
+  if (flushGl_) flushGl_();
 }
 
 PixelSize Window::outputSize() const {

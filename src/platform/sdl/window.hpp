@@ -40,6 +40,11 @@ class Window {
   SDL_Renderer* renderer() const { return renderer_; }
   std::string rendererName() const;
 
+  // Shows the frame drawn, and hands its drawing to the GPU at once. Presenting does that
+  // itself on most drivers, but not on an offscreen window, where a frame's draws would
+  // otherwise wait, gathering frame after frame, until the GPU driver's own limit.
+  void present();
+
   // The drawable size in pixels, which a high-density display makes larger than the window's
   // own coordinates.
   PixelSize outputSize() const;
@@ -50,9 +55,10 @@ class Window {
   void setFullscreen(bool fullscreen);
 
  private:
-  Window(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+  Window(SDL_Window* window, SDL_Renderer* renderer);
   SDL_Window* window_;
   SDL_Renderer* renderer_;
+  void (*flushGl_)() = nullptr;  // glFlush, where the renderer draws through OpenGL
 };
 
 }  // namespace engine::sdl

@@ -17,30 +17,32 @@ constexpr int kMostChannels = 256;
 }  // namespace
 
 std::unique_ptr<MixerAudio> MixerAudio::open(Log& log, std::string& error) {
+  const MixerLibrary* mix = mixerLibrary(error);
+  if (!mix) return nullptr;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = SDL_GetError();
     return nullptr;
   }
-  if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
+  if ((mix->init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
     log.write(std::string("warning: sound: no OGG decoder (") + Mix_GetError() +
               "): OGG sounds stay silent");
   }
-  if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkBytes) != 0) {
+  if (mix->openAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkBytes) != 0) {
     error = Mix_GetError();
-    Mix_Quit();
+    mix->quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
-  auto audio = std::unique_ptr<MixerAudio>(new MixerAudio(log));
-  audio->owners_.assign(static_cast<std::size_t>(Mix_AllocateChannels(kFirstChannels)), nullptr);
+  auto audio = std::unique_ptr<MixerAudio>(new MixerAudio(log, *mix));
+  audio->owners_.assign(static_cast<std::size_t>(mix->allocateChannels(kFirstChannels)), nullptr);
   return audio;
 }
 
 MixerAudio::~MixerAudio() {
-  Mix_HaltChannel(-1);
-  for (auto& [file, c] : chunks_) Mix_FreeChunk(c);
-  Mix_CloseAudio();
-  Mix_Quit();
+  mix_.haltChannel(-1);
+  for (auto& [file, c] : chunks_) mix_.freeChunk(c);
+  mix_.closeAudio();
+  mix_.quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -49,7 +51,7 @@ Mix_Chunk* MixerAudio::chunk(const Sound& sound, const std::filesystem::path& co
   if (failed_.contains(sound.file)) return nullptr;
   const std::filesystem::path path = contentDir / sound.file;
   Mix_Chunk* c = nullptr;
-  if (SDL_RWops* file = SDL_RWFromFile(path.string().c_str(), "rb")) c = Mix_LoadWAV_RW(file, 1);
+  if (SDL_RWops* file = SDL_RWFromFile(path.string().c_str(), "rb")) c = mix_.loadWav(file, 1);
   if (!c) {
     log_.write("error: sound \"" + sound.name + "\": " + path.string() +
                " cannot be played: " + Mix_GetError());
@@ -69,7 +71,7 @@ int MixerAudio::channelOf(const AudioSource& source) const {
 
 void MixerAudio::halt(const AudioSource& source) {
   if (const int channel = channelOf(source); channel >= 0) {
-    Mix_HaltChannel(channel);
+    mix_.haltChannel(channel);
     owners_[static_cast<std::size_t>(channel)] = nullptr;
   }
   channels_.erase(&source);
@@ -80,16 +82,16 @@ void MixerAudio::start(const AudioSource& source) {
   Mix_Chunk* c = chunk(*source.sound, source.runtime().contentDirectory());
   if (!c) return;
   const int loops = source.loop ? -1 : 0;
-  int channel = Mix_PlayChannel(-1, c, loops);
+  int channel = mix_.playChannelTimed(-1, c, loops, -1);
   // Every channel busy: make more, up to a bound.
   while (channel < 0 && static_cast<int>(owners_.size()) < kMostChannels) {
     owners_.resize(
-        static_cast<std::size_t>(Mix_AllocateChannels(static_cast<int>(owners_.size()) * 2)),
+        static_cast<std::size_t>(mix_.allocateChannels(static_cast<int>(owners_.size()) * 2)),
         nullptr);
-    channel = Mix_PlayChannel(-1, c, loops);
+    channel = mix_.playChannelTimed(-1, c, loops, -1);
   }
   if (channel < 0) return;  // a sound too many is dropped
-  Mix_Volume(channel, static_cast<int>(std::clamp(source.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+  mix_.volume(channel, static_cast<int>(std::clamp(source.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
   owners_[static_cast<std::size_t>(channel)] = &source;
   channels_[&source] = channel;
 }
@@ -116,11 +118,11 @@ void MixerAudio::setGlobalPause(bool paused) {
   if (paused == globallyPaused_) return;
   globallyPaused_ = paused;
   if (paused) {
-    Mix_Pause(-1);
+    mix_.pause(-1);
     return;
   }
   // Only playing sources hold channels, so every paused channel is one of the global pause's.
-  Mix_Resume(-1);
+  mix_.resume(-1);
   std::vector<const AudioSource*> due;
   std::swap(due, waiting_);
   for (const AudioSource* source : due) start(*source);
@@ -131,9 +133,9 @@ void MixerAudio::keepOnly(const std::vector<SoundRef>& sounds,
   std::set<std::string> wanted;
   for (const SoundRef& s : sounds) wanted.insert(s->file);
   // Freeing a chunk halts the channels that play it.
-  std::erase_if(chunks_, [&wanted](const auto& entry) {
+  std::erase_if(chunks_, [this, &wanted](const auto& entry) {
     if (wanted.contains(entry.first)) return false;
-    Mix_FreeChunk(entry.second);
+    mix_.freeChunk(entry.second);
     return true;
   });
   for (const SoundRef& s : sounds) chunk(*s, contentDir);
@@ -141,7 +143,7 @@ void MixerAudio::keepOnly(const std::vector<SoundRef>& sounds,
 
 bool MixerAudio::audible(const AudioSource& source) const {
   const int channel = channelOf(source);
-  return channel >= 0 && Mix_Playing(channel) != 0 && Mix_Paused(channel) == 0;
+  return channel >= 0 && mix_.playing(channel) != 0 && mix_.paused(channel) == 0;
 }
 
 }  // namespace engine::sdl

@@ -1,7 +1,8 @@
 #pragma once
 #include "platform/sdl/backend_only.hpp"
-// Plays the audio sources through SDL2_mixer: a mixer channel for each playing source, the
-// sound files (OGG, through the mixer's built-in decoder) read once and kept for the scene.
+// Plays the audio sources through SDL2_mixer (opened when sound starts: mixer_library.hpp): a
+// mixer channel for each playing source, the sound files (OGG, through the mixer's built-in
+// decoder) read once and kept for the scene.
 //
 // Pauses are kept here rather than asked of the mixer, which counts a paused channel as
 // playing. A source's own pause stops its channel (the engine's sources never resume: play
@@ -21,6 +22,7 @@
 #include "platform/assets.hpp"
 #include "platform/audio_output.hpp"
 #include "platform/log.hpp"
+#include "platform/sdl/mixer_library.hpp"
 
 namespace engine::sdl {
 
@@ -44,13 +46,14 @@ class MixerAudio final : public AudioOutput {
   bool audible(const AudioSource& source) const;
 
  private:
-  explicit MixerAudio(Log& log) : log_(log) {}
+  MixerAudio(Log& log, const MixerLibrary& mix) : log_(log), mix_(mix) {}
   Mix_Chunk* chunk(const Sound& sound, const std::filesystem::path& contentDir);
   int channelOf(const AudioSource& source) const;  // -1: none
   void start(const AudioSource& source);
   void halt(const AudioSource& source);
 
   Log& log_;
+  const MixerLibrary& mix_;
   bool globallyPaused_ = false;
   std::map<std::string, Mix_Chunk*> chunks_;  // by file
   std::set<std::string> failed_;              // files that could not be loaded, logged once

@@ -35,6 +35,10 @@ class Mixer : public ::testing::Test {
     return *game.runtime->findObject(name)->get<engine::AudioSource>();
   }
   bool audible(const char* name) { return audio->audible(source(name)); }
+  static int playingChannels() {
+    std::string error;
+    return engine::sdl::mixerLibrary(error)->playing(-1);
+  }
 
   sdl_testing::FixtureGame game;
   std::unique_ptr<engine::sdl::MixerAudio> audio;
@@ -68,14 +72,14 @@ TEST_F(Mixer, ASourceStartedDuringTheGlobalPauseStartsWhenItLifts) {
 TEST_F(Mixer, PlayingAgainStartsOverOnOneChannel) {
   source("a").play();
   source("a").play();
-  EXPECT_EQ(Mix_Playing(-1), 1);
+  EXPECT_EQ(playingChannels(), 1);
 }
 
 TEST_F(Mixer, ADestroyedSourceFallsSilent) {
   source("a").play();
   source("b").play();
   game.runtime->destroyImmediate(*game.runtime->findObject("a"));
-  EXPECT_EQ(Mix_Playing(-1), 1);
+  EXPECT_EQ(playingChannels(), 1);
   EXPECT_TRUE(audible("b"));
 }
 

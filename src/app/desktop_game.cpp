@@ -26,8 +26,9 @@ std::unique_ptr<DesktopGame> DesktopGame::start(const PlayOptions& options,
   window.headless = options.headless || options.screenshotFile.has_value();
   window.sound = !options.mute && !options.screenshotFile;
   std::unique_ptr<DesktopGame> game(new DesktopGame());
-  game->window_ = engine::sdl::GameWindow::open(window, game->log_, error);
-  if (!game->window_) return nullptr;
+  // The scene is read before the window opens, so that its first pictures are decoded while
+  // SDL and the GPU start.
+  game->window_ = engine::sdl::GameWindow::prepare(window, game->log_);
 
   std::filesystem::path dataFolder;
   if (options.dataDirectory) {
@@ -53,7 +54,7 @@ std::unique_ptr<DesktopGame> DesktopGame::start(const PlayOptions& options,
                          .dataFolder = dataFolder,
                          .seed = seedFor(options)};
   game->run_ = GameRun::start(options, platform, error.message);
-  if (!game->run_) return nullptr;
+  if (!game->run_ || !game->window_->open(error)) return nullptr;
   return game;
 }
 

@@ -61,6 +61,13 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, Log& log, PictureLoading lo
       masks_(renderer),
       loading_(loading) {}
 
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer, Log& log, DecodingHeadStart headStart)
+    : renderer_(renderer),
+      images_(renderer, log, std::move(headStart)),
+      texts_(renderer, log),
+      masks_(renderer),
+      loading_(PictureLoading::AheadOfUse) {}
+
 void FrameRenderer::setContentDirectory(const std::filesystem::path& directory) {
   images_.setContentDirectory(directory);
   texts_.setFontFile(directory / TextCache::kFontFile);

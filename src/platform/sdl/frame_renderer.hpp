@@ -38,6 +38,9 @@ class FrameRenderer {
  public:
   FrameRenderer(SDL_Renderer* renderer, Log& log,
                 PictureLoading loading = PictureLoading::AheadOfUse);
+  // Draws frames that follow one another, the first of them with the pictures already being
+  // decoded (next_frame_pictures.hpp).
+  FrameRenderer(SDL_Renderer* renderer, Log& log, DecodingHeadStart headStart);
   ~FrameRenderer();
   FrameRenderer(const FrameRenderer&) = delete;
   FrameRenderer& operator=(const FrameRenderer&) = delete;

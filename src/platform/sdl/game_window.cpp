@@ -8,7 +8,9 @@
 #include "platform/sdl/frame_capture.hpp"
 #include "platform/sdl/frame_clock.hpp"
 #include "platform/sdl/frame_renderer.hpp"
+#include "platform/sdl/freed_memory.hpp"
 #include "platform/sdl/mixer_audio.hpp"
+#include "platform/sdl/next_frame_pictures.hpp"
 #include "platform/sdl/pointer_input.hpp"
 #include "platform/sdl/rumble_haptics.hpp"
 #include "platform/sdl/scene_assets.hpp"
@@ -20,11 +22,12 @@ namespace engine::sdl {
 
 struct GameWindow::Parts {
   Log& log;
-  std::unique_ptr<SdlLibrary> library;
-  std::unique_ptr<Window> window;
-  std::unique_ptr<MixerAudio> audio;  // null: silent
+  WindowOptions options;
+  std::unique_ptr<SdlLibrary> library;  // null until open
+  std::unique_ptr<Window> window;       // null until open
+  std::unique_ptr<MixerAudio> audio;    // null: silent
   RumbleHaptics haptics;
-  FrameRenderer frames;
+  std::unique_ptr<FrameRenderer> frames;  // null until open
   PointerInput pointer;
   FrameClock clock;
   Runtime* runtime = nullptr;
@@ -35,11 +38,10 @@ struct GameWindow::Parts {
   bool redraw = true;         // the window needs drawing though no step ran
   std::uint64_t presented = 0;
 
-  Parts(Log& l, std::unique_ptr<SdlLibrary> lib, std::unique_ptr<Window> w)
-      : log(l), library(std::move(lib)), window(std::move(w)), frames(window->renderer(), log) {}
+  Parts(Log& l, const WindowOptions& o) : log(l), options(o) {}
 
   void matchScreen() {
-    const PixelSize size = window->outputSize();
+    const PixelSize size = window ? window->outputSize() : PixelSize{options.width, options.height};
     runtime->screen() = {size.width, size.height};
   }
   void setAppState(AppState state) {
@@ -58,9 +60,35 @@ struct GameWindow::Parts {
 
 std::unique_ptr<GameWindow> GameWindow::open(const WindowOptions& options, Log& log,
                                              WindowError& error) {
-  auto library =
-      SdlLibrary::start(options.headless ? VideoMode::Headless : VideoMode::Window, error);
-  if (!library) return nullptr;
+  auto window = prepare(options, log);
+  if (!window->open(error)) return nullptr;
+  return window;
+}
+
+std::unique_ptr<GameWindow> GameWindow::prepare(const WindowOptions& options, Log& log) {
+  // Before the decoding threads start, so that they share the heap it sets up.
+  returnFreedMemoryPromptly();
+  auto parts = std::make_unique<Parts>(log, options);
+  if (options.sound) {
+    std::string why;
+    parts->audio = MixerAudio::open(log, why);
+    if (!parts->audio) log.write("sound: no audio device (" + why + "): the game plays silent");
+  }
+  // After the mixer, whose libraries would wait for the driver's.
+  SdlLibrary::preloadGpuDriver();
+  return std::unique_ptr<GameWindow>(new GameWindow(std::move(parts)));
+}
+
+bool GameWindow::open(WindowError& error) {
+  Parts& p = *parts_;
+  const WindowOptions& options = p.options;
+  std::optional<DecodingHeadStart> headStart;
+  std::string decoders;
+  if (p.runtime && SdlLibrary::startPictureDecoders(decoders)) {
+    headStart = decodeNextFrame(*p.runtime, p.runtime->screen());
+  }
+  p.library = SdlLibrary::start(options.headless ? VideoMode::Headless : VideoMode::Window, error);
+  if (!p.library) return false;
   WindowSpec spec;
   spec.title = options.title;
   spec.width = options.width;
@@ -68,15 +96,20 @@ std::unique_ptr<GameWindow> GameWindow::open(const WindowOptions& options, Log& 
   spec.shown = !options.headless;
   spec.fullscreen = options.fullscreen && !options.headless;
   spec.vsync = !options.headless;
-  auto window = Window::open(spec, error.message);
-  if (!window) return nullptr;
-  auto parts = std::make_unique<Parts>(log, std::move(library), std::move(window));
-  if (options.sound) {
-    std::string why;
-    parts->audio = MixerAudio::open(log, why);
-    if (!parts->audio) log.write("sound: no audio device (" + why + "): the game plays silent");
+  p.window = Window::open(spec, error.message);
+  if (!p.window) {
+    p.library.reset();
+    return false;
   }
-  return std::unique_ptr<GameWindow>(new GameWindow(std::move(parts)));
+  p.frames = headStart ? std::make_unique<FrameRenderer>(p.window->renderer(), p.log,
+                                                         std::move(*headStart))
+                       : std::make_unique<FrameRenderer>(p.window->renderer(), p.log);
+  p.haptics.openDevice();
+  if (p.runtime) {
+    p.frames->setContentDirectory(p.runtime->contentDirectory());
+    p.matchScreen();
+  }
+  return true;
 }
 
 GameWindow::GameWindow(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
@@ -103,7 +136,7 @@ void GameWindow::attach(Runtime& runtime) {
   if (p.runtime && p.audio) p.runtime->setAudioOutput(nullptr);
   p.runtime = &runtime;
   p.soundsScene = -1;
-  p.frames.setContentDirectory(runtime.contentDirectory());
+  if (p.frames) p.frames->setContentDirectory(runtime.contentDirectory());
   if (p.audio) runtime.setAudioOutput(p.audio.get());
   p.matchScreen();
 }
@@ -163,7 +196,7 @@ void GameWindow::present() {
   }
   const PixelSize size = p.window->outputSize();
   std::string error;
-  if (!p.frames.draw(rt, nullptr, size.width, size.height, error)) {
+  if (!p.frames->draw(rt, nullptr, size.width, size.height, error)) {
     if (error != p.lastDrawError) p.log.write("error: drawing the frame: " + error);
     p.lastDrawError = error;
   }
@@ -199,7 +232,7 @@ void GameWindow::runUntilClosed() {
 bool GameWindow::writeScreenshot(const std::filesystem::path& file, std::string& error) {
   Parts& p = *parts_;
   const PixelSize size = p.window->outputSize();
-  return writeFrame(p.window->renderer(), p.frames, *p.runtime, size.width, size.height, file,
+  return writeFrame(p.window->renderer(), *p.frames, *p.runtime, size.width, size.height, file,
                     error);
 }
 

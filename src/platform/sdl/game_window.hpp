@@ -6,6 +6,11 @@
 // saves photos. One platform frame — events, the fixed steps real time owes, drawing — is
 // frame(), which a platform's own loop calls again and again; runUntilClosed() is the
 // desktop's loop.
+//
+// A window can be prepared before it opens: its sound plays, its haptics and photos can be handed
+// out and a runtime attached, whose screen is the window's size meanwhile. Opening it then
+// starts decoding what the runtime's first frame shows, and only then SDL's video and the GPU,
+// which take longer than the decoding; haptic devices are looked for once it is open.
 
 #include <cstdint>
 #include <filesystem>
@@ -38,8 +43,12 @@ using WindowError = StartError;
 
 class GameWindow {
  public:
+  // Prepared and opened at once.
   static std::unique_ptr<GameWindow> open(const WindowOptions& options, Log& log,
                                           WindowError& error);
+  static std::unique_ptr<GameWindow> prepare(const WindowOptions& options, Log& log);
+  // Starts SDL and opens the window; false with the reason in `error`. Once only.
+  bool open(WindowError& error);
   ~GameWindow();
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;
@@ -52,7 +61,8 @@ class GameWindow {
   void setAppStateListener(std::function<void(AppState)> listener);
 
   // The runtime this window shows and plays from now on. Once attached, the runtime must not
-  // step after the window has gone: its sound plays through the window's mixer.
+  // step after the window has gone: its sound plays through the window's mixer. Frames are
+  // drawn once the window is open.
   void attach(Runtime& runtime);
 
   // One platform frame; false once the player has closed the window.

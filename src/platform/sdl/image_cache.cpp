@@ -18,8 +18,25 @@ bool asksMore(KeptSize now, KeptSize made) {
 }
 }  // namespace
 
+PictureRequest pictureRequest(const Image& image, const std::filesystem::path& contentDirectory,
+                              const std::map<std::string, float>& scales) {
+  PictureRequest request{contentDirectory / image.file, {}};
+  request.decodedBytes = static_cast<std::size_t>(image.width) * image.height * 4;
+  if (auto it = scales.find(image.file); it != scales.end()) {
+    const KeptSize kept = keptSize(image.width, image.height, it->second);
+    if (kept != KeptSize{image.width, image.height}) request.largest = kept;
+  }
+  return request;
+}
+
 ImageCache::ImageCache(SDL_Renderer* renderer, Log& log, int workers)
-    : renderer_(renderer), log_(log), loader_(workers) {}
+    : renderer_(renderer), log_(log), loader_(std::make_unique<PictureLoader>(workers)) {}
+
+ImageCache::ImageCache(SDL_Renderer* renderer, Log& log, DecodingHeadStart headStart)
+    : renderer_(renderer),
+      log_(log),
+      loader_(std::move(headStart.loader)),
+      contentDirectory_(std::move(headStart.contentDirectory)) {}
 
 ImageCache::~ImageCache() {
   clear();
@@ -67,13 +84,7 @@ SDL_Texture* ImageCache::keep(const std::string& file, const std::string& name,
 }
 
 PictureRequest ImageCache::requestOf(const Image& image) const {
-  PictureRequest request{contentDirectory_ / image.file, {}};
-  request.decodedBytes = static_cast<std::size_t>(image.width) * image.height * 4;
-  if (auto it = scales_.find(image.file); it != scales_.end()) {
-    const KeptSize kept = keptSize(image.width, image.height, it->second);
-    if (kept != KeptSize{image.width, image.height}) request.largest = kept;
-  }
-  return request;
+  return pictureRequest(image, contentDirectory_, scales_);
 }
 
 SDL_Texture* ImageCache::texture(const Image& image) {
@@ -85,10 +96,10 @@ SDL_Texture* ImageCache::texture(const Image& image) {
   const PictureRequest request = requestOf(image);
   ahead_.erase(request.file);
   // While a worker finishes it, the pictures other workers have finished become textures.
-  auto [file, picture] = loader_.takeOrAnother(request);
+  auto [file, picture] = loader_->takeOrAnother(request);
   while (file != request.file) {
     keepAhead(file, std::move(picture));
-    std::tie(file, picture) = loader_.takeOrAnother(request);
+    std::tie(file, picture) = loader_->takeOrAnother(request);
   }
   if (picture.surface && asksMore(request.largest, picture.largest)) {
     // Decoded for a smaller screen or zoom (it was under way when they changed).
@@ -104,7 +115,8 @@ void ImageCache::prepareScene(const std::vector<ImageRef>& shownNext,
   std::vector<ImageRef> images = shownNext;
   images.insert(images.end(), later.begin(), later.end());
   const std::size_t shownCount = shownNext.size();
-  dropAhead();
+  // What is still being decoded or waits decoded is kept for those asked for again below.
+  ahead_.clear();
   scales_ = std::move(scales);
   const std::uint64_t releasesBefore = releases_;
   std::set<std::string> wanted;
@@ -130,18 +142,18 @@ void ImageCache::prepareScene(const std::vector<ImageRef>& shownNext,
     it = next;
   }
   if (releases_ != releasesBefore) trimFreedMemory();
-  loader_.ask(requests);
+  loader_->askOnly(requests);
 }
 
 void ImageCache::endFrame() {
   // Textures are let go of only between frames, so nothing drawn in this one can be gone.
   makeRoom();
   ++frame_;
-  loader_.decodeOneAhead();  // a no-op where workers decode
+  loader_->decodeOneAhead();  // a no-op where workers decode
   const Uint64 start = SDL_GetPerformanceCounter();
   const Uint64 budget = SDL_GetPerformanceFrequency() * kUploadMilliseconds / 1000;
   while (SDL_GetPerformanceCounter() - start < budget) {
-    auto ready = loader_.takeNextReady();
+    auto ready = loader_->takeNextReady();
     if (!ready || !keepAhead(ready->first, std::move(ready->second))) return;
   }
 }
@@ -171,7 +183,7 @@ bool ImageCache::keepAhead(const std::filesystem::path& path, DecodedPicture pic
 }
 
 void ImageCache::dropAhead() {
-  loader_.cancel();
+  loader_->cancel();
   ahead_.clear();
 }
 

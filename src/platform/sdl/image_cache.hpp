@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,18 @@
 #include "platform/sdl/picture_loader.hpp"
 
 namespace engine::sdl {
+
+// What the cache asks the loader to decode of an image whose file is relative to
+// `contentDirectory`, kept at its scale in `scales` (by file; 1 where not listed).
+PictureRequest pictureRequest(const Image& image, const std::filesystem::path& contentDirectory,
+                              const std::map<std::string, float>& scales);
+
+// Pictures being decoded before there is a renderer to make textures of them: a loader already
+// asked for them, with the folder their files are relative to.
+struct DecodingHeadStart {
+  std::unique_ptr<PictureLoader> loader;
+  std::filesystem::path contentDirectory;
+};
 
 class ImageCache {
  public:
@@ -37,6 +50,9 @@ class ImageCache {
   static constexpr Uint64 kUploadMilliseconds = 4;
 
   ImageCache(SDL_Renderer* renderer, Log& log, int workers = PictureLoader::defaultWorkers());
+  // Takes the loader over, with what it has decoded and is decoding: the first prepareScene()
+  // keeps those of its pictures that it asks for again.
+  ImageCache(SDL_Renderer* renderer, Log& log, DecodingHeadStart headStart);
   ~ImageCache();
   ImageCache(const ImageCache&) = delete;
   ImageCache& operator=(const ImageCache&) = delete;
@@ -84,7 +100,7 @@ class ImageCache {
 
   SDL_Renderer* renderer_;
   Log& log_;
-  PictureLoader loader_;
+  std::unique_ptr<PictureLoader> loader_;
   std::filesystem::path contentDirectory_;
   std::map<std::string, Loaded> textures_;       // by file
   std::map<std::string, std::string> failures_;  // by file: the message logged

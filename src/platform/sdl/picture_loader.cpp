@@ -129,6 +129,29 @@ void PictureLoader::ask(const std::vector<PictureRequest>& requests) {
   wake_.notify_all();
 }
 
+void PictureLoader::askOnly(const std::vector<PictureRequest>& requests) {
+  std::set<std::filesystem::path> wanted;
+  for (const PictureRequest& request : requests) wanted.insert(request.file);
+  {
+    std::lock_guard lock(mutex_);
+    queue_.clear();
+    unwanted_.clear();
+    for (const auto& file : busy_) {
+      if (!wanted.contains(file)) unwanted_.insert(file);
+    }
+    for (auto it = ready_.begin(); it != ready_.end();) {
+      if (wanted.contains(it->first)) {
+        ++it;
+        continue;
+      }
+      readyBytes_ -= bytesOf(it->second);
+      if (it->second.surface) SDL_FreeSurface(it->second.surface);
+      it = ready_.erase(it);
+    }
+  }
+  ask(requests);
+}
+
 void PictureLoader::keepReady(std::filesystem::path file, DecodedPicture picture) {
   readyBytes_ += bytesOf(picture);
   ready_.emplace_back(std::move(file), std::move(picture));

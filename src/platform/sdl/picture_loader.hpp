@@ -68,6 +68,9 @@ class PictureLoader {
 
   // Decodes these ahead, after those already asked for; files asked for before are skipped.
   void ask(const std::vector<PictureRequest>& requests);
+  // Decodes these ahead instead of what was asked before, in this order. A picture asked for
+  // before and again keeps what was decoded of it; the others are dropped, as by cancel().
+  void askOnly(const std::vector<PictureRequest>& requests);
   // The picture, decoded by now; the caller owns its surface.
   DecodedPicture take(const PictureRequest& request);
   // The same, but while a worker is still decoding it, another picture decoded and not taken

@@ -19,7 +19,7 @@ Uint16 motor(float strength) {
 }
 }  // namespace
 
-RumbleHaptics::RumbleHaptics() {
+void RumbleHaptics::openDevice() {
   if (SDL_WasInit(SDL_INIT_HAPTIC) != 0) {
     for (int i = 0; i < SDL_NumHaptics() && !haptic_; ++i) {
       SDL_Haptic* h = SDL_HapticOpen(i);

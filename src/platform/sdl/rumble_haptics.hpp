@@ -12,7 +12,7 @@ namespace engine::sdl {
 
 class RumbleHaptics final : public Haptics {
  public:
-  RumbleHaptics();
+  RumbleHaptics() = default;
   ~RumbleHaptics() override;
   RumbleHaptics(const RumbleHaptics&) = delete;
   RumbleHaptics& operator=(const RumbleHaptics&) = delete;
@@ -20,6 +20,8 @@ class RumbleHaptics final : public Haptics {
   void tap() override;
   void vibrate(float intensity, float sharpness, double seconds) override;
 
+  // Looks for the device once SDL's haptic and game controller subsystems have started.
+  void openDevice();
   // Controllers added and removed.
   void handle(const SDL_Event& event);
   bool available() const { return haptic_ || controller_; }

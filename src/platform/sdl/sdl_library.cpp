@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 #include <dlfcn.h>
 
+#include <future>
 #include <string_view>
 
 #include "platform/sdl/freed_memory.hpp"
@@ -32,14 +33,39 @@ void keepGpuDriverLoaded() {
     if (*library) dlopen(library, RTLD_NOW | RTLD_NODELETE);
   }
 }
+std::future<void> gpuDriverLoading;  // preloadGpuDriver()'s, until start() waits for it
 }  // namespace
+
+void SdlLibrary::preloadGpuDriver() {
+  if (users > 0 || gpuDriverLoading.valid()) return;
+  if (!*MAKEOVER_MESA_EGL_LIBRARY && !*MAKEOVER_MESA_SOFTWARE_DRIVER) return;
+  gpuDriverLoading = std::async(std::launch::async, keepGpuDriverLoaded);
+}
+
+bool SdlLibrary::startPictureDecoders(std::string& error) {
+  // The desktop's pictures ship as WebP; the browser's copy of the content holds PNG only.
+#ifdef __EMSCRIPTEN__
+  constexpr int kPictureFormats = IMG_INIT_PNG;
+  constexpr const char* kFormatNames = "PNG";
+#else
+  constexpr int kPictureFormats = IMG_INIT_PNG | IMG_INIT_WEBP;
+  constexpr const char* kFormatNames = "PNG and WebP";
+#endif
+  if ((IMG_Init(kPictureFormats) & kPictureFormats) == kPictureFormats) return true;
+  error = std::string("SDL2_image cannot read ") + kFormatNames + " files: " + IMG_GetError();
+  return false;
+}
 
 std::unique_ptr<SdlLibrary> SdlLibrary::start(VideoMode mode, StartError& error) {
   if (users > 0) {
     ++users;
     return std::unique_ptr<SdlLibrary>(new SdlLibrary());
   }
-  keepGpuDriverLoaded();
+  if (gpuDriverLoading.valid()) {
+    gpuDriverLoading.get();
+  } else {
+    keepGpuDriverLoaded();
+  }
   returnFreedMemoryPromptly();
   if (mode == VideoMode::Headless) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -67,17 +93,7 @@ std::unique_ptr<SdlLibrary> SdlLibrary::start(VideoMode mode, StartError& error)
   // Rumble is optional: without these subsystems the haptics stay silent.
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   SDL_InitSubSystem(SDL_INIT_HAPTIC);
-  // The desktop's pictures ship as WebP; the browser's copy of the content holds PNG only.
-#ifdef __EMSCRIPTEN__
-  constexpr int kPictureFormats = IMG_INIT_PNG;
-  constexpr const char* kFormatNames = "PNG";
-#else
-  constexpr int kPictureFormats = IMG_INIT_PNG | IMG_INIT_WEBP;
-  constexpr const char* kFormatNames = "PNG and WebP";
-#endif
-  if ((IMG_Init(kPictureFormats) & kPictureFormats) != kPictureFormats) {
-    error.message =
-        std::string("SDL2_image cannot read ") + kFormatNames + " files: " + IMG_GetError();
+  if (!startPictureDecoders(error.message)) {
     SDL_Quit();
     return nullptr;
   }

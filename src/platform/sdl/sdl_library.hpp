@@ -23,6 +23,12 @@ class SdlLibrary {
   // nullptr with the reason in `error` when SDL cannot start. A second start while SDL runs
   // shares it, in whichever mode it was first started.
   static std::unique_ptr<SdlLibrary> start(VideoMode mode, StartError& error);
+  // Starts loading the GPU driver's libraries on a thread of their own, which takes a good part
+  // of SDL's start, so that the caller can go on meanwhile; start() waits for it.
+  static void preloadGpuDriver();
+  // Starts SDL2_image's decoders, before the threads that decode pictures use them; start()
+  // does it too. False with the reason in `error`.
+  static bool startPictureDecoders(std::string& error);
   ~SdlLibrary();
   SdlLibrary(const SdlLibrary&) = delete;
   SdlLibrary& operator=(const SdlLibrary&) = delete;

@@ -107,6 +107,26 @@ TEST(PictureLoader, DecodesAheadOnlyWhileWhatIsNotTakenStaysWithinItsBytes) {
   EXPECT_EQ(taken, files.size());
 }
 
+TEST(PictureLoader, AskingOnlyForSomeKeepsWhatIsDecodedOfThemAndDropsTheRest) {
+  PictureLoader loader(0);
+  const std::vector<PictureRequest> files = allPictures();
+  loader.ask(files);
+  while (loader.decodeOneAhead()) {
+  }
+  // Two decoded ones, one of them asked first now, and one not decoded yet.
+  const PictureRequest white{sdl_testing::kFixtures / "images" / "white.png", {}};
+  loader.askOnly({files[4], white, files[1]});
+  EXPECT_TRUE(loader.decodeOneAhead()) << "the new one is decoded";
+  EXPECT_FALSE(loader.decodeOneAhead()) << "the kept ones are not decoded again";
+  std::vector<std::filesystem::path> handedOut;
+  while (auto next = loader.takeNextReady()) {
+    ASSERT_TRUE(next->second.surface) << next->second.error;
+    SDL_FreeSurface(next->second.surface);
+    handedOut.push_back(next->first);
+  }
+  EXPECT_EQ(handedOut, (std::vector{files[1].file, files[4].file, white.file}));
+}
+
 TEST(PictureLoader, MultipliesEachColourByItsAlpha) {
   // Straight alpha shown through the premultiplied blend would brighten every soft edge.
   SDL_Surface* straight = SDL_CreateRGBSurfaceWithFormat(0, 3, 1, 32, SDL_PIXELFORMAT_RGBA32);

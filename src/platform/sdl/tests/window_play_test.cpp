@@ -1,7 +1,12 @@
 // A fixture scene played in a headless game window through SDL's own event queue.
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
 
 #include "fixture_scenes.hpp"
 #include "platform/collider.hpp"
@@ -99,6 +104,56 @@ TEST_F(WindowPlay, TheToolFollowsTheMouseAndItsTipTouchesTheDot) {
   frame();
   EXPECT_NEAR(toolAt().y, 0.2f, 0.05f);
   EXPECT_EQ(contacts(), 1);
+}
+
+// The first frame of fixture scene 6 in a headless window, as RGBA pixels; the window is opened
+// before the scene is loaded, or prepared, given the loaded scene and then opened (its first
+// pictures decoding while SDL starts).
+std::vector<Uint8> firstFrame(bool openedAfterTheScene) {
+  sdl_testing::FixtureGame game;
+  engine::sdl::WindowOptions options;
+  options.width = 90;
+  options.height = 160;
+  options.headless = true;
+  options.sound = false;
+  engine::sdl::WindowError error;
+  std::unique_ptr<engine::sdl::GameWindow> window =
+      openedAfterTheScene ? engine::sdl::GameWindow::prepare(options, game.log)
+                          : engine::sdl::GameWindow::open(options, game.log, error);
+  EXPECT_TRUE(window) << error.message;
+  if (!window) return {};
+  // Attached before its scene loads, as the game does.
+  game.start().setContentDirectory(sdl_testing::kFixtures);
+  window->attach(*game.runtime);
+  engine::Runtime& rt = game.loadScene(6);
+  if (openedAfterTheScene) {
+    EXPECT_TRUE(window->open(error)) << error.message;
+  }
+  rt.step();
+  window->present();
+  const auto file = std::filesystem::path(testing::TempDir()) /
+                    (openedAfterTheScene ? "opened-after.png" : "opened-before.png");
+  std::string why;
+  EXPECT_TRUE(window->writeScreenshot(file, why)) << why;
+  std::vector<Uint8> pixels;
+  if (SDL_Surface* shot = IMG_Load(file.string().c_str())) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
+    const auto* bytes = static_cast<const Uint8*>(rgba->pixels);
+    for (int y = 0; y < rgba->h; ++y) {
+      pixels.insert(pixels.end(), bytes + y * rgba->pitch, bytes + y * rgba->pitch + rgba->w * 4);
+    }
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(shot);
+  }
+  return pixels;
+}
+
+TEST(WindowOpening, AWindowOpenedOnceItsSceneIsLoadedShowsTheSameFirstFrame) {
+  const std::vector<Uint8> before = firstFrame(false);
+  ASSERT_EQ(before.size(), 90u * 160 * 4);
+  EXPECT_NE(std::count(before.begin(), before.end(), Uint8{0}), std::ssize(before))
+      << "the frame shows nothing";
+  EXPECT_EQ(firstFrame(true), before);
 }
 
 }  // namespace

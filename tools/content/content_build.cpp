@@ -163,7 +163,8 @@ void shipContent(const BuiltContent& content, const fs::path& shippedFolder,
           pictureList += png + " " + file + " " + std::to_string(image.at("width").get<int>()) +
                          " " + std::to_string(image.at("height").get<int>()) + " " +
                          std::to_string(encoding.quality) + " " +
-                         std::to_string(encoding.alphaQuality) + "\n";
+                         std::to_string(encoding.alphaQuality) + " " +
+                         std::to_string(encoding.nearLossless) + "\n";
         } else if (same->second != readText(workFolder / png)) {
           throw ContentError(s.source + ": the pictures " + png + " and another would ship as " +
                              "the same file " + file);

@@ -1,7 +1,10 @@
 # Encodes the shipped pictures: every line of LIST ("<PNG in WORK> <WebP in SHIPPED> <width>
-# <height> <quality> <alpha quality>", written by makeover_content ship) whose WebP is missing
-# or older than its PNG is encoded with cwebp at that size and those qualities, JOBS at a time
-# (in_batches.cmake). WebP files in SHIPPED/pictures that the list does not name are removed.
+# <height> <quality> <alpha quality> <near-lossless level>", written by makeover_content ship)
+# whose WebP is missing or older than its PNG is encoded with cwebp at that size and those
+# qualities, JOBS at a time (in_batches.cmake). A picture whose PNG is under three times its
+# lossy WebP is mostly flat colour and thin lines (guides, tools, buttons), which lossless
+# coding keeps in fewer bytes: it is encoded near-lossless at its level too, and the smaller
+# file ships. WebP files in SHIPPED/pictures that the list does not name are removed.
 # Run by the content build: cmake -P.
 cmake_minimum_required(VERSION 3.25)  # IN_LIST, in script mode too
 include(${CMAKE_CURRENT_LIST_DIR}/in_batches.cmake)
@@ -10,6 +13,9 @@ file(STRINGS "${LIST}" lines)
 set(listed "")
 set(outputs "")
 set(commands "")
+set(pngs "")
+set(sizes "")
+set(levels "")
 foreach(line IN LISTS lines)
   string(REPLACE " " ";" fields "${line}")
   list(GET fields 0 png)
@@ -18,10 +24,14 @@ foreach(line IN LISTS lines)
   list(GET fields 3 height)
   list(GET fields 4 quality)
   list(GET fields 5 alpha)
+  list(GET fields 6 level)
   list(APPEND listed "${SHIPPED}/${webp}")
   if(NOT EXISTS "${SHIPPED}/${webp}" OR "${WORK}/${png}" IS_NEWER_THAN "${SHIPPED}/${webp}")
     list(APPEND outputs "${SHIPPED}/${webp}")
     list(APPEND commands "${CWEBP}|-quiet|-m|4|-q|${quality}|-alpha_q|${alpha}|-resize|${width}|${height}|${WORK}/${png}|-o|${SHIPPED}/${webp}")
+    list(APPEND pngs "${WORK}/${png}")
+    list(APPEND sizes "${width}|${height}")
+    list(APPEND levels "${level}")
   endif()
 endforeach()
 
@@ -33,3 +43,26 @@ foreach(file IN LISTS shipped)
 endforeach()
 file(MAKE_DIRECTORY "${SHIPPED}/pictures")
 run_in_batches("cwebp could not encode" outputs commands)
+
+set(second_outputs "")
+set(second_commands "")
+foreach(webp png size level IN ZIP_LISTS outputs pngs sizes levels)
+  file(SIZE "${webp}" lossy_bytes)
+  file(SIZE "${png}" png_bytes)
+  math(EXPR limit "3 * ${lossy_bytes}")
+  if(png_bytes LESS limit)
+    list(APPEND second_outputs "${webp}.near-lossless")
+    list(APPEND second_commands "${CWEBP}|-quiet|-near_lossless|${level}|-z|4|-resize|${size}|${png}|-o|${webp}.near-lossless")
+  endif()
+endforeach()
+run_in_batches("cwebp could not encode" second_outputs second_commands)
+foreach(candidate IN LISTS second_outputs)
+  string(REGEX REPLACE "\\.near-lossless$" "" webp "${candidate}")
+  file(SIZE "${candidate}" candidate_bytes)
+  file(SIZE "${webp}" lossy_bytes)
+  if(candidate_bytes LESS lossy_bytes)
+    file(RENAME "${candidate}" "${webp}")
+  else()
+    file(REMOVE "${candidate}")
+  endif()
+endforeach()

@@ -38,7 +38,8 @@ ShippedEncoding encodingFor(const AlphaMask& picture) {
 
 std::string shippedPictureFile(const std::string& pngBytes, const ShippedEncoding& encoding) {
   const std::string recipe = "webp q" + std::to_string(encoding.quality) + " a" +
-                             std::to_string(encoding.alphaQuality) + "\n";
+                             std::to_string(encoding.alphaQuality) + " n" +
+                             std::to_string(encoding.nearLossless) + "\n";
   char hex[17];
   std::snprintf(hex, sizeof hex, "%016llx",
                 static_cast<unsigned long long>(contentHash(recipe + pngBytes)));

@@ -11,10 +11,13 @@
 namespace makeover::content {
 
 // The WebP encoder's settings for a shipped picture: colour quality and alpha quality (0 to
-// 100; 100 keeps the alpha lossless).
+// 100; 100 keeps the alpha lossless), and the near-lossless level (0 to 100; 100 is lossless)
+// of the second encoding the packer tries for pictures of few flat colours and thin lines, such
+// as guides, tools and buttons, where it keeps whichever file is smaller.
 struct ShippedEncoding {
   int quality = 75;
   int alphaQuality = 100;
+  int nearLossless = 40;
 };
 
 // Lossless alpha for a picture whose opacity varies across much of what it shows (soft makeup,

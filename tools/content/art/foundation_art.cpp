@@ -11,7 +11,7 @@ namespace makeover::content {
 
 namespace {
 
-constexpr double kLayerPixels = 300;
+constexpr double kLayerPixels = kScreenPixelsPerUnit;  // the foundation scene never zooms
 constexpr auto at = fromFaceCentre;
 
 double bump(double f) {

@@ -12,7 +12,7 @@ namespace makeover::content {
 
 namespace {
 
-constexpr double kSharp = 1.25;  // interface pictures are drawn this much finer than the canvas
+constexpr double kSharp = 1;  // interface pictures are drawn at the canvas's density
 
 Bounds square(double size) {
   return Bounds{-size / 2, -size / 2, size / 2, size / 2, false};

@@ -6,10 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/camera.hpp"
+#include "platform/ui.hpp"
 #include "scene_document.hpp"
 #include "svg.hpp"
 
 namespace makeover::content {
+
+// Screen pixels per world unit in the reference window (1080 x 1920), unzoomed. A picture that
+// is never zoomed needs no finer drawing: the game would only scale the extra pixels away.
+inline constexpr double kScreenPixelsPerUnit =
+    engine::Canvas::kReferenceHeight / (2 * engine::Camera::kHalfHeight);
 
 struct Picture {
   std::string name;

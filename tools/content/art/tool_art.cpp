@@ -12,7 +12,7 @@ namespace {
 
 constexpr double kAngle = -45;   // from the tip towards the handle: down and to the right
 constexpr double kLength = 1.1;  // the drawings are about 1.6 long; tools show about 1.8
-constexpr double kPixels = 220;
+constexpr double kPixels = kScreenPixelsPerUnit;  // tools are never zoomed
 constexpr double kLine = 0.022;
 
 // Where a tool's tip lies from its origin: a little right of and below the tool slot, so that a

@@ -110,17 +110,26 @@ class HouseAdvertisingTest : public testing::Test {
 
 // ---- the shipped catalogue ----
 
-std::optional<std::pair<std::uint32_t, std::uint32_t>> pngSize(const fs::path& file) {
+// The width and height a WebP file's header gives: the canvas of an extended file (one with
+// alpha), or the frame of a plain lossy or lossless one.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> webpSize(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
-  unsigned char header[24] = {};
-  if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return std::nullopt;
-  const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  if (!std::equal(signature, signature + 8, header)) return std::nullopt;
-  const auto word = [&](int at) {
-    return std::uint32_t{header[at]} << 24 | std::uint32_t{header[at + 1]} << 16 |
-           std::uint32_t{header[at + 2]} << 8 | std::uint32_t{header[at + 3]};
+  unsigned char h[30] = {};
+  if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return std::nullopt;
+  const auto is = [&](int at, const char* tag) { return std::equal(tag, tag + 4, h + at); };
+  if (!is(0, "RIFF") || !is(8, "WEBP")) return std::nullopt;
+  const auto bytes = [&](int at, int count) {
+    std::uint32_t v = 0;
+    for (int i = count - 1; i >= 0; --i) v = v << 8 | h[at + i];
+    return v;
   };
-  return std::pair{word(16), word(20)};
+  if (is(12, "VP8X")) return std::pair{bytes(24, 3) + 1, bytes(27, 3) + 1};
+  if (is(12, "VP8 ")) return std::pair{bytes(26, 2) & 0x3fff, bytes(28, 2) & 0x3fff};
+  if (is(12, "VP8L")) {
+    const std::uint32_t bits = bytes(21, 4);
+    return std::pair{(bits & 0x3fff) + 1, (bits >> 14 & 0x3fff) + 1};
+  }
+  return std::nullopt;
 }
 
 void collectPictures(const nlohmann::json& node, std::vector<nlohmann::json>& out) {
@@ -143,8 +152,8 @@ TEST_F(HouseAdvertisingTest, TheShippedCatalogueLoadsAndEachPictureMatchesItsFil
   for (const auto& picture : pictures) {
     const fs::path file = content / picture["file"].get<std::string>();
     SCOPED_TRACE(file.string());
-    const auto size = pngSize(file);
-    ASSERT_TRUE(size) << "not a PNG";
+    const auto size = webpSize(file);
+    ASSERT_TRUE(size) << "not a WebP picture";
     EXPECT_EQ(size->first, picture["width"].get<std::uint32_t>());
     EXPECT_EQ(size->second, picture["height"].get<std::uint32_t>());
     EXPECT_TRUE(fs::exists(file.parent_path() / "svg" / file.filename().replace_extension(".svg")));

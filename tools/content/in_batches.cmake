@@ -1,11 +1,14 @@
-# Runs many commands JOBS at a time (default: the machine's cores, at most 8), for the content
-# build's scripts (rasterise.cmake, pack.cmake), which include() it.
+# Runs many commands JOBS at a time (default: three per core of the machine, at most 8), for the
+# content build's scripts (rasterise.cmake, pack.cmake), which include() it.
 #
 # One execute_process with several commands starts them all at once and waits for all of them.
 # Their standard streams are chained, which does nothing here: each reads its own input file and
-# writes its own output file.
+# writes its own output file. A batch waits for its slowest command, so it holds more commands
+# than there are cores to keep them busy meanwhile: on two cores the packing takes 43 s with six
+# at a time, 58 s with two.
 if(NOT JOBS)
   cmake_host_system_information(RESULT JOBS QUERY NUMBER_OF_LOGICAL_CORES)
+  math(EXPR JOBS "${JOBS} * 3")
   if(JOBS GREATER 8)
     set(JOBS 8)
   endif()

@@ -8,8 +8,9 @@
 //   that one through the frame renderer, and the same visible pictures once more as plain
 //   textured quads without masks.
 // - Stamps: a synthetic frame of ten full-screen pictures and one Inside layer under 0 to 200
-//   live stamps, the stamps still and with one more each frame (a stroke), each drawn in turn
-//   with the same frame under no stamps, its floor.
+//   live stamps, each drawn in turn with the same frame under no stamps, its floor: the stamps
+//   still, and with one more each frame (a stroke), where the floor is the same stroke begun on
+//   no stamps.
 //
 // Prints one tab-separated line per figure: goal, subject, figure, floor, unit. Each time is the
 // median of several draws, each waited for by reading one pixel back.
@@ -331,7 +332,8 @@ struct Bench {
   };
 
   // Each count's frames are drawn in turn with the same frame under no stamps, its floor, first
-  // one and then the other, so that the machine's load weighs on both alike.
+  // one and then the other, so that the machine's load weighs on both alike. While stroking,
+  // both frames gain a stamp each frame: what differs is only the stamps laid before.
   void stamps() {
     const fs::path dir = fs::temp_directory_path() / "makeover-frame-goals";
     fs::create_directories(dir);
@@ -343,7 +345,10 @@ struct Bench {
         StampFrame some(*this, dir, count);
         std::vector<double> floor, times;
         for (int i = 0; i < 16; ++i) {
-          if (stroke) some.addStamp();
+          if (stroke) {
+            some.addStamp();
+            none.addStamp();
+          }
           const bool floorFirst = i % 2 == 0;
           const double f0 = floorFirst ? none.draw(gpu) : 0;
           const double t = some.draw(gpu);

@@ -260,10 +260,13 @@ void FrameRenderer::makeMasks(const FrameContents& contents, std::vector<SpriteR
       bounds.add(quad);
       if (SDL_Texture* texture = textureOf(s.image)) pictures.push_back({texture, quad, s.color});
     }
-    SDL_Rect area = bounds.within(width, height);
-    // Inside sprites show only where the stamps are.
-    if (run.mode == MaskMode::Inside) area = intersection(area, masks_.coveredArea());
-    if (area.w > 0 && area.h > 0) {
+    const SDL_Rect area = bounds.within(width, height);
+    // Inside sprites show only where the stamps are, so they need no layer before the first.
+    // The layer keeps the sprites' whole area as stamps come, so that each new stamp makes it
+    // again only under that stamp, not wherever the stamps' bounds grew.
+    const SDL_Rect covered = intersection(area, masks_.coveredArea());
+    const bool shows = run.mode != MaskMode::Inside || (covered.w > 0 && covered.h > 0);
+    if (shows && area.w > 0 && area.h > 0) {
       run.layer = layer;
       run.layered = true;
       run.area = area;

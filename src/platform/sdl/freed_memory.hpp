@@ -7,8 +7,14 @@
 
 namespace engine::sdl {
 
+// While a window starts: all threads share one heap, and blocks up to a few megabytes come from
+// it and go back to it, so that the first frame's pictures and textures use again the pages that
+// those before them freed. A page the system hands out anew costs far more than the copy into
+// it (about a millisecond a megabyte on a busy machine). Before any thread but the first starts.
+void reuseFreedMemoryWhileStarting();
 // From now on, large blocks are mapped apart and unmapped when freed, and all threads share one
-// heap. Once, before any thread but the first starts.
+// heap; what the heap holds free goes back now. Before any thread but the first starts, or
+// after reuseFreedMemoryWhileStarting().
 void returnFreedMemoryPromptly();
 // Gives back what the allocator keeps free now (after a scene's pictures were let go of).
 void trimFreedMemory();

@@ -66,8 +66,9 @@ std::unique_ptr<GameWindow> GameWindow::open(const WindowOptions& options, Log& 
 }
 
 std::unique_ptr<GameWindow> GameWindow::prepare(const WindowOptions& options, Log& log) {
-  // Before the decoding threads start, so that they share the heap it sets up.
-  returnFreedMemoryPromptly();
+  // Before the decoding threads start, so that they share the heap it sets up; until the first
+  // frame is shown.
+  reuseFreedMemoryWhileStarting();
   auto parts = std::make_unique<Parts>(log, options);
   if (options.sound) {
     std::string why;
@@ -201,7 +202,7 @@ void GameWindow::present() {
     p.lastDrawError = error;
   }
   p.window->present();
-  ++p.presented;
+  if (++p.presented == 1) returnFreedMemoryPromptly();
 }
 
 std::uint64_t GameWindow::presentedFrames() const {

@@ -3,6 +3,7 @@
 #include "platform/runtime.hpp"
 #include "platform/sdl/frame_capture.hpp"
 #include "platform/sdl/frame_renderer.hpp"
+#include "platform/sdl/freed_memory.hpp"
 #include "platform/sdl/sdl_library.hpp"
 #include "platform/sdl/window.hpp"
 
@@ -20,6 +21,7 @@ struct OffscreenRenderer::Parts {
 };
 
 std::unique_ptr<OffscreenRenderer> OffscreenRenderer::open(Log& log, std::string& error) {
+  returnFreedMemoryPromptly();
   StartError failure;
   auto library = SdlLibrary::start(VideoMode::Headless, failure);
   if (!library) {

@@ -8,8 +8,6 @@
 #include <future>
 #include <string_view>
 
-#include "platform/sdl/freed_memory.hpp"
-
 namespace engine::sdl {
 
 namespace {
@@ -66,7 +64,6 @@ std::unique_ptr<SdlLibrary> SdlLibrary::start(VideoMode mode, StartError& error)
   } else {
     keepGpuDriverLoaded();
   }
-  returnFreedMemoryPromptly();
   if (mode == VideoMode::Headless) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   } else {

@@ -14,6 +14,9 @@ namespace {
 void* volatile kept = nullptr;  // keeps the compiler from leaving the blocks out
 
 TEST(FreedMemoryTest, BlocksFromAFewHundredKilobytesAreMappedApartEvenAfterLargerOnesWereFreed) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer's allocator takes the place of the C library's";
+#endif
   engine::sdl::returnFreedMemoryPromptly();
   // Left alone, the C library would raise its threshold past this block as it is freed, and
   // keep the next large blocks in its heap.

@@ -32,7 +32,7 @@ const engine::Collider* tipBelow(const engine::GameObject& o) {
   return nullptr;
 }
 
-bool onScreen(engine::Runtime& rt, engine::Vec2 world) {
+bool worldPointOnScreen(engine::Runtime& rt, engine::Vec2 world) {
   const engine::Vec2 s = worldToScreen(rt, world);
   return s.x >= 0 && s.y >= 0 && s.x <= static_cast<float>(rt.screen().width) &&
          s.y <= static_cast<float>(rt.screen().height);
@@ -76,7 +76,7 @@ Survey surveyScene(engine::Runtime& rt, const SceneView& view, const MotionTrack
     }
     if (v.inTool) continue;
     o->forEach<engine::Collider>([&](engine::Collider& c) {
-      if (c.trigger && c.live() && onScreen(rt, c.worldShape().center)) {
+      if (c.trigger && c.live() && worldPointOnScreen(rt, c.worldShape().center)) {
         survey.targets.push_back(&c);
       }
     });

@@ -23,8 +23,8 @@ using engine::sdl::Pixels;
 using engine::sdl::Rgba;
 
 // Not a multiple of any tile size, and not quite 9:16.
-constexpr int kWidth = 270;
-constexpr int kHeight = 486;
+constexpr int kSequenceWidth = 270;
+constexpr int kSequenceHeight = 486;
 
 Pixels readPng(const std::filesystem::path& file) {
   Pixels out;
@@ -95,7 +95,8 @@ using KeptFrames = RendererTest;
 TEST_F(MaskedLayers, MatchTheirReferenceFramesAsStampsComeStayAndGo) {
   engine::Runtime& rt = game.loadScene(6);
   auto frame = [&] {
-    auto pixels = renderer->capture(rt, sdl_testing::kFixtures, kWidth, kHeight, error);
+    auto pixels =
+        renderer->capture(rt, sdl_testing::kFixtures, kSequenceWidth, kSequenceHeight, error);
     EXPECT_TRUE(pixels) << error;
     return pixels.value_or(Pixels{});
   };
@@ -138,12 +139,13 @@ TEST_F(KeptFrames, MatchTheSameFramesDrawnWhole) {
     if (frame == 26) brush.get<engine::SpriteRenderer>()->color.a = 0.5f;
     if (frame == 30) rt.destroyImmediate(stamp);
     if (frame == 38) rt.findObject("next")->setActive(false);
-    auto shown = kept.capture(rt, sdl_testing::kFixtures, kWidth, kHeight, error);
+    auto shown = kept.capture(rt, sdl_testing::kFixtures, kSequenceWidth, kSequenceHeight, error);
     ASSERT_TRUE(shown) << error;
     if (frame % 6 != 0) continue;
     auto whole = engine::sdl::OffscreenRenderer::open(game.log, error);
     ASSERT_TRUE(whole) << error;
-    auto expected = whole->capture(rt, sdl_testing::kFixtures, kWidth, kHeight, error);
+    auto expected =
+        whole->capture(rt, sdl_testing::kFixtures, kSequenceWidth, kSequenceHeight, error);
     ASSERT_TRUE(expected) << error;
     EXPECT_TRUE(matches(*shown, *expected, "frame " + std::to_string(frame)));
   }

@@ -13,8 +13,8 @@ namespace {
 using engine::sdl::Pixels;
 using engine::sdl::Rgba;
 
-constexpr int kWidth = 180;  // 9:16, 32 pixels per world unit
-constexpr int kHeight = 320;
+constexpr int kMaskedWidth = 180;  // 9:16, 32 pixels per world unit
+constexpr int kMaskedHeight = 320;
 
 constexpr Rgba kBlack{0, 0, 0, 255};
 constexpr Rgba kRed{255, 0, 0, 255};
@@ -34,7 +34,7 @@ class Frames : public ::testing::Test {
   Pixels draw(int scene) {
     engine::Runtime& rt = game.loadScene(scene);
     std::string error;
-    auto pixels = renderer->capture(rt, sdl_testing::kFixtures, kWidth, kHeight, error);
+    auto pixels = renderer->capture(rt, sdl_testing::kFixtures, kMaskedWidth, kMaskedHeight, error);
     EXPECT_TRUE(pixels) << error;
     return pixels.value_or(Pixels{});
   }
@@ -75,7 +75,7 @@ TEST_F(Frames, StampsThatGoMoveOrComeShowInTheNextFrame) {
   engine::Runtime& rt = game.loadScene(1);
   auto frame = [&] {
     std::string error;
-    auto pixels = renderer->capture(rt, sdl_testing::kFixtures, kWidth, kHeight, error);
+    auto pixels = renderer->capture(rt, sdl_testing::kFixtures, kMaskedWidth, kMaskedHeight, error);
     EXPECT_TRUE(pixels) << error;
     return pixels.value_or(Pixels{});
   };

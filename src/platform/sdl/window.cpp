@@ -55,7 +55,7 @@ std::unique_ptr<Window> Window::open(const WindowSpec& spec, std::string& error)
 Window::Window(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {
 #ifndef __EMSCRIPTEN__  // a browser hands each frame over when it ends
   if (rendererName().starts_with("opengl")) {
-    flushGl_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+    finishGl_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
   }
 #endif
 }
@@ -72,7 +72,7 @@ std::string Window::rendererName() const {
 
 void Window::present() {
   SDL_RenderPresent(renderer_);
-  if (flushGl_) flushGl_();
+  if (finishGl_) finishGl_();
 }
 
 PixelSize Window::outputSize() const {

@@ -40,9 +40,10 @@ class Window {
   SDL_Renderer* renderer() const { return renderer_; }
   std::string rendererName() const;
 
-  // Shows the frame drawn, and hands its drawing to the GPU at once. Presenting does that
-  // itself on most drivers, but not on an offscreen window, where a frame's draws would
-  // otherwise wait, gathering frame after frame, until the GPU driver's own limit.
+  // Shows the frame drawn, once it is drawn whole. An offscreen window's presenting does not
+  // even start the drawing, so a frame's draws would gather, frame after frame, up to the GPU
+  // driver's own limit; and Mesa's software renderer, let run ahead, keeps the memory of every
+  // frame it queued (with the textures they drew, even those let go of) until it reuses it.
   void present();
 
   // The drawable size in pixels, which a high-density display makes larger than the window's
@@ -58,7 +59,7 @@ class Window {
   Window(SDL_Window* window, SDL_Renderer* renderer);
   SDL_Window* window_;
   SDL_Renderer* renderer_;
-  void (*flushGl_)() = nullptr;  // glFlush, where the renderer draws through OpenGL
+  void (*finishGl_)() = nullptr;  // glFinish, where the renderer draws through OpenGL
 };
 
 }  // namespace engine::sdl

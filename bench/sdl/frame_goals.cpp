@@ -40,9 +40,9 @@
 #include "platform/runtime.hpp"
 #include "platform/sdl/frame_contents.hpp"
 #include "platform/sdl/frame_renderer.hpp"
-#include "platform/sdl/freed_memory.hpp"
 #include "platform/sdl/image_cache.hpp"
 #include "platform/sdl/sdl_library.hpp"
+#include "platform/sdl/shared_heap.hpp"
 #include "platform/sdl/textured_quad.hpp"
 #include "platform/sdl/window.hpp"
 #include "platform/services/scripted_services.hpp"
@@ -76,8 +76,8 @@ void report(const char* goal, const std::string& subject, double figure, double 
 class Gpu {
  public:
   bool open(std::string& error) {
-    // The heap as the game's window keeps it once its first frame is shown.
-    sdl::returnFreedMemoryPromptly();
+    // The heap as the game's window keeps it.
+    sdl::shareOneHeap();
     sdl::StartError startError;
     library_ = sdl::SdlLibrary::start(sdl::VideoMode::Headless, startError);
     if (!library_) {

@@ -8,13 +8,13 @@
 #include "platform/sdl/frame_capture.hpp"
 #include "platform/sdl/frame_clock.hpp"
 #include "platform/sdl/frame_renderer.hpp"
-#include "platform/sdl/freed_memory.hpp"
 #include "platform/sdl/mixer_audio.hpp"
 #include "platform/sdl/next_frame_pictures.hpp"
 #include "platform/sdl/pointer_input.hpp"
 #include "platform/sdl/rumble_haptics.hpp"
 #include "platform/sdl/scene_assets.hpp"
 #include "platform/sdl/sdl_library.hpp"
+#include "platform/sdl/shared_heap.hpp"
 #include "platform/sdl/window.hpp"
 #include "platform/services/folder_photos.hpp"
 
@@ -66,9 +66,8 @@ std::unique_ptr<GameWindow> GameWindow::open(const WindowOptions& options, Log& 
 }
 
 std::unique_ptr<GameWindow> GameWindow::prepare(const WindowOptions& options, Log& log) {
-  // Before the decoding threads start, so that they share the heap it sets up; until the first
-  // frame is shown.
-  reuseFreedMemoryWhileStarting();
+  // Before the decoding threads start, so that they share the heap.
+  shareOneHeap();
   auto parts = std::make_unique<Parts>(log, options);
   if (options.sound) {
     std::string why;
@@ -202,7 +201,7 @@ void GameWindow::present() {
     p.lastDrawError = error;
   }
   p.window->present();
-  if (++p.presented == 1) returnFreedMemoryPromptly();
+  ++p.presented;
 }
 
 std::uint64_t GameWindow::presentedFrames() const {

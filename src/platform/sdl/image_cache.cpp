@@ -4,7 +4,6 @@
 #include <set>
 #include <tuple>
 
-#include "platform/sdl/freed_memory.hpp"
 #include "platform/sdl/picture_shrink.hpp"
 #include "platform/sdl/premultiplied_texture.hpp"
 
@@ -118,7 +117,6 @@ void ImageCache::prepareScene(const std::vector<ImageRef>& shownNext,
   // What is still being decoded or waits decoded is kept for those asked for again below.
   ahead_.clear();
   scales_ = std::move(scales);
-  const std::uint64_t releasesBefore = releases_;
   std::set<std::string> wanted;
   std::vector<PictureRequest> requests;
   for (std::size_t i = 0; i < images.size(); ++i) {
@@ -141,7 +139,6 @@ void ImageCache::prepareScene(const std::vector<ImageRef>& shownNext,
     if (!wanted.contains(it->first)) release(it);
     it = next;
   }
-  if (releases_ != releasesBefore) trimFreedMemory();
   loader_->askOnly(requests);
 }
 

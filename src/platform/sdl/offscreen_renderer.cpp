@@ -3,8 +3,8 @@
 #include "platform/runtime.hpp"
 #include "platform/sdl/frame_capture.hpp"
 #include "platform/sdl/frame_renderer.hpp"
-#include "platform/sdl/freed_memory.hpp"
 #include "platform/sdl/sdl_library.hpp"
+#include "platform/sdl/shared_heap.hpp"
 #include "platform/sdl/window.hpp"
 
 namespace engine::sdl {
@@ -21,7 +21,7 @@ struct OffscreenRenderer::Parts {
 };
 
 std::unique_ptr<OffscreenRenderer> OffscreenRenderer::open(Log& log, std::string& error) {
-  returnFreedMemoryPromptly();
+  shareOneHeap();
   StartError failure;
   auto library = SdlLibrary::start(VideoMode::Headless, failure);
   if (!library) {

@@ -43,7 +43,7 @@ struct DecodingHeadStart {
 class ImageCache {
  public:
   // The textures loaded ahead stay within this many bytes; what a frame shows always loads.
-  static constexpr std::size_t kAheadBytes = std::size_t{32} << 20;
+  static constexpr std::size_t kAheadBytes = std::size_t{24} << 20;
   // Over the budget, textures not drawn for this many frames are let go of.
   static constexpr std::uint64_t kIdleFrames = 120;
   // Making textures of pictures decoded ahead takes at most this long in a frame.

@@ -347,7 +347,7 @@ struct Bench {
         StampFrame none(*this, dir, 0);
         StampFrame some(*this, dir, count);
         std::vector<double> floor, times;
-        for (int i = 0; i < 16; ++i) {
+        for (int i = 0; i < 48; ++i) {
           if (stroke) {
             some.addStamp();
             none.addStamp();

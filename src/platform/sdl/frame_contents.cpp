@@ -26,31 +26,45 @@ std::vector<ImageRef> FrameContents::images() const {
 
 FrameContents frameContents(const Runtime& runtime) {
   FrameContents out;
-  const std::vector<GameObject*> all = runtime.objects();
-  for (const GameObject* o : all) {
-    if (canvasOf(*o)) continue;
-    for (const Component* c : o->components()) {
-      if (!c->enabled()) continue;
-      if (const auto* s = dynamic_cast<const SpriteRenderer*>(c); s && s->drawn && s->image) {
-        out.sprites.push_back(s);
-      }
-      if (const auto* m = dynamic_cast<const SpriteMask*>(c); m && m->image) out.masks.push_back(m);
-      if (const auto* p = dynamic_cast<const ParticleEffect*>(c)) out.particles.push_back(p);
-      if (const auto* i = dynamic_cast<const UiImage*>(c)) out.worldImages.push_back(i);
+  std::vector<GameObject*> onCanvas;
+  for (GameObject* o : runtime.objects()) {
+    if (canvasOf(*o)) {
+      onCanvas.push_back(o);
+      continue;
     }
+    // Visited in place: a list of each object's components, every frame, would cost more
+    // than the rest of this.
+    o->forEach<Component>([&out](const Component& component) {
+      const Component* c = &component;
+      if (!c->enabled()) return;
+      if (const auto* s = componentAs<SpriteRenderer>(c); s && s->drawn && s->image) {
+        out.sprites.push_back(s);
+      } else if (const auto* m = componentAs<SpriteMask>(c); m && m->image) {
+        out.masks.push_back(m);
+      } else if (const auto* p = componentAs<ParticleEffect>(c)) {
+        out.particles.push_back(p);
+      } else if (const auto* i = componentAs<UiImage>(c)) {
+        out.worldImages.push_back(i);
+      }
+    });
   }
   std::stable_sort(out.sprites.begin(), out.sprites.end(),
                    [](const SpriteRenderer* a, const SpriteRenderer* b) {
                      return a->sortingOrder < b->sortingOrder;
                    });
   // The same order in which presses find the interface's buttons.
-  for (const GameObject* o : interfaceDrawOrder(all)) {
-    for (const Component* c : o->components()) {
-      if (!c->enabled()) continue;
-      if (const auto* image = dynamic_cast<const UiImage*>(c)) out.interface.emplace_back(image);
-      if (const auto* text = dynamic_cast<const Text*>(c)) out.interface.emplace_back(text);
-      if (const auto* p = dynamic_cast<const ParticleEffect*>(c)) out.interface.emplace_back(p);
-    }
+  for (const GameObject* o : interfaceDrawOrder(onCanvas)) {
+    o->forEach<Component>([&out](const Component& component) {
+      const Component* c = &component;
+      if (!c->enabled()) return;
+      if (const auto* image = componentAs<UiImage>(c)) {
+        out.interface.emplace_back(image);
+      } else if (const auto* text = componentAs<Text>(c)) {
+        out.interface.emplace_back(text);
+      } else if (const auto* p = componentAs<ParticleEffect>(c)) {
+        out.interface.emplace_back(p);
+      }
+    });
   }
   return out;
 }

@@ -241,10 +241,17 @@ void FrameRenderer::makeMasks(const FrameContents& contents, std::vector<SpriteR
   if (!masked) return;
   std::vector<PlacedPicture> stamps;
   stamps.reserve(contents.masks.size());
+  // Stamps mostly share one picture: its texture is looked up once for each run of them.
+  const Image* lastImage = nullptr;
+  SDL_Texture* lastTexture = nullptr;
   for (const SpriteMask* m : contents.masks) {
     const Quad quad = placedQuad(m->gameObject(), halfSize(*m->image), toTarget);
     if (!onTarget(quad, width, height)) continue;
-    if (SDL_Texture* texture = textureOf(m->image)) stamps.push_back({texture, quad, Color{}});
+    if (m->image.get() != lastImage) {
+      lastImage = m->image.get();
+      lastTexture = textureOf(m->image);
+    }
+    if (lastTexture) stamps.push_back({lastTexture, quad, Color{}});
   }
   masks_.cover(stamps);
 

@@ -1,6 +1,8 @@
 #include "app/desktop_game.hpp"
 
 #include <chrono>
+#include <cstdio>
+#include <optional>
 #include <system_error>
 
 #include "platform/sdl/preference_folder.hpp"
@@ -60,7 +62,15 @@ std::unique_ptr<DesktopGame> DesktopGame::start(const PlayOptions& options,
 
 void DesktopGame::play(std::optional<int> frames) {
   if (!frames) return window_->runUntilClosed();
+  std::optional<std::chrono::system_clock::time_point> firstShown;
   while (window_->presentedFrames() < static_cast<std::uint64_t>(*frames) && window_->frame()) {
+    if (!firstShown && window_->presentedFrames() > 0)
+      firstShown = std::chrono::system_clock::now();
+  }
+  if (firstShown) {
+    const auto since =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(firstShown->time_since_epoch());
+    std::fprintf(stderr, "first frame shown at %lld\n", static_cast<long long>(since.count()));
   }
 }
 

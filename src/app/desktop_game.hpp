@@ -24,7 +24,8 @@ class DesktopGame {
   DesktopGame& operator=(const DesktopGame&) = delete;
 
   // Plays until the player closes the window, or until `frames` frames have been shown, as
-  // fast as they come.
+  // fast as they come; then it tells on standard error when the first was shown ("first frame
+  // shown at <nanoseconds since the epoch>"), for benchmarks.
   void play(std::optional<int> frames = std::nullopt);
   // Plays `seconds` of frames at once, then writes the frame as a PNG file.
   bool screenshot(const std::filesystem::path& file, double seconds, std::string& error);

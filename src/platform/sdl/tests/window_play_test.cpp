@@ -31,18 +31,23 @@ struct CountContacts : engine::Behaviour {
   }
 };
 
+// A silent headless window of this size.
+engine::sdl::WindowOptions headlessWindow(int width, int height) {
+  engine::sdl::WindowOptions options;
+  options.width = width;
+  options.height = height;
+  options.headless = true;
+  options.sound = false;
+  return options;
+}
+
 class WindowPlay : public ::testing::Test {
  protected:
   void SetUp() override {
     game.registry.add<FollowPointer>("FollowPointer");
     game.registry.add<CountContacts>("CountContacts");
-    engine::sdl::WindowOptions options;
-    options.width = 180;
-    options.height = 320;
-    options.headless = true;
-    options.sound = false;
     engine::sdl::WindowError error;
-    window = engine::sdl::GameWindow::open(options, game.log, error);
+    window = engine::sdl::GameWindow::open(headlessWindow(180, 320), game.log, error);
     ASSERT_TRUE(window) << error.message;
     rt = &game.loadScene(5);
     window->attach(*rt);
@@ -111,11 +116,7 @@ TEST_F(WindowPlay, TheToolFollowsTheMouseAndItsTipTouchesTheDot) {
 // pictures decoding while SDL starts).
 std::vector<Uint8> firstFrame(bool openedAfterTheScene) {
   sdl_testing::FixtureGame game;
-  engine::sdl::WindowOptions options;
-  options.width = 90;
-  options.height = 160;
-  options.headless = true;
-  options.sound = false;
+  const engine::sdl::WindowOptions options = headlessWindow(90, 160);
   engine::sdl::WindowError error;
   std::unique_ptr<engine::sdl::GameWindow> window =
       openedAfterTheScene ? engine::sdl::GameWindow::prepare(options, game.log)

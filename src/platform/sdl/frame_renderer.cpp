@@ -162,10 +162,7 @@ bool FrameRenderer::present(SDL_Texture* target, int width, int height, std::str
     if (!drawInto(kept_, keptValid_ ? redo : std::vector<SDL_Rect>{all}, error)) return false;
     keptValid_ = true;
   }
-  if (SDL_SetRenderTarget(renderer_, target) != 0) {
-    error = std::string("cannot draw into the frame: ") + SDL_GetError();
-    return false;
-  }
+  if (!drawInto(target, {}, error)) return false;
   SDL_RenderCopy(renderer_, kept_, &all, &all);
   return true;
 }

@@ -79,7 +79,8 @@ class FrameRenderer {
   // the frame before, and copied.
   bool present(SDL_Texture* target, int width, int height, std::string& error);
   bool keep(int width, int height, std::string& error);
-  // Draws what the frame's list shows inside each of the rectangles of `target`.
+  // Draws what the frame's list shows inside each of the rectangles of `target`; with none, only
+  // makes `target` the one drawn into.
   bool drawInto(SDL_Texture* target, const std::vector<SDL_Rect>& rects, std::string& error);
   SDL_Texture* textureOf(const ImageRef& image);
 

@@ -42,12 +42,12 @@ SceneAssets sceneAssets(const Runtime& runtime) {
   Collector collect;
   for (const GameObject* o : runtime.objects(true)) {
     for (const Component* c : o->components()) {
-      if (const auto* s = dynamic_cast<const SpriteRenderer*>(c)) collect.add(s->image);
-      if (const auto* m = dynamic_cast<const SpriteMask*>(c)) collect.add(m->image);
-      if (const auto* i = dynamic_cast<const UiImage*>(c)) collect.add(i->picture);
-      if (const auto* p = dynamic_cast<const ParticleEffect*>(c)) collect.add(p->image);
-      if (const auto* a = dynamic_cast<const AudioSource*>(c)) collect.add(a->sound);
-      if (const auto* b = dynamic_cast<const Behaviour*>(c)) collect.addFields(*b);
+      if (const auto* s = componentAs<SpriteRenderer>(c)) collect.add(s->image);
+      if (const auto* m = componentAs<SpriteMask>(c)) collect.add(m->image);
+      if (const auto* i = componentAs<UiImage>(c)) collect.add(i->picture);
+      if (const auto* p = componentAs<ParticleEffect>(c)) collect.add(p->image);
+      if (const auto* a = componentAs<AudioSource>(c)) collect.add(a->sound);
+      if (const auto* b = componentAs<Behaviour>(c)) collect.addFields(*b);
     }
   }
   return collect.take();

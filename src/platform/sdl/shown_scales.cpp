@@ -26,19 +26,18 @@ class Scales {
     const float world = grown * runtime_.greatestZoom(o) * worldPixels_;
     const bool onCanvas = canvasOf(o) != nullptr;
     for (const Component* c : o.components()) {
-      if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(c); sprite && sprite->image) {
+      if (const auto* sprite = componentAs<SpriteRenderer>(c); sprite && sprite->image) {
         add(*sprite->image, world / sprite->image->pixelsPerUnit);
-      } else if (const auto* ui = dynamic_cast<const UiImage*>(c); ui && ui->picture) {
+      } else if (const auto* ui = componentAs<UiImage>(c); ui && ui->picture) {
         const Image& p = *ui->picture;
         const float pixels = onCanvas ? grown * canvasPixels_ : world;
         add(p, pixels * std::max(ui->size.x / static_cast<float>(std::max(p.width, 1)),
                                  ui->size.y / static_cast<float>(std::max(p.height, 1))));
-      } else if (const auto* mask = dynamic_cast<const SpriteMask*>(c); mask && mask->image) {
+      } else if (const auto* mask = componentAs<SpriteMask>(c); mask && mask->image) {
         add(*mask->image, 1);
-      } else if (const auto* effect = dynamic_cast<const ParticleEffect*>(c);
-                 effect && effect->image) {
+      } else if (const auto* effect = componentAs<ParticleEffect>(c); effect && effect->image) {
         add(*effect->image, 1);
-      } else if (const auto* behaviour = dynamic_cast<const Behaviour*>(c)) {
+      } else if (const auto* behaviour = componentAs<Behaviour>(c)) {
         addFields(*behaviour);
       }
     }

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <utility>
 
-#if defined(MAKEOVER_SCALED_WEBP)
-#include "platform/sdl/scaled_webp.hpp"
+#if defined(MAKEOVER_WEBP_DECODING)
+#include "platform/sdl/webp_decoding.hpp"
 #endif
 
 namespace engine::sdl {
@@ -16,6 +16,11 @@ namespace {
 std::size_t bytesOf(const DecodedPicture& picture) {
   return picture.surface ? static_cast<std::size_t>(picture.surface->pitch) * picture.surface->h
                          : 0;
+}
+
+// 0: the next frame shows it; 1: wanted soon; 2: ahead.
+int urgency(const PictureRequest& request) {
+  return request.forNextFrame ? 0 : request.soon ? 1 : 2;
 }
 
 void freeAll(std::deque<std::pair<std::filesystem::path, DecodedPicture>>& pictures) {
@@ -43,13 +48,10 @@ void premultiply(SDL_Surface* rgba) {
 DecodedPicture decodePicture(const PictureRequest& request) {
   DecodedPicture out;
   out.largest = request.largest;
-#if defined(MAKEOVER_SCALED_WEBP)
-  if (request.largest.width > 0) {
-    if (SDL_Surface* smaller = scaledWebp(request.file, request.largest)) {
-      premultiply(smaller);
-      out.surface = smaller;
-      return out;
-    }
+#if defined(MAKEOVER_WEBP_DECODING)
+  if (SDL_Surface* webp = decodeWebp(request.file, request.largest)) {
+    out.surface = webp;
+    return out;
   }
 #endif
   SDL_RWops* in = SDL_RWFromFile(request.file.string().c_str(), "rb");
@@ -57,7 +59,8 @@ DecodedPicture decodePicture(const PictureRequest& request) {
     out.error = std::string("cannot be read: ") + SDL_GetError();
     return out;
   }
-  // PNG or QOI, told by the file's first bytes.
+  // PNG or QOI, told by the file's first bytes; a WebP file that did not decode above fails
+  // here, with SDL_image's reason.
   SDL_Surface* surface = IMG_Load_RW(in, 1);
   if (!surface) {
     out.error = std::string("is not a picture SDL2_image can read: ") + IMG_GetError();
@@ -123,7 +126,12 @@ void PictureLoader::ask(const std::vector<PictureRequest>& requests) {
           std::any_of(queue_.begin(), queue_.end(),
                       [&](const auto& q) { return q.file == file; }) ||
           std::any_of(ready_.begin(), ready_.end(), [&](const auto& r) { return r.first == file; });
-      if (!known) queue_.push_back(request);
+      if (known) continue;
+      // Before the first one waiting that is less urgent.
+      const int rank = urgency(request);
+      queue_.insert(std::find_if(queue_.begin(), queue_.end(),
+                                 [&](const PictureRequest& q) { return urgency(q) > rank; }),
+                    request);
     }
   }
   wake_.notify_all();

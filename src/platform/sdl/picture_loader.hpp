@@ -39,6 +39,7 @@ struct PictureRequest {
   KeptSize largest;
   std::size_t decodedBytes = 0;  // its pixels before scaling down, as far as known
   bool forNextFrame = false;     // decoded at once, whatever the bytes waiting
+  bool soon = false;  // decoded after what the next frame needs, before what was asked ahead
 };
 
 // A decoded picture: the surface (nullptr when the file could not be decoded) or why not, and
@@ -66,7 +67,8 @@ class PictureLoader {
   // The number of worker threads this platform and machine get.
   static int defaultWorkers();
 
-  // Decodes these ahead, after those already asked for; files asked for before are skipped.
+  // Decodes these ahead, after those already asked for (but pictures for the next frame come
+  // before the others, and those wanted soon next); files asked for before are skipped.
   void ask(const std::vector<PictureRequest>& requests);
   // Decodes these ahead instead of what was asked before, in this order. A picture asked for
   // before and again keeps what was decoded of it; the others are dropped, as by cancel().

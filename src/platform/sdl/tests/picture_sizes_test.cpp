@@ -13,8 +13,8 @@
 #include "fixture_scenes.hpp"
 #include "platform/class_registry.hpp"
 #include "platform/sdl/picture_shrink.hpp"
-#include "platform/sdl/scaled_webp.hpp"
 #include "platform/sdl/shown_scales.hpp"
+#include "platform/sdl/webp_decoding.hpp"
 #include "platform/sprite_renderer.hpp"
 #include "platform/ui.hpp"
 #include "support/engine_fixture.hpp"
@@ -156,8 +156,8 @@ TEST(PictureSizes, EachPictureAsLargeAsAnyObjectOfTheSceneShowsIt) {
   EXPECT_FLOAT_EQ(rt.greatestZoom(*rt.findObject("face")), 1.0f);
 }
 
-TEST(PictureSizes, DecodesLargeWebpPicturesStraightAtTheirSmallerSize) {
-  // Left half opaque red, right half clear.
+TEST(PictureSizes, DecodesWebpPicturesPremultipliedAndStraightAtTheirSmallerSize) {
+  // Left half opaque red, right half clear, but for a half-clear white top-right pixel.
   const int width = 64, height = 32;
   std::vector<Uint8> pixels;
   for (int y = 0; y < height; ++y) {
@@ -166,32 +166,45 @@ TEST(PictureSizes, DecodesLargeWebpPicturesStraightAtTheirSmallerSize) {
       pixels.insert(pixels.end(), {Uint8(red ? 255 : 0), 0, 0, Uint8(red ? 255 : 0)});
     }
   }
+  const std::size_t halfClear = 4 * (width - 1);
+  for (int c = 0; c < 3; ++c) pixels[halfClear + c] = 255;
+  pixels[halfClear + 3] = 128;
   uint8_t* encoded = nullptr;
   const std::size_t size =
       WebPEncodeLosslessRGBA(pixels.data(), width, height, 4 * width, &encoded);
   ASSERT_GT(size, 0u);
   const std::filesystem::path file =
-      std::filesystem::temp_directory_path() / "makeover-scaled.webp";
+      std::filesystem::temp_directory_path() / "makeover-decoded.webp";
   {
     std::ofstream out(file, std::ios::binary);
     out.write(reinterpret_cast<const char*>(encoded), static_cast<std::streamsize>(size));
   }
   WebPFree(encoded);
 
-  SDL_Surface* smaller = engine::sdl::scaledWebp(file, {16, 16});
+  SDL_Surface* smaller = engine::sdl::decodeWebp(file, {16, 16});
   ASSERT_TRUE(smaller);
   EXPECT_EQ(smaller->format->format, SDL_PIXELFORMAT_RGBA32);
   EXPECT_EQ(smaller->w, 16);  // its shape kept: 16 x 8
   EXPECT_EQ(smaller->h, 8);
-  const std::vector<Uint8> got = pixelsOf(smaller);
+  std::vector<Uint8> got = pixelsOf(smaller);
   SDL_FreeSurface(smaller);
   EXPECT_EQ(std::vector<Uint8>(got.begin(), got.begin() + 4), (std::vector<Uint8>{255, 0, 0, 255}));
-  EXPECT_EQ(got[4 * 15 + 3], 0);  // the far right stays clear
+  EXPECT_EQ(got.back(), 0);  // the far right stays clear
 
-  // A picture that fits already, and a file that is no WebP, are left to the usual decoding.
-  EXPECT_FALSE(engine::sdl::scaledWebp(file, {64, 32}));
+  // A picture that fits is decoded whole, its colours multiplied by their alpha (rounding
+  // down, as SDL's own premultiplied pixels are).
+  SDL_Surface* whole = engine::sdl::decodeWebp(file, {64, 32});
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(whole->w, width);
+  EXPECT_EQ(whole->h, height);
+  got = pixelsOf(whole);
+  SDL_FreeSurface(whole);
+  EXPECT_EQ(std::vector<Uint8>(got.begin() + halfClear, got.begin() + halfClear + 4),
+            (std::vector<Uint8>{128, 128, 128, 128}));
   std::filesystem::remove(file);
-  EXPECT_FALSE(engine::sdl::scaledWebp(sdl_testing::kFixtures / "images" / "face.png", {8, 8}));
+
+  // A file that is no WebP is left to the usual decoding.
+  EXPECT_FALSE(engine::sdl::decodeWebp(sdl_testing::kFixtures / "images" / "face.png", {8, 8}));
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ std::unique_ptr<BrowserGame> BrowserGame::start(std::string& error) {
                              std::chrono::system_clock::now().time_since_epoch().count())};
   game->run_ = GameRun::start(options, platform, error);
   if (!game->run_) return nullptr;
+  game->window_->attach(game->run_->runtime());
   return game;
 }
 

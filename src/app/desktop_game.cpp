@@ -28,8 +28,6 @@ std::unique_ptr<DesktopGame> DesktopGame::start(const PlayOptions& options,
   window.headless = options.headless || options.screenshotFile.has_value();
   window.sound = !options.mute && !options.screenshotFile;
   std::unique_ptr<DesktopGame> game(new DesktopGame());
-  // The scene is read before the window opens, so that its first pictures are decoded while
-  // SDL and the GPU start.
   game->window_ = engine::sdl::GameWindow::prepare(window, game->log_);
 
   std::filesystem::path dataFolder;
@@ -55,8 +53,21 @@ std::unique_ptr<DesktopGame> DesktopGame::start(const PlayOptions& options,
                          .photos = game->photos_.get(),
                          .dataFolder = dataFolder,
                          .seed = seedFor(options)};
-  game->run_ = GameRun::start(options, platform, error.message);
-  if (!game->run_ || !game->window_->open(error)) return nullptr;
+  // The scene is read on a thread of its own while SDL and the GPU start, and what its first
+  // frame shows is decoded as soon as it is read.
+  std::string sceneError;
+  const bool opened = game->window_->openWhile(
+      [&] {
+        game->run_ = GameRun::start(options, platform, sceneError);
+        if (game->run_) game->window_->decodeAhead(game->run_->runtime());
+      },
+      error);
+  if (!game->run_) {
+    error = {.message = sceneError};
+    return nullptr;
+  }
+  if (!opened) return nullptr;
+  game->window_->attach(game->run_->runtime());
   return game;
 }
 

@@ -28,7 +28,6 @@ std::unique_ptr<GameRun> GameRun::start(const PlayOptions& options, const Platfo
   run->ads_->attach(*run->runtime_);
   platform.window.setAppStateListener(
       [ads = run->ads_.get()](engine::AppState state) { ads->notifyAppState(state); });
-  platform.window.attach(*run->runtime_);
 
   if (!run->runtime_->loadSceneNow(options.startScene, &error)) return nullptr;
   return run;

@@ -39,7 +39,8 @@ class GameRun {
   static constexpr const char* kPhotosFolder = "photos";
 
   // nullptr with the reason in `error` when the start scene cannot be loaded. The platform's
-  // parts must outlive the run.
+  // parts must outlive the run. The platform then attaches the window to the run's runtime
+  // (GameWindow::attach): the run may start on a thread of its own while the window opens.
   static std::unique_ptr<GameRun> start(const PlayOptions& options, const PlatformParts& platform,
                                         std::string& error);
   GameRun(const GameRun&) = delete;

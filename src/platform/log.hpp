@@ -1,7 +1,9 @@
 #pragma once
 // The platform log: plain lines, echoed to standard error and kept until taken, so that tests
-// and tools can read what the game logged.
+// and tools can read what the game logged. Threads may write at the same time (a scene is read
+// beside the window opening).
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -12,12 +14,13 @@ class Log {
   void write(std::string line);
   void setEcho(bool echo) { echo_ = echo; }
 
-  // Lines kept since the last take.
+  // Lines kept since the last take; while no other thread writes.
   const std::vector<std::string>& lines() const { return lines_; }
   std::vector<std::string> takeLines();
 
  private:
   bool echo_ = true;
+  std::mutex mutex_;  // guards lines_ and the echo
   std::vector<std::string> lines_;
 };
 

@@ -99,12 +99,14 @@ bool FrameRenderer::draw(Runtime& runtime, SDL_Texture* target, int width, int h
   const Screen screen{width, height};
   if (runtime.sceneIndex() != preparedScene_ || runtime.zoomChanges() != preparedZooms_ ||
       screen.width != preparedScreen_.width || screen.height != preparedScreen_.height) {
-    // What this frame shows is decoded first, then everything else the scene may show; each
-    // with no more pixels than this target can show of it.
-    images_.prepareScene(contents.images(),
-                         loading_ == PictureLoading::AheadOfUse ? sceneAssets(runtime).images
-                                                                : std::vector<ImageRef>{},
-                         shownScales(runtime, screen));
+    // What this frame shows is decoded first, at the size it shows at now, then everything
+    // else the scene may show; each with no more pixels than this target can show of it.
+    // Pictures loaded when shown are made at their full size at once: that frame may be a shot.
+    const bool ahead = loading_ == PictureLoading::AheadOfUse;
+    images_.prepareScene(
+        contents.images(), ahead ? sceneAssets(runtime).images : std::vector<ImageRef>{},
+        shownScales(runtime, screen),
+        ahead ? shownScales(runtime, screen, ShownAt::Now) : std::map<std::string, float>{});
     preparedScene_ = runtime.sceneIndex();
     preparedZooms_ = runtime.zoomChanges();
     preparedScreen_ = screen;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <future>
 #include <optional>
 
 #include "platform/runtime.hpp"
@@ -28,6 +29,11 @@ struct GameWindow::Parts {
   std::unique_ptr<MixerAudio> audio;    // null: silent
   RumbleHaptics haptics;
   std::unique_ptr<FrameRenderer> frames;  // null until open
+  // Started by prepare, before the GPU driver loads (while a library loads no thread can
+  // start); handed on to the frame renderer once there is one.
+  std::unique_ptr<PictureLoader> decoders;
+  bool decodesAhead = false;  // SDL_image could start its decoders
+  bool askedAhead = false;    // the decoders were asked for a first frame
   PointerInput pointer;
   FrameClock clock;
   Runtime* runtime = nullptr;
@@ -40,6 +46,16 @@ struct GameWindow::Parts {
 
   Parts(Log& l, const WindowOptions& o) : log(l), options(o) {}
 
+  // The frame renderer, once the window is open and shows a runtime.
+  void makeFrames() {
+    if (frames) return;
+    frames = std::make_unique<FrameRenderer>(
+        window->renderer(), log,
+        DecodingHeadStart{decoders
+                              ? std::move(decoders)
+                              : std::make_unique<PictureLoader>(PictureLoader::defaultWorkers()),
+                          runtime->contentDirectory()});
+  }
   void matchScreen() {
     const PixelSize size = window ? window->outputSize() : PixelSize{options.width, options.height};
     runtime->screen() = {size.width, size.height};
@@ -69,8 +85,10 @@ std::unique_ptr<GameWindow> GameWindow::prepare(const WindowOptions& options, Lo
   // Before the decoding threads start, so that they share the heap.
   shareOneHeap();
   auto parts = std::make_unique<Parts>(log, options);
+  std::string why;
+  parts->decodesAhead = SdlLibrary::startPictureDecoders(why);
+  parts->decoders = std::make_unique<PictureLoader>(PictureLoader::defaultWorkers());
   if (options.sound) {
-    std::string why;
     parts->audio = MixerAudio::open(log, why);
     if (!parts->audio) log.write("sound: no audio device (" + why + "): the game plays silent");
   }
@@ -79,14 +97,17 @@ std::unique_ptr<GameWindow> GameWindow::prepare(const WindowOptions& options, Lo
   return std::unique_ptr<GameWindow>(new GameWindow(std::move(parts)));
 }
 
+void GameWindow::decodeAhead(const Runtime& runtime) {
+  Parts& p = *parts_;
+  if (!p.decodesAhead || !p.decoders || p.askedAhead) return;
+  decodeNextFrame(runtime, {p.options.width, p.options.height}, *p.decoders);
+  p.askedAhead = true;
+}
+
 bool GameWindow::open(WindowError& error) {
   Parts& p = *parts_;
   const WindowOptions& options = p.options;
-  std::optional<DecodingHeadStart> headStart;
-  std::string decoders;
-  if (p.runtime && SdlLibrary::startPictureDecoders(decoders)) {
-    headStart = decodeNextFrame(*p.runtime, p.runtime->screen());
-  }
+  if (p.runtime) decodeAhead(*p.runtime);
   p.library = SdlLibrary::start(options.headless ? VideoMode::Headless : VideoMode::Window, error);
   if (!p.library) return false;
   WindowSpec spec;
@@ -101,15 +122,23 @@ bool GameWindow::open(WindowError& error) {
     p.library.reset();
     return false;
   }
-  p.frames = headStart ? std::make_unique<FrameRenderer>(p.window->renderer(), p.log,
-                                                         std::move(*headStart))
-                       : std::make_unique<FrameRenderer>(p.window->renderer(), p.log);
   p.haptics.openDevice();
   if (p.runtime) {
-    p.frames->setContentDirectory(p.runtime->contentDirectory());
+    p.makeFrames();
     p.matchScreen();
   }
   return true;
+}
+
+bool GameWindow::openWhile(const std::function<void()>& whileOpening, WindowError& error) {
+  std::future<void> beside = std::async(std::launch::async, [&whileOpening] {
+    whileOpening();
+    // SDL keeps its error text per thread; a thread SDL did not start frees it itself.
+    SDL_TLSCleanup();
+  });
+  const bool opened = open(error);
+  beside.get();
+  return opened;
 }
 
 GameWindow::GameWindow(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
@@ -137,6 +166,7 @@ void GameWindow::attach(Runtime& runtime) {
   p.runtime = &runtime;
   p.soundsScene = -1;
   if (p.frames) p.frames->setContentDirectory(runtime.contentDirectory());
+  if (p.window) p.makeFrames();
   if (p.audio) runtime.setAudioOutput(p.audio.get());
   p.matchScreen();
 }

@@ -8,9 +8,10 @@
 // desktop's loop.
 //
 // A window can be prepared before it opens: its sound plays, its haptics and photos can be handed
-// out and a runtime attached, whose screen is the window's size meanwhile. Opening it then
-// starts decoding what the runtime's first frame shows, and only then SDL's video and the GPU,
-// which take longer than the decoding; haptic devices are looked for once it is open.
+// out, picture decoding threads start and a runtime can be attached, whose screen is the
+// window's size meanwhile. What the runtime's first frame shows is decoded while SDL's video and
+// the GPU start, which take longer: the runtime can even be read on a thread of its own as the
+// window opens (openWhile). Haptic devices are looked for once it is open.
 
 #include <cstdint>
 #include <filesystem>
@@ -47,8 +48,17 @@ class GameWindow {
   static std::unique_ptr<GameWindow> open(const WindowOptions& options, Log& log,
                                           WindowError& error);
   static std::unique_ptr<GameWindow> prepare(const WindowOptions& options, Log& log);
-  // Starts SDL and opens the window; false with the reason in `error`. Once only.
+  // Starts SDL and opens the window; false with the reason in `error`. Once only. An attached
+  // runtime's first frame is decoded meanwhile.
   bool open(WindowError& error);
+  // The same, while `whileOpening` runs on a thread of its own: a scene read meanwhile, say,
+  // whose runtime is attached once this returns. It has returned when this does, and may use
+  // nothing of the window but decodeAhead(), setAppStateListener() and the haptics and photos
+  // handed out.
+  bool openWhile(const std::function<void()>& whileOpening, WindowError& error);
+  // Starts decoding what the runtime's first frame shows, at the window's size, on the threads
+  // prepare() started; once, before the window shows a runtime.
+  void decodeAhead(const Runtime& runtime);
   ~GameWindow();
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;

@@ -1,8 +1,10 @@
 #include "platform/sdl/image_cache.hpp"
 
+#include <algorithm>
 #include <iterator>
 #include <set>
 #include <tuple>
+#include <utility>
 
 #include "platform/sdl/picture_shrink.hpp"
 #include "platform/sdl/premultiplied_texture.hpp"
@@ -10,6 +12,13 @@
 namespace engine::sdl {
 
 namespace {
+// The bytes of the texture a request makes.
+std::size_t bytesAsked(const PictureRequest& request) {
+  const KeptSize size = request.largest;
+  return size.width > 0 ? static_cast<std::size_t>(size.width) * size.height * 4
+                        : request.decodedBytes;
+}
+
 // Whether a picture asked for at `now` needs more pixels than one made for `made` has.
 bool asksMore(KeptSize now, KeptSize made) {
   if (made.width == 0) return false;  // made whole
@@ -26,6 +35,15 @@ PictureRequest pictureRequest(const Image& image, const std::filesystem::path& c
     if (kept != KeptSize{image.width, image.height}) request.largest = kept;
   }
   return request;
+}
+
+KeptSize sizeForNow(const Image& image, const std::map<std::string, float>& scales,
+                    const std::map<std::string, float>& shownNow) {
+  const PictureRequest full = pictureRequest(image, {}, scales);
+  PictureRequest now = pictureRequest(image, {}, shownNow);
+  const bool worthIt = asksMore(full.largest, now.largest) &&
+                       bytesAsked(full) >= bytesAsked(now) + ImageCache::kMadeTwiceBytes;
+  return worthIt ? now.largest : full.largest;
 }
 
 ImageCache::ImageCache(SDL_Renderer* renderer, Log& log, int workers)
@@ -79,7 +97,37 @@ SDL_Texture* ImageCache::keep(const std::string& file, const std::string& name,
   }
   textures_[file] = {texture, bytes, frame_, picture.largest};
   loadedBytes_ += bytes;
+  if (auto full = fullSizes_.find(file); full != fullSizes_.end()) {
+    if (asksMore(full->second.largest, picture.largest)) {
+      askFullSize(full, name);
+    } else {
+      fullSizes_.erase(full);
+    }
+  }
   return texture;
+}
+
+void ImageCache::askFullSize(std::map<std::string, PictureRequest>::iterator fullSize,
+                             const std::string& name) {
+  PictureRequest request = std::move(fullSize->second);
+  request.forNextFrame = false;
+  request.soon = true;
+  ahead_[request.file] = Ahead{fullSize->first, name, request, false, true};
+  fullSizes_.erase(fullSize);
+  askAhead({std::move(request)});
+}
+
+void ImageCache::askAhead(std::vector<PictureRequest> requests) {
+  if (frame_ < askAheadAt_) {
+    std::move(requests.begin(), requests.end(), std::back_inserter(deferredFullSizes_));
+  } else {
+    loader_->ask(requests);
+  }
+}
+
+bool ImageCache::nextFrameSettled() const {
+  return std::none_of(ahead_.begin(), ahead_.end(),
+                      [](const auto& a) { return a.second.shownNext || a.second.fullSize; });
 }
 
 PictureRequest ImageCache::requestOf(const Image& image) const {
@@ -92,8 +140,11 @@ SDL_Texture* ImageCache::texture(const Image& image) {
     return it->second.texture;
   }
   if (failures_.contains(image.file)) return nullptr;
-  const PictureRequest request = requestOf(image);
-  ahead_.erase(request.file);
+  PictureRequest request = requestOf(image);
+  if (auto asked = ahead_.find(request.file); asked != ahead_.end()) {
+    request.largest = asked->second.request.largest;  // perhaps less, for now
+    ahead_.erase(asked);
+  }
   // While a worker finishes it, the pictures other workers have finished become textures.
   auto [file, picture] = loader_->takeOrAnother(request);
   while (file != request.file) {
@@ -101,50 +152,91 @@ SDL_Texture* ImageCache::texture(const Image& image) {
     std::tie(file, picture) = loader_->takeOrAnother(request);
   }
   if (picture.surface && asksMore(request.largest, picture.largest)) {
-    // Decoded for a smaller screen or zoom (it was under way when they changed).
-    SDL_FreeSurface(picture.surface);
-    picture = decodePicture(request);
+    // Decoded for a smaller screen or zoom (it was under way when they changed, or the object
+    // has grown since): shown as it is while its size is decoded, where frames come one after
+    // another; made again at once where each may be the last.
+    if (fullSizesLater_) {
+      fullSizes_.try_emplace(image.file, requestOf(image));
+    } else {
+      SDL_FreeSurface(picture.surface);
+      picture = decodePicture(request);
+    }
   }
   return keep(image.file, image.name, std::move(picture));
 }
 
 void ImageCache::prepareScene(const std::vector<ImageRef>& shownNext,
                               const std::vector<ImageRef>& later,
-                              std::map<std::string, float> scales) {
+                              std::map<std::string, float> scales,
+                              const std::map<std::string, float>& shownNow) {
   std::vector<ImageRef> images = shownNext;
   images.insert(images.end(), later.begin(), later.end());
   const std::size_t shownCount = shownNext.size();
   // What is still being decoded or waits decoded is kept for those asked for again below.
   ahead_.clear();
+  fullSizes_.clear();
+  fullSizesLater_ = !shownNow.empty();
   scales_ = std::move(scales);
   std::set<std::string> wanted;
-  std::vector<PictureRequest> requests;
+  std::vector<PictureRequest> requests, afterwards;
+  std::vector<std::pair<std::string, std::string>> fullSizesNow;  // file, name
   for (std::size_t i = 0; i < images.size(); ++i) {
     const ImageRef& image = images[i];
     if (!wanted.insert(image->file).second) continue;
     PictureRequest request = requestOf(*image);
-    // A texture made for a smaller screen or zoom is made again.
+    const bool next = i < shownCount;
+    // Less of it may do for the next frame: then that much first, and the rest soon after.
+    const KeptSize now =
+        next && fullSizesLater_ ? sizeForNow(*image, scales_, shownNow) : request.largest;
+    const bool lessNow = asksMore(request.largest, now);
     if (auto it = textures_.find(image->file);
         it != textures_.end() && asksMore(request.largest, it->second.largest)) {
+      if (lessNow && !asksMore(now, it->second.largest)) {
+        // Enough for now: made again at the full size soon.
+        fullSizes_[image->file] = request;
+        fullSizesNow.emplace_back(image->file, image->name);
+        continue;
+      }
+      // A texture made for a smaller screen or zoom is made again.
       release(it);
     }
     if (textures_.contains(image->file) || failures_.contains(image->file)) continue;
-    request.forNextFrame = i < shownCount;
-    ahead_.emplace(request.file,
-                   Ahead{image->file, image->name, request.largest, request.forNextFrame});
-    requests.push_back(std::move(request));
+    if (lessNow) {
+      fullSizes_[image->file] = request;
+      request.largest = now;
+    }
+    request.forNextFrame = next;
+    ahead_.emplace(request.file, Ahead{image->file, image->name, request, next, false});
+    (next ? requests : afterwards).push_back(std::move(request));
   }
   for (auto it = textures_.begin(); it != textures_.end();) {
     auto next = std::next(it);
     if (!wanted.contains(it->first)) release(it);
     it = next;
   }
+  // The rest waits until the first frame has been shown (decoding it meanwhile would slow the
+  // frame down) and its full sizes are in.
   loader_->askOnly(requests);
+  deferred_ = std::move(afterwards);
+  askAheadAt_ = frame_ + 1;
+  for (const auto& [file, name] : fullSizesNow) askFullSize(fullSizes_.find(file), name);
 }
 
 void ImageCache::endFrame() {
   // Textures are let go of only between frames, so nothing drawn in this one can be gone.
   makeRoom();
+  if (frame_ >= askAheadAt_) {
+    if (!deferredFullSizes_.empty()) {
+      // The largest first, while the least else is held.
+      std::vector<PictureRequest> fullSizes = std::exchange(deferredFullSizes_, {});
+      std::stable_sort(fullSizes.begin(), fullSizes.end(),
+                       [](const auto& a, const auto& b) { return bytesAsked(a) > bytesAsked(b); });
+      loader_->ask(fullSizes);
+    }
+    // The rest once the full sizes are in: a picture made while its smaller copy and its
+    // decoded pixels are still held would add to the peak of memory.
+    if (!deferred_.empty() && nextFrameSettled()) loader_->ask(std::exchange(deferred_, {}));
+  }
   ++frame_;
   loader_->decodeOneAhead();  // a no-op where workers decode
   const Uint64 start = SDL_GetPerformanceCounter();
@@ -157,8 +249,13 @@ void ImageCache::endFrame() {
 
 bool ImageCache::keepAhead(const std::filesystem::path& path, DecodedPicture picture) {
   auto ahead = ahead_.find(path);
-  if (ahead == ahead_.end() || textures_.contains(ahead->second.file) || !picture.surface ||
-      asksMore(ahead->second.largest, picture.largest)) {
+  auto made = ahead == ahead_.end() ? textures_.end() : textures_.find(ahead->second.file);
+  // What the next frame shows may do for now at a smaller size, as in texture().
+  const bool tooSmall = ahead != ahead_.end() &&
+                        asksMore(ahead->second.request.largest, picture.largest) &&
+                        !(fullSizesLater_ && ahead->second.shownNext);
+  if (ahead == ahead_.end() || !picture.surface || tooSmall ||
+      (made != textures_.end() && !asksMore(picture.largest, made->second.largest))) {
     // Not wanted any more, loaded meanwhile or decoded for a smaller screen or zoom; or
     // broken, which is told when it is shown, so that the log does not depend on how fast
     // the workers were.
@@ -167,21 +264,56 @@ bool ImageCache::keepAhead(const std::filesystem::path& path, DecodedPicture pic
     return true;
   }
   const std::size_t bytes = static_cast<std::size_t>(picture.surface->w) * picture.surface->h * 4;
-  if (!ahead->second.shownNext && loadedBytes_ + bytes > kAheadBytes) {
+  if (!ahead->second.shownNext && !ahead->second.fullSize &&
+      loadedBytes_ + fullSizesToCome() + bytes > kAheadBytes) {
     // The budget is spent: this and the pictures still to come load when they are shown.
     SDL_FreeSurface(picture.surface);
-    dropAhead();
+    dropAheadButFullSizes();
     return false;
   }
   const Ahead wanted = ahead->second;
   ahead_.erase(ahead);
+  if (asksMore(wanted.request.largest, picture.largest)) {
+    fullSizes_.try_emplace(wanted.file, wanted.request);
+  }
+  // The full size of a texture made smaller for the first frame takes its place.
+  if (made != textures_.end()) release(made);
   keep(wanted.file, wanted.name, std::move(picture));
   return true;
+}
+
+std::size_t ImageCache::fullSizesToCome() const {
+  std::size_t bytes = 0;
+  for (const auto& [file, request] : fullSizes_) bytes += bytesAsked(request);
+  for (const auto& [path, ahead] : ahead_) {
+    if (!ahead.fullSize) continue;
+    std::size_t more = bytesAsked(ahead.request);
+    if (auto made = textures_.find(ahead.file); made != textures_.end()) {
+      more -= std::min(more, made->second.bytes);
+    }
+    bytes += more;
+  }
+  return bytes;
 }
 
 void ImageCache::dropAhead() {
   loader_->cancel();
   ahead_.clear();
+  deferred_.clear();
+  deferredFullSizes_.clear();
+}
+
+void ImageCache::dropAheadButFullSizes() {
+  std::map<std::filesystem::path, Ahead> fullSizes;
+  std::vector<PictureRequest> requests;
+  for (auto& [path, ahead] : ahead_) {
+    if (!ahead.fullSize) continue;
+    requests.push_back(ahead.request);
+    fullSizes.emplace(path, ahead);
+  }
+  dropAhead();
+  ahead_ = std::move(fullSizes);
+  askAhead(std::move(requests));
 }
 
 void ImageCache::makeRoom() {

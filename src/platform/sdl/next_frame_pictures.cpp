@@ -8,20 +8,19 @@
 
 namespace engine::sdl {
 
-DecodingHeadStart decodeNextFrame(const Runtime& runtime, const Screen& screen) {
-  DecodingHeadStart start{std::make_unique<PictureLoader>(PictureLoader::defaultWorkers()),
-                          runtime.contentDirectory()};
+void decodeNextFrame(const Runtime& runtime, const Screen& screen, PictureLoader& loader) {
   const std::map<std::string, float> scales = shownScales(runtime, screen);
+  const std::map<std::string, float> shownNow = shownScales(runtime, screen, ShownAt::Now);
   std::set<std::string> files;
   std::vector<PictureRequest> requests;
   for (const ImageRef& image : frameContents(runtime).images()) {
     if (!image || !files.insert(image->file).second) continue;
-    PictureRequest request = pictureRequest(*image, start.contentDirectory, scales);
+    PictureRequest request = pictureRequest(*image, runtime.contentDirectory(), scales);
+    request.largest = sizeForNow(*image, scales, shownNow);
     request.forNextFrame = true;
     requests.push_back(std::move(request));
   }
-  start.loader->ask(requests);
-  return start;
+  loader.ask(requests);
 }
 
 }  // namespace engine::sdl

@@ -15,15 +15,16 @@ namespace {
 
 class Scales {
  public:
-  Scales(const Runtime& runtime, const Screen& screen)
+  Scales(const Runtime& runtime, const Screen& screen, ShownAt at)
       : runtime_(runtime),
+        at_(at),
         worldPixels_(static_cast<float>(screen.height) / (2 * Camera::kHalfHeight)),
         canvasPixels_(Camera(screen).canvasScale()) {}
 
   void addObject(const GameObject& o) {
     const Vec3 s = o.worldScale();
     const float grown = std::max({1.0f, std::abs(s.x), std::abs(s.y)});
-    const float world = grown * runtime_.greatestZoom(o) * worldPixels_;
+    const float world = grown * zoomOf(&o) * worldPixels_;
     const bool onCanvas = canvasOf(o) != nullptr;
     for (const Component* c : o.components()) {
       if (const auto* sprite = componentAs<SpriteRenderer>(c); sprite && sprite->image) {
@@ -44,13 +45,18 @@ class Scales {
   }
 
   std::map<std::string, float> take() {
-    const float zoom = runtime_.greatestZoom() * worldPixels_;
+    const float zoom = zoomOf(nullptr) * worldPixels_;
     for (const ImageRef& image : inFields_) add(*image, zoom / image->pixelsPerUnit);
     for (auto& [file, scale] : scales_) scale = std::clamp(scale, 1e-3f, 1.0f);
     return std::move(scales_);
   }
 
  private:
+  // The object's greatest zoom, or the scene's (nullptr); 1 when only now counts.
+  float zoomOf(const GameObject* o) const {
+    if (at_ == ShownAt::Now) return 1;
+    return o ? runtime_.greatestZoom(*o) : runtime_.greatestZoom();
+  }
   void add(const Image& image, float scale) {
     float& kept = scales_[image.file];
     kept = std::max(kept, scale);
@@ -67,6 +73,7 @@ class Scales {
   }
 
   const Runtime& runtime_;
+  const ShownAt at_;
   const float worldPixels_;   // screen pixels per world unit, unzoomed
   const float canvasPixels_;  // screen pixels per canvas pixel
   std::map<std::string, float> scales_;
@@ -75,8 +82,8 @@ class Scales {
 
 }  // namespace
 
-std::map<std::string, float> shownScales(const Runtime& runtime, const Screen& screen) {
-  Scales scales(runtime, screen);
+std::map<std::string, float> shownScales(const Runtime& runtime, const Screen& screen, ShownAt at) {
+  Scales scales(runtime, screen, at);
   for (const GameObject* o : runtime.objects(true)) scales.addObject(*o);
   return scales.take();
 }

@@ -21,7 +21,12 @@ class Runtime;
 
 namespace engine::sdl {
 
+// Whether the zooms the scene states count (Runtime::greatestZoom), or only what the objects
+// show now: enough for the next frame.
+enum class ShownAt { GreatestZoom, Now };
+
 // By file; at most 1, never 0. Files the scene does not name are not listed.
-std::map<std::string, float> shownScales(const Runtime& runtime, const Screen& screen);
+std::map<std::string, float> shownScales(const Runtime& runtime, const Screen& screen,
+                                         ShownAt at = ShownAt::GreatestZoom);
 
 }  // namespace engine::sdl

@@ -236,4 +236,55 @@ TEST_F(ImageCacheTest, MakesTexturesNoLargerThanTheirScaleAndAgainWhenALargerOne
   EXPECT_EQ(sizeOf(cache.texture(*disc)), std::make_pair(16, 16));
 }
 
+TEST_F(ImageCacheTest, MakesWhatTheNextFrameShowsAtItsSizeNowThenAtItsFullSizeInPlace) {
+  ImageCache& cache = *this->cache;
+  auto sizeOf = [](SDL_Texture* texture) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    return std::make_pair(w, h);
+  };
+  auto framesUntil = [&](auto done) {
+    for (int frame = 0; frame < 1000 && !done(); ++frame) {
+      cache.endFrame();
+      SDL_Delay(1);
+    }
+    return done();
+  };
+  // A picture large enough to be worth making twice, and a small one the next frame shows.
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "makeover-sizes";
+  std::filesystem::create_directories(folder);
+  SDL_Surface* wide = SDL_CreateRGBSurfaceWithFormat(0, 2048, 2048, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_TRUE(wide) << SDL_GetError();
+  SDL_FillRect(wide, nullptr, SDL_MapRGBA(wide->format, 200, 100, 50, 255));
+  ASSERT_EQ(IMG_SavePNG(wide, (folder / "big.png").string().c_str()), 0) << IMG_GetError();
+  SDL_FreeSurface(wide);
+  std::filesystem::copy_file(fileOf("disc"), folder / "disc.png",
+                             std::filesystem::copy_options::overwrite_existing);
+  cache.setContentDirectory(folder);
+  const auto big =
+      std::make_shared<engine::Image>(engine::Image{"big", "big.png", 2048, 2048, 100});
+  const auto disc = std::make_shared<engine::Image>(engine::Image{"disc", "disc.png", 64, 64, 100});
+
+  // The scene zooms to half size later; the next frame shows a quarter, and the disc.
+  cache.prepareScene({big, disc}, {}, {{big->file, 0.5f}, {disc->file, 0.5f}},
+                     {{big->file, 0.25f}, {disc->file, 0.25f}});
+  EXPECT_EQ(sizeOf(cache.texture(*big)), std::make_pair(512, 512));
+  EXPECT_EQ(sizeOf(cache.texture(*disc)), std::make_pair(32, 32));  // saves too little
+  std::uint64_t releases = cache.releases();
+  EXPECT_TRUE(framesUntil([&] { return sizeOf(cache.texture(*big)).first == 1024; }));
+  EXPECT_EQ(cache.releases(), releases + 1);  // the smaller one, which the masks may name
+  EXPECT_EQ(cache.loadedBytes(), (1024u * 1024 + 32 * 32) * 4);
+
+  // A greater zoom stated later: what the frame has is enough for now and stays, until the
+  // whole picture is there.
+  releases = cache.releases();
+  cache.prepareScene({big}, {}, {}, {{big->file, 0.5f}});
+  EXPECT_EQ(cache.releases(), releases + 1);  // the disc, no longer named
+  EXPECT_EQ(sizeOf(cache.texture(*big)), std::make_pair(1024, 1024));
+  EXPECT_TRUE(framesUntil([&] { return sizeOf(cache.texture(*big)).first == 2048; }));
+  EXPECT_EQ(cache.loadedBytes(), 2048u * 2048 * 4);
+  cache.setContentDirectory(sdl_testing::kFixtures);
+  std::filesystem::remove_all(folder);
+}
+
 }  // namespace

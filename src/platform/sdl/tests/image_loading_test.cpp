@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "fixture_scenes.hpp"
@@ -35,6 +36,12 @@ std::vector<PictureRequest> allPictures() {
   std::vector<PictureRequest> requests;
   for (const char* name : kPictures) requests.push_back({fileOf(name), {}});
   return requests;
+}
+
+std::pair<int, int> sizeOf(SDL_Texture* texture) {
+  int w = 0, h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  return {w, h};
 }
 
 engine::ImageRef imageOf(const char* name) {
@@ -208,11 +215,6 @@ TEST_F(ImageCacheTest, LoadsTheScenesPicturesAheadAsFramesEndAndLetsGoOfTheOldSc
 
 TEST_F(ImageCacheTest, MakesTexturesNoLargerThanTheirScaleAndAgainWhenALargerOneIsAsked) {
   ImageCache& cache = *this->cache;
-  auto sizeOf = [](SDL_Texture* texture) {
-    int w = 0, h = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    return std::make_pair(w, h);
-  };
 
   // As large as their files.
   const auto face =
@@ -238,11 +240,6 @@ TEST_F(ImageCacheTest, MakesTexturesNoLargerThanTheirScaleAndAgainWhenALargerOne
 
 TEST_F(ImageCacheTest, MakesWhatTheNextFrameShowsAtItsSizeNowThenAtItsFullSizeInPlace) {
   ImageCache& cache = *this->cache;
-  auto sizeOf = [](SDL_Texture* texture) {
-    int w = 0, h = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    return std::make_pair(w, h);
-  };
   auto framesUntil = [&](auto done) {
     for (int frame = 0; frame < 1000 && !done(); ++frame) {
       cache.endFrame();

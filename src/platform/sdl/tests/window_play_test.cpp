@@ -111,31 +111,51 @@ TEST_F(WindowPlay, TheToolFollowsTheMouseAndItsTipTouchesTheDot) {
   EXPECT_EQ(contacts(), 1);
 }
 
-// The first frame of fixture scene 6 in a headless window, as RGBA pixels; the window is opened
-// before the scene is loaded, or prepared, given the loaded scene and then opened (its first
-// pictures decoding while SDL starts).
-std::vector<Uint8> firstFrame(bool openedAfterTheScene) {
+// How a window comes to show its first scene.
+enum class Opening {
+  First,            // opened, then the scene loaded
+  AfterTheScene,    // prepared, given the loaded scene, then opened: its pictures decoding
+                    // while SDL starts
+  WhileSceneLoads,  // prepared, then opened while the scene loads beside it, as the desktop does
+};
+
+// The first frame of a fixture scene in a headless window, as RGBA pixels; the lines the game
+// logged meanwhile in `logged`.
+std::vector<Uint8> firstFrame(Opening opening, int scene, std::vector<std::string>& logged) {
   sdl_testing::FixtureGame game;
   const engine::sdl::WindowOptions options = headlessWindow(90, 160);
   engine::sdl::WindowError error;
   std::unique_ptr<engine::sdl::GameWindow> window =
-      openedAfterTheScene ? engine::sdl::GameWindow::prepare(options, game.log)
-                          : engine::sdl::GameWindow::open(options, game.log, error);
+      opening == Opening::First ? engine::sdl::GameWindow::open(options, game.log, error)
+                                : engine::sdl::GameWindow::prepare(options, game.log);
   EXPECT_TRUE(window) << error.message;
   if (!window) return {};
-  // Attached before its scene loads, as the game does.
-  game.start().setContentDirectory(sdl_testing::kFixtures);
-  window->attach(*game.runtime);
-  engine::Runtime& rt = game.loadScene(6);
-  if (openedAfterTheScene) {
-    EXPECT_TRUE(window->open(error)) << error.message;
+  if (opening == Opening::WhileSceneLoads) {
+    EXPECT_TRUE(window->openWhile(
+        [&] {
+          game.start().setContentDirectory(sdl_testing::kFixtures);
+          window->decodeAhead(game.loadScene(scene));
+        },
+        error))
+        << error.message;
+    window->attach(*game.runtime);
+  } else {
+    // Attached before its scene loads.
+    game.start().setContentDirectory(sdl_testing::kFixtures);
+    window->attach(*game.runtime);
+    game.loadScene(scene);
+    if (opening == Opening::AfterTheScene) {
+      EXPECT_TRUE(window->open(error)) << error.message;
+    }
   }
+  engine::Runtime& rt = *game.runtime;
   rt.step();
   window->present();
   const auto file = std::filesystem::path(testing::TempDir()) /
-                    (openedAfterTheScene ? "opened-after.png" : "opened-before.png");
+                    ("first-frame-" + std::to_string(static_cast<int>(opening)) + ".png");
   std::string why;
   EXPECT_TRUE(window->writeScreenshot(file, why)) << why;
+  logged = game.log.takeLines();
   std::vector<Uint8> pixels;
   if (SDL_Surface* shot = IMG_Load(file.string().c_str())) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
@@ -149,12 +169,22 @@ std::vector<Uint8> firstFrame(bool openedAfterTheScene) {
   return pixels;
 }
 
-TEST(WindowOpening, AWindowOpenedOnceItsSceneIsLoadedShowsTheSameFirstFrame) {
-  const std::vector<Uint8> before = firstFrame(false);
-  ASSERT_EQ(before.size(), 90u * 160 * 4);
-  EXPECT_NE(std::count(before.begin(), before.end(), Uint8{0}), std::ssize(before))
-      << "the frame shows nothing";
-  EXPECT_EQ(firstFrame(true), before);
+TEST(WindowOpening, AWindowOpenedOnceItsSceneIsLoadedOrWhileItLoadsShowsTheSameFirstFrame) {
+  // Scene 6 has pictures under masks; scene 0 has text.
+  for (int scene : {6, 0}) {
+    SCOPED_TRACE("scene " + std::to_string(scene));
+    std::vector<std::string> logged;
+    const std::vector<Uint8> first = firstFrame(Opening::First, scene, logged);
+    ASSERT_EQ(first.size(), 90u * 160 * 4);
+    EXPECT_NE(std::count(first.begin(), first.end(), Uint8{0}), std::ssize(first))
+        << "the frame shows nothing";
+    for (Opening later : {Opening::AfterTheScene, Opening::WhileSceneLoads}) {
+      EXPECT_EQ(firstFrame(later, scene, logged), first);
+      for (const std::string& line : logged) {
+        EXPECT_EQ(line.find("error"), std::string::npos) << line;
+      }
+    }
+  }
 }
 
 }  // namespace

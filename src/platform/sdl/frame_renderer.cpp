@@ -66,7 +66,10 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, Log& log, DecodingHeadStart
       images_(renderer, log, std::move(headStart)),
       texts_(renderer, log),
       masks_(renderer),
-      loading_(PictureLoading::AheadOfUse) {}
+      loading_(PictureLoading::AheadOfUse) {
+  contentDirectory_ = images_.contentDirectory();
+  texts_.setFontFile(contentDirectory_ / TextCache::kFontFile);
+}
 
 void FrameRenderer::setContentDirectory(const std::filesystem::path& directory) {
   images_.setContentDirectory(directory);

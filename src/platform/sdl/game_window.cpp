@@ -55,7 +55,6 @@ struct GameWindow::Parts {
                               ? std::move(decoders)
                               : std::make_unique<PictureLoader>(PictureLoader::defaultWorkers()),
                           runtime->contentDirectory()});
-    frames->setContentDirectory(runtime->contentDirectory());  // its font too
   }
   void matchScreen() {
     const PixelSize size = window ? window->outputSize() : PixelSize{options.width, options.height};

@@ -114,10 +114,10 @@ void ImageCache::askFullSize(std::map<std::string, PictureRequest>::iterator ful
   request.soon = true;
   ahead_[request.file] = Ahead{fullSize->first, name, request, false, true};
   fullSizes_.erase(fullSize);
-  askAhead({std::move(request)});
+  askFullSizes({std::move(request)});
 }
 
-void ImageCache::askAhead(std::vector<PictureRequest> requests) {
+void ImageCache::askFullSizes(std::vector<PictureRequest> requests) {
   if (frame_ < askAheadAt_) {
     std::move(requests.begin(), requests.end(), std::back_inserter(deferredFullSizes_));
   } else {
@@ -313,7 +313,7 @@ void ImageCache::dropAheadButFullSizes() {
   }
   dropAhead();
   ahead_ = std::move(fullSizes);
-  askAhead(std::move(requests));
+  askFullSizes(std::move(requests));
 }
 
 void ImageCache::makeRoom() {

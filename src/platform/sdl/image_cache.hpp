@@ -69,6 +69,7 @@ class ImageCache {
 
   // Image files are relative to this folder; changing it lets go of every texture.
   void setContentDirectory(const std::filesystem::path& directory);
+  const std::filesystem::path& contentDirectory() const { return contentDirectory_; }
 
   // The image's texture, loaded now if it is not yet; nullptr when its file cannot be loaded.
   SDL_Texture* texture(const Image& image);
@@ -109,7 +110,7 @@ class ImageCache {
   bool keepAhead(const std::filesystem::path& path, DecodedPicture picture);
   // Asks the loader for these full sizes, or, until the scene's first frame has been shown,
   // keeps them for then.
-  void askAhead(std::vector<PictureRequest> requests);
+  void askFullSizes(std::vector<PictureRequest> requests);
   // Whether what the next frame shows is all in, at its full size.
   bool nextFrameSettled() const;
   // Asks for the full size of a file whose texture was made smaller for now.

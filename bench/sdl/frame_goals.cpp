@@ -12,8 +12,9 @@
 //   still, and with one more each frame (a stroke), where the floor is the same stroke begun on
 //   no stamps.
 //
-// Prints one tab-separated line per figure: goal, subject, figure, floor, unit. Each time is the
-// median of several draws, each waited for by reading one pixel back.
+// Prints one tab-separated line per figure: goal, subject, figure, floor, unit, and for the
+// stamps the ratio of figure to floor (see stamps()). Each time is the median of several draws,
+// each waited for by reading one pixel back.
 //
 //   makeover_frame_goals [--stamps-only]
 
@@ -67,8 +68,10 @@ double median(std::vector<double> values) {
 }
 
 void report(const char* goal, const std::string& subject, double figure, double floor,
-            const char* unit) {
-  std::printf("%s\t%s\t%.2f\t%.2f\t%s\n", goal, subject.c_str(), figure, floor, unit);
+            const char* unit, double ratio = 0) {
+  std::printf("%s\t%s\t%.2f\t%.2f\t%s", goal, subject.c_str(), figure, floor, unit);
+  if (ratio > 0) std::printf("\t%.3f", ratio);
+  std::printf("\n");
   std::fflush(stdout);
 }
 
@@ -336,32 +339,45 @@ struct Bench {
 
   // Each count's frames are drawn in turn with the same frame under no stamps, its floor, first
   // one and then the other, so that the machine's load weighs on both alike. While stroking,
-  // both frames gain a stamp each frame: what differs is only the stamps laid before.
+  // both frames gain a stamp each frame: what differs is only the stamps laid before. Two frames
+  // that draw the same differ by a few percent from where their textures happen to lie, so each
+  // count is measured on several pairs made afresh, made in turns of order, and its ratio is the
+  // median of the pairs' ratios.
   void stamps() {
     const fs::path dir = fs::temp_directory_path() / "makeover-frame-goals";
     fs::create_directories(dir);
     writePictures(dir);
+    constexpr int kPairs = 5, kFrames = 24;
     for (int count : {0, 25, 50, 100, 150, 200}) {
       for (bool stroke : {false, true}) {
         if (stroke && count == 0) continue;
-        StampFrame none(*this, dir, 0);
-        StampFrame some(*this, dir, count);
-        std::vector<double> floor, times;
-        for (int i = 0; i < 48; ++i) {
-          if (stroke) {
-            some.addStamp();
-            none.addStamp();
+        std::vector<double> floor, times, ratios;
+        for (int pair = 0; pair < kPairs; ++pair) {
+          std::unique_ptr<StampFrame> none, some;
+          if (pair % 2 == 0) none = std::make_unique<StampFrame>(*this, dir, 0);
+          some = std::make_unique<StampFrame>(*this, dir, count);
+          if (!none) none = std::make_unique<StampFrame>(*this, dir, 0);
+          std::vector<double> pairFloor, pairTimes;
+          for (int i = 0; i <= kFrames; ++i) {
+            if (stroke) {
+              some->addStamp();
+              none->addStamp();
+            }
+            const bool floorFirst = i % 2 == 0;
+            const double f0 = floorFirst ? none->draw(gpu) : 0;
+            const double t = some->draw(gpu);
+            const double f = floorFirst ? f0 : none->draw(gpu);
+            if (i == 0) continue;  // the first loads the pictures
+            pairFloor.push_back(f);
+            pairTimes.push_back(t);
           }
-          const bool floorFirst = i % 2 == 0;
-          const double f0 = floorFirst ? none.draw(gpu) : 0;
-          const double t = some.draw(gpu);
-          const double f = floorFirst ? f0 : none.draw(gpu);
-          if (i == 0) continue;  // the first loads the pictures
-          floor.push_back(f);
-          times.push_back(t);
+          ratios.push_back(median(pairTimes) / median(pairFloor));
+          floor.insert(floor.end(), pairFloor.begin(), pairFloor.end());
+          times.insert(times.end(), pairTimes.begin(), pairTimes.end());
         }
         report(stroke ? "stamps, one more each frame" : "stamps, still",
-               std::to_string(count) + " stamps", median(times), median(floor), "ms");
+               std::to_string(count) + " stamps", median(times), median(floor), "ms",
+               median(ratios));
       }
     }
   }

@@ -1,6 +1,7 @@
 #include "platform/runtime.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <fstream>
 #include <unordered_map>
@@ -537,6 +538,15 @@ void Runtime::componentDetached(Component& c) {
   eraseOne(particles_, c);
   eraseOne(bodies_, c);
   eraseOne(authoredTweens_, c);
+}
+
+std::uint64_t Runtime::nextLayoutVersion() {
+  static std::atomic<std::uint64_t> versions{0};
+  return ++versions;
+}
+
+void Runtime::layoutChanged() {
+  layoutVersion_ = nextLayoutVersion();
 }
 
 void Runtime::behaviourCreated(Behaviour& b) {

@@ -111,7 +111,9 @@ class Runtime {
   // Counts the changes to which objects and components there are and how they are switched:
   // objects made, destroyed, moved to another parent, shown or hidden; components attached,
   // removed, enabled or disabled; scene loads. While it stays the same, so do the look-ups'
-  // results (places and fields aside), so a watcher can keep what it gathered.
+  // results (places and fields aside), so a watcher can keep what it gathered. No two runtimes
+  // of the process ever have the same version, so what was gathered from one runtime is never
+  // taken for another's.
   std::uint64_t layoutVersion() const { return layoutVersion_; }
   // Counts the changes to objects' own transforms and parents (see GameObject::movedAt).
   std::uint64_t moveCount() const { return moves_; }
@@ -190,7 +192,9 @@ class Runtime {
     double wakeAt;
   };
 
-  void layoutChanged() { ++layoutVersion_; }
+  // Versions are drawn from one count for the whole process.
+  static std::uint64_t nextLayoutVersion();
+  void layoutChanged();
   GameObject& makeObject(std::string name);
   void componentAttached(Component& c);
   void componentDetached(Component& c);
@@ -243,7 +247,7 @@ class Runtime {
   int building_ = 0;  // > 0 while a scene or copy is assembled: no hooks run
 
   std::uint64_t nextId_ = 1;
-  std::uint64_t layoutVersion_ = 0;
+  std::uint64_t layoutVersion_ = nextLayoutVersion();
   std::uint64_t moves_ = 0;
   std::unordered_map<std::uint64_t, std::unique_ptr<GameObject>> storage_;
   std::vector<GameObject*> roots_;

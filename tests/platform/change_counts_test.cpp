@@ -69,6 +69,11 @@ TEST_F(ChangeCounts, EveryChangeTheLookUpsSeeMovesTheLayoutVersion) {
   named("child").get<CircleCollider>()->radius = 2;
   rt().step();
   EXPECT_EQ(rt().layoutVersion(), before) << "moves, fields and quiet frames";
+
+  // What was gathered from one runtime is never taken for another's, even one made where it was.
+  testing_support::Engine other;
+  other.load([](Runtime& r) { r.createObject("loose"); });
+  EXPECT_NE(other.runtime->layoutVersion(), rt().layoutVersion());
 }
 
 TEST_F(ChangeCounts, AnObjectsOwnMovesStampItAndLeaveItsChildrenToTheirParent) {

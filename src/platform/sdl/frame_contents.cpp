@@ -25,35 +25,59 @@ std::vector<ImageRef> FrameContents::images() const {
 }
 
 FrameContents frameContents(const Runtime& runtime) {
-  FrameContents out;
-  std::vector<GameObject*> onCanvas;
+  return FrameGatherer().gather(runtime);
+}
+
+void FrameGatherer::walk(const Runtime& runtime) {
+  sprites_.clear();
+  masks_.clear();
+  worldImages_.clear();
+  particles_.clear();
+  onCanvas_.clear();
   for (GameObject* o : runtime.objects()) {
     if (canvasOf(*o)) {
-      onCanvas.push_back(o);
+      onCanvas_.push_back(o);
       continue;
     }
-    // Visited in place: a list of each object's components, every frame, would cost more
-    // than the rest of this.
-    o->forEach<Component>([&out](const Component& component) {
+    // Visited in place: a list of each object's components would cost more than the rest.
+    o->forEach<Component>([this](const Component& component) {
       const Component* c = &component;
       if (!c->enabled()) return;
-      if (const auto* s = componentAs<SpriteRenderer>(c); s && s->drawn && s->image) {
-        out.sprites.push_back(s);
-      } else if (const auto* m = componentAs<SpriteMask>(c); m && m->image) {
-        out.masks.push_back(m);
+      if (const auto* s = componentAs<SpriteRenderer>(c)) {
+        sprites_.push_back(s);
+      } else if (const auto* m = componentAs<SpriteMask>(c)) {
+        masks_.push_back(m);
       } else if (const auto* p = componentAs<ParticleEffect>(c)) {
-        out.particles.push_back(p);
+        particles_.push_back(p);
       } else if (const auto* i = componentAs<UiImage>(c)) {
-        out.worldImages.push_back(i);
+        worldImages_.push_back(i);
       }
     });
+  }
+  walked_ = true;
+  layout_ = runtime.layoutVersion();
+}
+
+const FrameContents& FrameGatherer::gather(const Runtime& runtime) {
+  if (!walked_ || runtime.layoutVersion() != layout_) walk(runtime);
+  FrameContents& out = contents_;
+  out.sprites.clear();
+  for (const SpriteRenderer* s : sprites_) {
+    if (s->drawn && s->image) out.sprites.push_back(s);
   }
   std::stable_sort(out.sprites.begin(), out.sprites.end(),
                    [](const SpriteRenderer* a, const SpriteRenderer* b) {
                      return a->sortingOrder < b->sortingOrder;
                    });
+  out.masks.clear();
+  for (const SpriteMask* m : masks_) {
+    if (m->image) out.masks.push_back(m);
+  }
+  out.worldImages = worldImages_;
+  out.particles = particles_;
   // The same order in which presses find the interface's buttons.
-  for (const GameObject* o : interfaceDrawOrder(onCanvas)) {
+  out.interface.clear();
+  for (const GameObject* o : interfaceDrawOrder(onCanvas_)) {
     o->forEach<Component>([&out](const Component& component) {
       const Component* c = &component;
       if (!c->enabled()) return;

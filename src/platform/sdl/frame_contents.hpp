@@ -8,12 +8,14 @@
 // Only objects active in the hierarchy take part, and only enabled components; a sprite needs
 // its image and its drawing flag.
 
+#include <cstdint>
 #include <variant>
 #include <vector>
 
 #include "platform/assets.hpp"
 
 namespace engine {
+class GameObject;
 class ParticleEffect;
 class Runtime;
 class SpriteMask;
@@ -38,5 +40,30 @@ struct FrameContents {
 };
 
 FrameContents frameContents(const Runtime& runtime);
+
+// Gathers what frame after frame shows without walking the whole scene each time: which
+// components take part, and their scene order, is kept while the runtime's layout stays the
+// same (Runtime::layoutVersion); the fields that decide whether and in what order each is drawn
+// (pictures, drawing flags, sorting orders) are read anew every frame, since behaviours set
+// them freely.
+class FrameGatherer {
+ public:
+  // The same as frameContents(runtime); valid until the next call.
+  const FrameContents& gather(const Runtime& runtime);
+
+ private:
+  void walk(const Runtime& runtime);
+
+  bool walked_ = false;
+  std::uint64_t layout_ = 0;
+  // The enabled components of each kind outside every canvas, in scene order, whatever their
+  // fields say.
+  std::vector<const SpriteRenderer*> sprites_;
+  std::vector<const SpriteMask*> masks_;
+  std::vector<const UiImage*> worldImages_;
+  std::vector<const ParticleEffect*> particles_;
+  std::vector<GameObject*> onCanvas_;  // scene order
+  FrameContents contents_;
+};
 
 }  // namespace engine::sdl

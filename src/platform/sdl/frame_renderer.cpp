@@ -98,7 +98,7 @@ SDL_Texture* FrameRenderer::textureOf(const ImageRef& image) {
 bool FrameRenderer::draw(Runtime& runtime, SDL_Texture* target, int width, int height,
                          std::string& error) {
   missing_.clear();
-  const FrameContents contents = frameContents(runtime);
+  const FrameContents& contents = gatherer_.gather(runtime);
   const Screen screen{width, height};
   if (runtime.sceneIndex() != preparedScene_ || runtime.zoomChanges() != preparedZooms_ ||
       screen.width != preparedScreen_.width || screen.height != preparedScreen_.height) {
@@ -127,7 +127,7 @@ bool FrameRenderer::draw(Runtime& runtime, SDL_Texture* target, int width, int h
   camera.position = runtime.camera().position;
   // The masks are made first, into textures of their own, so that the frame is drawn in one go.
   std::vector<SpriteRun> runs = spriteRuns(contents);
-  makeMasks(contents, runs, camera);
+  makeMasks(runtime, contents, runs, camera);
   draws_.clear();
   drawWorld(contents, runs, camera);
   drawInterface(contents, camera);
@@ -205,7 +205,7 @@ bool FrameRenderer::drawInto(SDL_Texture* target, const std::vector<SDL_Rect>& r
     for (const Draw& d : draws_) {
       if (!SDL_HasIntersection(&d.bounds, &rect)) continue;
       if (d.layer != Draw::kNoLayer) {
-        masks_.layOver(d.layer);
+        masks_.layOver(d.layer, rect);
       } else {
         drawPolygon(renderer_, d.texture, d.quad, d.polygon, d.color);
       }
@@ -234,21 +234,34 @@ std::vector<FrameRenderer::SpriteRun> FrameRenderer::spriteRuns(const FrameConte
   return runs;
 }
 
-void FrameRenderer::makeMasks(const FrameContents& contents, std::vector<SpriteRun>& runs,
-                              const Camera& camera) {
+void FrameRenderer::makeMasks(const Runtime& runtime, const FrameContents& contents,
+                              std::vector<SpriteRun>& runs, const Camera& camera) {
   const int width = camera.screen().width, height = camera.screen().height;
   auto toTarget = [&camera](Vec3 world) { return camera.worldToScreen(world); };
   const bool masked = std::any_of(runs.begin(), runs.end(),
                                   [](const SpriteRun& r) { return r.mode != MaskMode::None; });
   if (!masked) return;
+  // The places kept are true only while nothing that decides them changed.
+  const Screen& screen = camera.screen();
+  if (runtime.layoutVersion() != placedLayout_ || runtime.moveCount() != placedMoves_ ||
+      !(camera.position == placedCamera_) || screen.width != placedScreen_.width ||
+      screen.height != placedScreen_.height) {
+    stampPlaces_.clear();
+    placedLayout_ = runtime.layoutVersion();
+    placedMoves_ = runtime.moveCount();
+    placedCamera_ = camera.position;
+    placedScreen_ = screen;
+  }
   std::vector<PlacedPicture> stamps;
   stamps.reserve(contents.masks.size());
   // Stamps mostly share one picture: its texture is looked up once for each run of them.
   const Image* lastImage = nullptr;
   SDL_Texture* lastTexture = nullptr;
-  for (const SpriteMask* m : contents.masks) {
-    const Quad quad = placedQuad(m->gameObject(), halfSize(*m->image), toTarget);
-    if (!onTarget(quad, width, height)) continue;
+  for (std::size_t i = 0; i < contents.masks.size(); ++i) {
+    const SpriteMask* m = contents.masks[i];
+    bool shows = false;
+    const Quad& quad = stampPlace(i, *m, camera, shows);
+    if (!shows) continue;
     if (m->image.get() != lastImage) {
       lastImage = m->image.get();
       lastTexture = textureOf(m->image);
@@ -282,6 +295,21 @@ void FrameRenderer::makeMasks(const FrameContents& contents, std::vector<SpriteR
       run.changed = masks_.makeLayer(layer++, run.mode, area, pictures);
     }
   }
+}
+
+const Quad& FrameRenderer::stampPlace(std::size_t index, const SpriteMask& mask,
+                                      const Camera& camera, bool& shows) {
+  if (index >= stampPlaces_.size()) stampPlaces_.resize(index + 1);
+  StampPlace& place = stampPlaces_[index];
+  if (place.mask != &mask || place.image != mask.image.get()) {
+    place.mask = &mask;
+    place.image = mask.image.get();
+    place.quad = placedQuad(mask.gameObject(), halfSize(*mask.image),
+                            [&camera](Vec3 world) { return camera.worldToScreen(world); });
+    place.shows = onTarget(place.quad, camera.screen().width, camera.screen().height);
+  }
+  shows = place.shows;
+  return place.quad;
 }
 
 void FrameRenderer::drawWorld(const FrameContents& contents, const std::vector<SpriteRun>& runs,

@@ -15,6 +15,7 @@
 
 #include "platform/camera.hpp"
 #include "platform/log.hpp"
+#include "platform/sdl/frame_contents.hpp"
 #include "platform/sdl/frame_draws.hpp"
 #include "platform/sdl/image_cache.hpp"
 #include "platform/sdl/mask_compositor.hpp"
@@ -24,11 +25,10 @@ namespace engine {
 class Camera;
 class ParticleEffect;
 class Runtime;
+class SpriteMask;
 }  // namespace engine
 
 namespace engine::sdl {
-
-struct FrameContents;
 
 // Frames that follow one another (a window) decode a new scene's other pictures ahead; frames
 // drawn now and then (screenshots, photos) load only what each shows.
@@ -68,7 +68,8 @@ class FrameRenderer {
     SDL_Rect changed{};     // where it changed in this frame
   };
   static std::vector<SpriteRun> spriteRuns(const FrameContents& contents);
-  void makeMasks(const FrameContents& contents, std::vector<SpriteRun>& runs, const Camera& camera);
+  void makeMasks(const Runtime& runtime, const FrameContents& contents,
+                 std::vector<SpriteRun>& runs, const Camera& camera);
   void drawWorld(const FrameContents& contents, const std::vector<SpriteRun>& runs,
                  const Camera& camera);
   void drawInterface(const FrameContents& contents, const Camera& camera);
@@ -83,6 +84,10 @@ class FrameRenderer {
   // makes `target` the one drawn into.
   bool drawInto(SDL_Texture* target, const std::vector<SDL_Rect>& rects, std::string& error);
   SDL_Texture* textureOf(const ImageRef& image);
+  // Where the mask shows its picture on the target (`shows` false when wholly off it), kept
+  // from the frame before while nothing moved.
+  const Quad& stampPlace(std::size_t index, const SpriteMask& mask, const Camera& camera,
+                         bool& shows);
 
   SDL_Renderer* renderer_;
   ImageCache images_;
@@ -95,6 +100,20 @@ class FrameRenderer {
   Screen preparedScreen_;
   std::uint64_t releasesSeen_ = 0;
   std::vector<std::string> missing_;
+  FrameGatherer gatherer_;
+  // The stamps' places as last worked out, by their index among the frame's masks: still true
+  // while the layout and every transform stayed (the runtime's counts), and the camera and the
+  // target too, for each mask that shows the same picture.
+  struct StampPlace {
+    const SpriteMask* mask = nullptr;
+    const Image* image = nullptr;
+    Quad quad;
+    bool shows = false;
+  };
+  std::vector<StampPlace> stampPlaces_;
+  std::uint64_t placedLayout_ = 0, placedMoves_ = 0;
+  Vec3 placedCamera_;
+  Screen placedScreen_;
   std::filesystem::path contentDirectory_;
   int frameWidth_ = 0, frameHeight_ = 0;
   std::vector<Draw> draws_;  // this frame's

@@ -182,13 +182,15 @@ SDL_Rect MaskCompositor::makeLayer(std::size_t run, MaskMode mode, const SDL_Rec
   return changed;
 }
 
-void MaskCompositor::layOver(std::size_t run) {
+void MaskCompositor::layOver(std::size_t run, const SDL_Rect& within) {
   if (run >= layers_.size()) return;
   const Layer& layer = layers_[run];
   const SDL_Rect& area = layer.area;
+  const SDL_Rect part = intersection(area, within);
+  if (part.w <= 0 || part.h <= 0) return;
   if (layer.mode == MaskMode::Outside) {
-    const SDL_Rect inLayer{0, 0, area.w, area.h};
-    SDL_RenderCopy(renderer_, layer.texture, &inLayer, &area);
+    const SDL_Rect inLayer{part.x - area.x, part.y - area.y, part.w, part.h};
+    SDL_RenderCopy(renderer_, layer.texture, &inLayer, &part);
     return;
   }
   if (layer.mode != MaskMode::Inside) return;
@@ -198,7 +200,7 @@ void MaskCompositor::layOver(std::size_t run) {
   const float across = 1.0f / static_cast<float>(layer.width);
   const float down = 1.0f / static_cast<float>(layer.height);
   const SDL_Color white{255, 255, 255, 255};
-  for (const SDL_Rect& r : tiles_.within(area)) {
+  for (const SDL_Rect& r : tiles_.within(part)) {
     const int first = static_cast<int>(vertices_.size());
     const float x0 = static_cast<float>(r.x), y0 = static_cast<float>(r.y);
     const float x1 = static_cast<float>(r.x + r.w), y1 = static_cast<float>(r.y + r.h);

@@ -55,8 +55,9 @@ class MaskCompositor {
   // pixels of the frame where the layer changed since it was last made.
   SDL_Rect makeLayer(std::size_t run, MaskMode mode, const SDL_Rect& area,
                      const std::vector<PlacedPicture>& sprites);
-  // Lays that layer over the render target.
-  void layOver(std::size_t run);
+  // Lays that layer over the render target, inside `within` only (the part of the frame being
+  // drawn).
+  void layOver(std::size_t run, const SDL_Rect& within);
 
  private:
   struct Layer {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "fixture_scenes.hpp"
+#include "platform/particle_effect.hpp"
 #include "platform/sdl/offscreen_renderer.hpp"
 #include "platform/sprite_renderer.hpp"
 #include "platform/ui.hpp"
@@ -123,25 +124,45 @@ TEST_F(MaskedLayers, MatchTheirReferenceFramesAsStampsComeStayAndGo) {
 }
 
 // Particles, a tool and stamps on the move, a fill, a text and a tint that change: every frame
-// is drawn again only where it differs from the one before.
+// is drawn again only where it differs from the one before. Fields that behaviours set (a
+// sprite's picture, drawing flag and order, a stamp's picture) and the camera change with
+// nothing else moving, so that nothing the renderer keeps between frames outlives them.
 TEST_F(KeptFrames, MatchTheSameFramesDrawnWhole) {
   engine::sdl::OffscreenRenderer& kept = *renderer;
   engine::Runtime& rt = game.loadScene(0);
   engine::GameObject& brush = *rt.findObject("brush");
   engine::GameObject& stamp = *rt.findObject("stamp");
   auto& fill = rt.findObject("loading fill")->get<engine::UiImage>()->fill;
+  auto& model = *rt.findObject("model")->get<engine::SpriteRenderer>();
+  auto& blush = *rt.findObject("blush")->get<engine::SpriteRenderer>();
+  auto& brushSprite = *brush.get<engine::SpriteRenderer>();
+  const std::vector<engine::GameObject*> laid = rt.findObject("stamps")->children();
+  auto& lastStamp = *laid.back()->get<engine::SpriteMask>();
+  const auto& sparkles = *rt.findObject("sparkles")->get<engine::ParticleEffect>();
   for (int frame = 1; frame <= 48; ++frame) {
     rt.step();
-    brush.setLocalPosition({1.35f - 0.05f * frame, -0.95f + 0.02f * frame, 0});
+    const bool still = frame >= 40 && frame <= 46;
+    if (!still) brush.setLocalPosition({1.35f - 0.05f * frame, -0.95f + 0.02f * frame, 0});
     if (frame % 4 == 0 && frame < 30) rt.instantiate(stamp, {1.3f - 0.05f * frame, -0.1f, 0});
-    fill = 0.3f + 0.01f * static_cast<float>(frame);
+    if (!still) fill = 0.3f + 0.01f * static_cast<float>(frame);
     if (frame == 20) rt.findObject("title")->get<engine::Text>()->text = "Done!";
-    if (frame == 26) brush.get<engine::SpriteRenderer>()->color.a = 0.5f;
+    if (frame == 26) brushSprite.color.a = 0.5f;
     if (frame == 30) rt.destroyImmediate(stamp);
     if (frame == 38) rt.findObject("next")->setActive(false);
+    // Pictures whose textures keep one size whatever shows them: the particles' keeps all its
+    // pixels, as a stamp's does; the face shows as large in the blush's place.
+    if (frame == 40) laid[1]->setLocalPosition({-0.85f, -0.45f, 0});
+    if (frame == 41) lastStamp.image = sparkles.image;  // a stamp of another shape
+    if (frame == 42) blush.image = model.image;
+    if (frame == 43) model.drawn = false;
+    if (frame == 44) brushSprite.sortingOrder = model.sortingOrder - 1;
+    if (frame == 45) rt.camera().position.x += 0.3f;
+    if (frame == 46) lastStamp.image = nullptr;
+    if (frame == 47) model.drawn = true;
+    if (frame == 48) laid[1]->parent()->setLocalPosition({0.2f, 0.1f, 0});
     auto shown = kept.capture(rt, sdl_testing::kFixtures, kSequenceWidth, kSequenceHeight, error);
     ASSERT_TRUE(shown) << error;
-    if (frame % 6 != 0) continue;
+    if (frame % 6 != 0 && !still) continue;
     auto whole = engine::sdl::OffscreenRenderer::open(game.log, error);
     ASSERT_TRUE(whole) << error;
     auto expected =

@@ -125,9 +125,11 @@ bool FrameRenderer::draw(Runtime& runtime, SDL_Texture* target, int width, int h
   frameHeight_ = height;
   Camera camera(screen);
   camera.position = runtime.camera().position;
-  // The masks are made first, into textures of their own, so that the frame is drawn in one go.
-  std::vector<SpriteRun> runs = spriteRuns(contents);
-  makeMasks(runtime, contents, runs, camera);
+  // The masks are made first, into textures of their own, so that the frame is drawn in one go;
+  // they apply only where some stamp shows on the target.
+  placeStamps(runtime, contents, camera);
+  std::vector<SpriteRun> runs = spriteRuns(contents, !stamps_.empty());
+  makeMasks(contents, runs, camera);
   draws_.clear();
   drawWorld(contents, runs, camera);
   drawInterface(contents, camera);
@@ -215,32 +217,30 @@ bool FrameRenderer::drawInto(SDL_Texture* target, const std::vector<SDL_Rect>& r
   return true;
 }
 
-std::vector<FrameRenderer::SpriteRun> FrameRenderer::spriteRuns(const FrameContents& contents) {
+std::vector<FrameRenderer::SpriteRun> FrameRenderer::spriteRuns(const FrameContents& contents,
+                                                                bool stampsShow) {
   std::vector<SpriteRun> runs;
   const auto& sprites = contents.sprites;
-  // Masks apply only where some live stamp and some masked sprite meet.
-  const bool anyMasked = std::any_of(sprites.begin(), sprites.end(),
-                                     [](const auto* s) { return s->maskMode != MaskMode::None; });
-  const bool masked = anyMasked && !contents.masks.empty();
   for (std::size_t i = 0; i < sprites.size();) {
     MaskMode mode = sprites[i]->maskMode;
     std::size_t end = i + 1;
     while (end < sprites.size() && sprites[end]->maskMode == mode) ++end;
-    if (!masked && mode == MaskMode::Outside) mode = MaskMode::None;
-    // Inside sprites with no mask anywhere show nothing.
-    if (masked || mode != MaskMode::Inside) runs.push_back({i, end, mode, false});
+    // With no stamp on the target, Outside sprites show whole and Inside sprites not at all.
+    if (!stampsShow && mode == MaskMode::Outside) mode = MaskMode::None;
+    if (stampsShow || mode != MaskMode::Inside) runs.push_back({i, end, mode, false});
     i = end;
   }
   return runs;
 }
 
-void FrameRenderer::makeMasks(const Runtime& runtime, const FrameContents& contents,
-                              std::vector<SpriteRun>& runs, const Camera& camera) {
-  const int width = camera.screen().width, height = camera.screen().height;
-  auto toTarget = [&camera](Vec3 world) { return camera.worldToScreen(world); };
-  const bool masked = std::any_of(runs.begin(), runs.end(),
-                                  [](const SpriteRun& r) { return r.mode != MaskMode::None; });
-  if (!masked) return;
+void FrameRenderer::placeStamps(const Runtime& runtime, const FrameContents& contents,
+                                const Camera& camera) {
+  stamps_.clear();
+  const auto& sprites = contents.sprites;
+  if (std::none_of(sprites.begin(), sprites.end(),
+                   [](const auto* s) { return s->maskMode != MaskMode::None; })) {
+    return;  // nothing is masked
+  }
   // The places kept are true only while nothing that decides them changed.
   const Screen& screen = camera.screen();
   if (runtime.layoutVersion() != placedLayout_ || runtime.moveCount() != placedMoves_ ||
@@ -252,8 +252,6 @@ void FrameRenderer::makeMasks(const Runtime& runtime, const FrameContents& conte
     placedCamera_ = camera.position;
     placedScreen_ = screen;
   }
-  std::vector<PlacedPicture> stamps;
-  stamps.reserve(contents.masks.size());
   // Stamps mostly share one picture: its texture is looked up once for each run of them.
   const Image* lastImage = nullptr;
   SDL_Texture* lastTexture = nullptr;
@@ -266,9 +264,18 @@ void FrameRenderer::makeMasks(const Runtime& runtime, const FrameContents& conte
       lastImage = m->image.get();
       lastTexture = textureOf(m->image);
     }
-    if (lastTexture) stamps.push_back({lastTexture, quad, Color{}});
+    if (lastTexture) stamps_.push_back({lastTexture, quad, Color{}});
   }
-  masks_.cover(stamps);
+}
+
+void FrameRenderer::makeMasks(const FrameContents& contents, std::vector<SpriteRun>& runs,
+                              const Camera& camera) {
+  const int width = camera.screen().width, height = camera.screen().height;
+  auto toTarget = [&camera](Vec3 world) { return camera.worldToScreen(world); };
+  const bool masked = std::any_of(runs.begin(), runs.end(),
+                                  [](const SpriteRun& r) { return r.mode != MaskMode::None; });
+  if (!masked) return;
+  masks_.cover(stamps_);
 
   std::size_t layer = 0;
   for (SpriteRun& run : runs) {

@@ -67,9 +67,10 @@ class FrameRenderer {
     SDL_Rect area{};        // the pixels the layer covers
     SDL_Rect changed{};     // where it changed in this frame
   };
-  static std::vector<SpriteRun> spriteRuns(const FrameContents& contents);
-  void makeMasks(const Runtime& runtime, const FrameContents& contents,
-                 std::vector<SpriteRun>& runs, const Camera& camera);
+  static std::vector<SpriteRun> spriteRuns(const FrameContents& contents, bool stampsShow);
+  // Lists in stamps_ the frame's stamps that show on the target, when some sprite is masked.
+  void placeStamps(const Runtime& runtime, const FrameContents& contents, const Camera& camera);
+  void makeMasks(const FrameContents& contents, std::vector<SpriteRun>& runs, const Camera& camera);
   void drawWorld(const FrameContents& contents, const std::vector<SpriteRun>& runs,
                  const Camera& camera);
   void drawInterface(const FrameContents& contents, const Camera& camera);
@@ -111,6 +112,7 @@ class FrameRenderer {
     bool shows = false;
   };
   std::vector<StampPlace> stampPlaces_;
+  std::vector<PlacedPicture> stamps_;  // this frame's, on the target
   std::uint64_t placedLayout_ = 0, placedMoves_ = 0;
   Vec3 placedCamera_;
   Screen placedScreen_;

@@ -112,6 +112,33 @@ TEST_F(Frames, AnOutsideLayerShowsEverywhereButUnderItsStamps) {
   EXPECT_EQ(atWorld(p, 0, 4.5f), kBlue);  // beyond the layer
 }
 
+// Stamps wholly off the target leave an Outside layer whole and an Inside one bare, and the
+// first to come on shows at once.
+TEST_F(Frames, StampsOffTheTargetMaskNothingUntilOneComesOn) {
+  for (int scene : {1, 2}) {
+    engine::Runtime& rt = game.loadScene(scene);
+    auto frame = [&] {
+      std::string error;
+      auto pixels =
+          renderer->capture(rt, sdl_testing::kFixtures, kMaskedWidth, kMaskedHeight, error);
+      EXPECT_TRUE(pixels) << error;
+      return pixels.value_or(Pixels{});
+    };
+    const std::vector<engine::GameObject*> stamps = rt.findObject("stamps")->children();
+    for (engine::GameObject* stamp : stamps) stamp->setLocalPosition({100, 0, 0});
+    const Rgba layer = scene == 1 ? kBlue : kRed;  // what the layer shows with no stamp
+    const Rgba stamped = scene == 1 ? kRed : kBlue;
+    const Pixels away = frame();
+    for (Point p : {Point{-1.5f, 2}, Point{0, 0}, Point{1.5f, -2}}) {
+      EXPECT_EQ(atWorld(away, p.x, p.y), layer) << "scene " << scene;
+    }
+    stamps[1]->setLocalPosition({0, 0, 0});
+    const Pixels back = frame();
+    EXPECT_EQ(atWorld(back, 0, 0), stamped) << "scene " << scene;
+    EXPECT_EQ(atWorld(back, 1.5f, -2), layer) << "scene " << scene;
+  }
+}
+
 TEST_F(Frames, AStampsSoftEdgeBlendsTheLayerIn) {
   // The dab is opaque to a quarter unit from its centre and fades out by half a unit.
   const Pixels inside = draw(1);

@@ -16,9 +16,14 @@ void shareOneHeap() {
   // next scene fault its pages in anew, and scene changes half as slow again.
   mallopt(M_ARENA_MAX, 1);
 }
+
+void returnFreePages() {
+  malloc_trim(0);
+}
 #else
 // Other C libraries (and the browser's) decide for themselves.
 void shareOneHeap() {}
+void returnFreePages() {}
 #endif
 
 }  // namespace engine::sdl

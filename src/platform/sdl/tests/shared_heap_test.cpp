@@ -48,5 +48,38 @@ TEST(SharedHeapDeathTest, AnotherThreadAllocatesFromTheFirstThreadsHeap) {
       testing::ExitedWithCode(1), "");
 }
 
+// Resident kilobytes of this process.
+long residentKilobytes() {
+  long pages = 0, resident = 0;
+  FILE* statm = std::fopen("/proc/self/statm", "r");
+  if (!statm) return -1;
+  if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = -1;
+  std::fclose(statm);
+  return resident * 4;
+}
+
+TEST(SharedHeapDeathTest, FreePagesInTheMiddleOfTheHeapGoBack) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer's allocator takes the place of the C library's";
+#endif
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        engine::sdl::shareOneHeap();
+        mallopt(M_MMAP_THRESHOLD, 64 << 20);  // large blocks in the heap, as it keeps them
+        constexpr std::size_t kBlock = std::size_t{16} << 20;
+        auto* freed = static_cast<char*>(std::malloc(kBlock));
+        void* volatile after = std::malloc(4096);  // so that the freed block is not the top
+        for (std::size_t i = 0; i < kBlock; i += 4096) freed[i] = 1;
+        std::free(freed);
+        const long before = residentKilobytes();
+        engine::sdl::returnFreePages();
+        const long gone = before - residentKilobytes();
+        std::free(after);
+        std::exit(gone > 12 * 1024 ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
 }  // namespace
 #endif

@@ -347,7 +347,7 @@ struct Bench {
     const fs::path dir = fs::temp_directory_path() / "makeover-frame-goals";
     fs::create_directories(dir);
     writePictures(dir);
-    constexpr int kPairs = 5, kFrames = 24;
+    constexpr int kPairs = 7, kFrames = 32;
     for (int count : {0, 25, 50, 100, 150, 200}) {
       for (bool stroke : {false, true}) {
         if (stroke && count == 0) continue;

@@ -11,6 +11,7 @@
 
 #if defined(__GLIBC__)
 #include <malloc.h>
+#include <unistd.h>
 
 namespace {
 
@@ -55,7 +56,7 @@ long residentKilobytes() {
   if (!statm) return -1;
   if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = -1;
   std::fclose(statm);
-  return resident * 4;
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 TEST(SharedHeapDeathTest, FreePagesInTheMiddleOfTheHeapGoBack) {
@@ -66,7 +67,8 @@ TEST(SharedHeapDeathTest, FreePagesInTheMiddleOfTheHeapGoBack) {
   EXPECT_EXIT(
       {
         engine::sdl::shareOneHeap();
-        mallopt(M_MMAP_THRESHOLD, 64 << 20);  // large blocks in the heap, as it keeps them
+        // Large blocks in the heap, as it keeps them once it has freed one.
+        if (mallopt(M_MMAP_THRESHOLD, 32 << 20) == 0) std::exit(2);
         constexpr std::size_t kBlock = std::size_t{16} << 20;
         auto* freed = static_cast<char*>(std::malloc(kBlock));
         void* volatile after = std::malloc(4096);  // so that the freed block is not the top

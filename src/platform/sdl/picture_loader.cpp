@@ -238,6 +238,11 @@ bool PictureLoader::decodeOneAhead() {
   return true;
 }
 
+std::size_t PictureLoader::readyCount() const {
+  std::lock_guard lock(mutex_);
+  return ready_.size();
+}
+
 bool PictureLoader::mayStart() const {
   if (queue_.empty()) return false;
   const PictureRequest& next = queue_.front();

@@ -86,6 +86,8 @@ class PictureLoader {
   // Without workers: decodes the next picture asked ahead. False when none is waiting, and
   // always with workers.
   bool decodeOneAhead();
+  // How many decoded pictures wait to be taken.
+  std::size_t readyCount() const;
 
  private:
   void work();
@@ -98,7 +100,7 @@ class PictureLoader {
   // Hands out the kept picture at `it`; under the lock.
   DecodedPicture handOut(std::deque<std::pair<std::filesystem::path, DecodedPicture>>::iterator it);
 
-  std::mutex mutex_;
+  mutable std::mutex mutex_;
   std::condition_variable wake_;  // a job was asked for, a picture taken, or the loader ends
   std::condition_variable done_;  // a job was decoded
   std::deque<PictureRequest> queue_;

@@ -100,16 +100,15 @@ TEST(PictureLoader, DecodesAheadOnlyWhileWhatIsNotTakenStaysWithinItsBytes) {
   PictureLoader loader(1, 1);
   const std::vector<PictureRequest> files = allPictures();
   loader.ask(files);
+  // Counted while nothing is taken: each take lets the worker decode the next.
   std::size_t taken = 0;
   for (int round = 0; round < 1000 && taken < files.size(); ++round) {
     SDL_Delay(5);
-    std::size_t ready = 0;
+    EXPECT_LE(loader.readyCount(), 1u) << "decoded ahead beyond the bytes allowed";
     while (auto next = loader.takeNextReady()) {
       SDL_FreeSurface(next->second.surface);
-      ++ready;
+      ++taken;
     }
-    EXPECT_LE(ready, 2u) << "decoded ahead beyond the bytes allowed";
-    taken += ready;
   }
   EXPECT_EQ(taken, files.size());
 }

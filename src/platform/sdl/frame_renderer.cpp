@@ -52,6 +52,17 @@ bool onTarget(const Quad& quad, int width, int height) {
   return area.w > 0 && area.h > 0;
 }
 
+// Whether the quad, square to the target, reaches over all of it.
+bool coversTarget(const Quad& quad, int width, int height) {
+  constexpr float kSquare = 1e-3f;
+  if (std::abs(quad.across.y) > kSquare || std::abs(quad.up.x) > kSquare) return false;
+  const float x0 = std::min(quad.origin.x, quad.origin.x + quad.across.x);
+  const float x1 = std::max(quad.origin.x, quad.origin.x + quad.across.x);
+  const float y0 = std::min(quad.origin.y, quad.origin.y + quad.up.y);
+  const float y1 = std::max(quad.origin.y, quad.origin.y + quad.up.y);
+  return x0 <= 0 && y0 <= 0 && x1 >= static_cast<float>(width) && y1 >= static_cast<float>(height);
+}
+
 }  // namespace
 
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer, Log& log, PictureLoading loading)
@@ -125,14 +136,20 @@ bool FrameRenderer::draw(Runtime& runtime, SDL_Texture* target, int width, int h
   frameHeight_ = height;
   Camera camera(screen);
   camera.position = runtime.camera().position;
+  // What an opaque picture over the whole target hides is not drawn, nor its pictures made.
+  const Shown shown = firstShown(contents, camera);
   // The masks are made first, into textures of their own, so that the frame is drawn in one go;
   // they apply only where some stamp shows on the target.
-  placeStamps(runtime, contents, camera);
-  std::vector<SpriteRun> runs = spriteRuns(contents, !stamps_.empty());
-  makeMasks(contents, runs, camera);
+  std::vector<SpriteRun> runs;
+  stamps_.clear();
+  if (shown.world) {
+    placeStamps(runtime, contents, camera);
+    runs = spriteRuns(contents, !stamps_.empty());
+    makeMasks(contents, runs, camera);
+  }
   draws_.clear();
-  drawWorld(contents, runs, camera);
-  drawInterface(contents, camera);
+  if (shown.world) drawWorld(contents, runs, camera);
+  drawInterface(contents, camera, shown.interface);
   const bool drawn = present(target, width, height, error);
   std::swap(drawn_, draws_);
   texts_.endFrame();
@@ -233,9 +250,28 @@ std::vector<FrameRenderer::SpriteRun> FrameRenderer::spriteRuns(const FrameConte
   return runs;
 }
 
+FrameRenderer::Shown FrameRenderer::firstShown(const FrameContents& contents,
+                                               const Camera& camera) {
+  const int width = camera.screen().width, height = camera.screen().height;
+  auto toTarget = [&camera](Vec3 canvas) { return camera.canvasToScreen(canvas.xy()); };
+  for (std::size_t i = contents.interface.size(); i-- > 0;) {
+    const auto* image = std::get_if<const UiImage*>(&contents.interface[i]);
+    if (!image) continue;
+    const UiImage& ui = **image;
+    if (!ui.picture || ui.color.a < 1 || (ui.fillMethod != FillMethod::None && ui.fill < 1)) {
+      continue;
+    }
+    if (!coversTarget(placedQuad(ui.gameObject(), ui.size * 0.5f, toTarget), width, height)) {
+      continue;
+    }
+    // Made now, as this frame shows it anyway, to learn whether it lets anything through.
+    if (textureOf(ui.picture) && images_.opaque(*ui.picture)) return {false, i};
+  }
+  return {};
+}
+
 void FrameRenderer::placeStamps(const Runtime& runtime, const FrameContents& contents,
                                 const Camera& camera) {
-  stamps_.clear();
   const auto& sprites = contents.sprites;
   if (std::none_of(sprites.begin(), sprites.end(),
                    [](const auto* s) { return s->maskMode != MaskMode::None; })) {
@@ -366,9 +402,11 @@ void FrameRenderer::drawParticles(const ParticleEffect& effect, const Camera& ca
   }
 }
 
-void FrameRenderer::drawInterface(const FrameContents& contents, const Camera& camera) {
+void FrameRenderer::drawInterface(const FrameContents& contents, const Camera& camera,
+                                  std::size_t from) {
   auto toTarget = [&camera](Vec3 canvas) { return camera.canvasToScreen(canvas.xy()); };
-  for (const InterfaceItem& item : contents.interface) {
+  for (std::size_t i = from; i < contents.interface.size(); ++i) {
+    const InterfaceItem& item = contents.interface[i];
     if (const auto* image = std::get_if<const UiImage*>(&item)) {
       const UiImage& ui = **image;
       SDL_Texture* texture = textureOf(ui.picture);

@@ -73,7 +73,16 @@ class FrameRenderer {
   void makeMasks(const FrameContents& contents, std::vector<SpriteRun>& runs, const Camera& camera);
   void drawWorld(const FrameContents& contents, const std::vector<SpriteRun>& runs,
                  const Camera& camera);
-  void drawInterface(const FrameContents& contents, const Camera& camera);
+  // Draws the interface items from the `from`-th on.
+  void drawInterface(const FrameContents& contents, const Camera& camera, std::size_t from);
+  // Where the frame starts to show: from the topmost interface image that hides everything
+  // under it (an opaque picture, wholly filled and not see-through, over all the target) on,
+  // without the world; or all of it.
+  struct Shown {
+    bool world = true;
+    std::size_t interface = 0;  // the first item of FrameContents::interface drawn
+  };
+  Shown firstShown(const FrameContents& contents, const Camera& camera);
   void drawParticles(const ParticleEffect& effect, const Camera& camera, bool onCanvas);
   // Lists a draw of this frame.
   void add(SDL_Texture* texture, const Quad& quad, const std::vector<Vec2>& polygon, Color color);

@@ -96,7 +96,7 @@ SDL_Texture* ImageCache::keep(const std::string& file, const std::string& name,
     failures_.emplace(file, std::move(message));
     return nullptr;
   }
-  textures_[file] = {texture, bytes, frame_, picture.largest};
+  textures_[file] = {texture, bytes, frame_, picture.largest, picture.opaque};
   loadedBytes_ += bytes;
   if (auto full = fullSizes_.find(file); full != fullSizes_.end()) {
     if (asksMore(full->second.largest, picture.largest)) {
@@ -226,7 +226,8 @@ void ImageCache::prepareScene(const std::vector<ImageRef>& shownNext,
 void ImageCache::endFrame() {
   // Textures are let go of only between frames, so nothing drawn in this one can be gone.
   makeRoom();
-  if (frame_ >= askAheadAt_) {
+  const bool sceneStart = frame_ < askAheadAt_;  // this frame is a scene's first
+  if (!sceneStart) {
     if (!deferredFullSizes_.empty()) {
       // The largest first, while the least else is held.
       std::vector<PictureRequest> fullSizes = std::exchange(deferredFullSizes_, {});
@@ -240,6 +241,9 @@ void ImageCache::endFrame() {
   }
   ++frame_;
   loader_->decodeOneAhead();  // a no-op where workers decode
+  // A scene's first frame is shown before anything decoded ahead becomes a texture: making
+  // textures now would hold its presenting back.
+  if (sceneStart) return;
   const Uint64 start = SDL_GetPerformanceCounter();
   const Uint64 budget = SDL_GetPerformanceFrequency() * kUploadMilliseconds / 1000;
   while (SDL_GetPerformanceCounter() - start < budget) {
@@ -336,6 +340,11 @@ void ImageCache::makeRoom() {
 const std::string* ImageCache::failure(const std::string& file) const {
   auto it = failures_.find(file);
   return it == failures_.end() ? nullptr : &it->second;
+}
+
+bool ImageCache::opaque(const Image& image) const {
+  auto it = textures_.find(image.file);
+  return it != textures_.end() && it->second.opaque;
 }
 
 }  // namespace engine::sdl

@@ -87,6 +87,8 @@ class ImageCache {
 
   // Why a file could not be loaded, or nothing when it could (or was never asked for).
   const std::string* failure(const std::string& file) const;
+  // Whether the picture's texture is made and no pixel of it lets anything under it show.
+  bool opaque(const Image& image) const;
   std::size_t loadedCount() const { return textures_.size(); }
   std::size_t loadedBytes() const { return loadedBytes_; }
   // Counts the times textures were let go of, so that whatever names them can tell.
@@ -98,6 +100,7 @@ class ImageCache {
     std::size_t bytes = 0;
     std::uint64_t lastUsed = 0;  // frame
     KeptSize largest;            // asked for when it was made
+    bool opaque = false;         // every pixel
   };
   PictureRequest requestOf(const Image& image) const;
   void clear();

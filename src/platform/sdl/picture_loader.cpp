@@ -45,7 +45,23 @@ void premultiply(SDL_Surface* rgba) {
 
 }  // namespace
 
-DecodedPicture decodePicture(const PictureRequest& request) {
+namespace {
+
+// Whether no pixel lets anything under it show; most pictures tell at their first pixel.
+bool opaqueEverywhere(const SDL_Surface& surface) {
+  const Uint32 alpha = surface.format->Amask;
+  if (alpha == 0) return true;
+  for (int y = 0; y < surface.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) +
+                                                      y * surface.pitch);
+    for (int x = 0; x < surface.w; ++x) {
+      if ((row[x] & alpha) != alpha) return false;
+    }
+  }
+  return true;
+}
+
+DecodedPicture decodedPixels(const PictureRequest& request) {
   DecodedPicture out;
   out.largest = request.largest;
 #if defined(MAKEOVER_WEBP_DECODING)
@@ -88,6 +104,14 @@ DecodedPicture decodePicture(const PictureRequest& request) {
     surface = smaller;
   }
   out.surface = surface;
+  return out;
+}
+
+}  // namespace
+
+DecodedPicture decodePicture(const PictureRequest& request) {
+  DecodedPicture out = decodedPixels(request);
+  if (out.surface) out.opaque = opaqueEverywhere(*out.surface);
   return out;
 }
 

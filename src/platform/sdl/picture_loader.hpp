@@ -42,12 +42,13 @@ struct PictureRequest {
   bool soon = false;  // decoded after what the next frame needs, before what was asked ahead
 };
 
-// A decoded picture: the surface (nullptr when the file could not be decoded) or why not, and
-// the largest size it was decoded for.
+// A decoded picture: the surface (nullptr when the file could not be decoded) or why not, the
+// largest size it was decoded for, and whether every pixel of it is opaque.
 struct DecodedPicture {
   SDL_Surface* surface = nullptr;
   std::string error;
   KeptSize largest;
+  bool opaque = false;
 };
 
 // Decodes one file on the calling thread.

@@ -12,8 +12,13 @@ namespace {
 constexpr double kHalfWidth = 3.0;
 constexpr double kHalfHeight = 5.0;
 
+// Square-cornered, so that every pixel of a background is opaque and the renderer can leave out
+// whatever one hides.
 Shape whole() {
-  return shapeOf(roundedRect({0, 0}, kHalfWidth * 2, kHalfHeight * 2, 0.001, 1));
+  return shapeOf(Ring{{kHalfWidth, kHalfHeight},
+                      {-kHalfWidth, kHalfHeight},
+                      {-kHalfWidth, -kHalfHeight},
+                      {kHalfWidth, -kHalfHeight}});
 }
 
 void cloud(const Pen& pen, Point c, double s, double opacity) {

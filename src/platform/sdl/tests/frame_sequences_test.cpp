@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "fixture_scenes.hpp"
 #include "platform/particle_effect.hpp"
@@ -169,6 +171,72 @@ TEST_F(KeptFrames, MatchTheSameFramesDrawnWhole) {
         whole->capture(rt, sdl_testing::kFixtures, kSequenceWidth, kSequenceHeight, error);
     ASSERT_TRUE(expected) << error;
     EXPECT_TRUE(matches(*shown, *expected, "frame " + std::to_string(frame)));
+  }
+}
+
+// An opaque picture over the whole target hides all under it, which is then left out; one that
+// lets anything through hides nothing. Drawn one after another, the frames match the same frames
+// drawn whole as the cover changes and goes.
+TEST_F(KeptFrames, AnOpaqueCoverLeavesOutOnlyWhatItHides) {
+  engine::Runtime& rt = game.loadScene(0);
+  auto capture = [&](engine::sdl::OffscreenRenderer& r) {
+    auto pixels = r.capture(rt, sdl_testing::kFixtures, kSequenceWidth, kSequenceHeight, error);
+    EXPECT_TRUE(pixels) << error;
+    return pixels.value_or(Pixels{});
+  };
+  auto whole = [&] {
+    auto fresh = engine::sdl::OffscreenRenderer::open(game.log, error);
+    EXPECT_TRUE(fresh) << error;
+    return fresh ? capture(*fresh) : Pixels{};
+  };
+  // Pictures the scene does not name, so that their textures keep one size however they show.
+  const auto opaque =
+      std::make_shared<engine::Image>(engine::Image{"white", "images/white.png", 4, 4, 4});
+  const auto seeThrough =
+      std::make_shared<engine::Image>(engine::Image{"disc", "images/disc.png", 64, 64, 64});
+  engine::GameObject& interface = *rt.findObject("interface");
+  engine::GameObject& cover = rt.createObject("cover", &interface);
+  auto& image = cover.add<engine::UiImage>();
+  image.size = {1300, 2300};  // beyond the canvas on every side
+  // The cover as it is, everything else hidden.
+  std::vector<engine::GameObject*> others;
+  for (engine::GameObject* o : rt.objects()) {
+    if (o != &cover && o != &interface) others.push_back(o);
+  }
+  auto alone = [&] {
+    for (engine::GameObject* o : others) o->setActive(false);
+    const Pixels pixels = whole();
+    for (engine::GameObject* o : others) o->setActive(true);
+    return pixels;
+  };
+  capture(*renderer);
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool hides;
+  };
+  const std::vector<Case> cases = {
+      {"opaque", [&] { image.picture = opaque; }, true},
+      {"a see-through picture", [&] { image.picture = seeThrough; }, false},
+      {"opaque again", [&] { image.picture = opaque; }, true},
+      {"tinted see-through", [&] { image.color.a = 0.5f; }, false},
+      {"untinted", [&] { image.color.a = 1; }, true},
+      {"partly filled",
+       [&] {
+         image.fillMethod = engine::FillMethod::Horizontal;
+         image.fill = 0.5f;
+       },
+       false},
+      {"wholly filled", [&] { image.fill = 1; }, true},
+      {"gone", [&] { cover.setActive(false); }, false},
+  };
+  for (const Case& c : cases) {
+    rt.step();
+    c.change();
+    const Pixels shown = capture(*renderer);
+    EXPECT_TRUE(matches(shown, whole(), c.what));
+    EXPECT_EQ(static_cast<bool>(matches(shown, alone(), c.what)), c.hides) << c.what;
   }
 }
 

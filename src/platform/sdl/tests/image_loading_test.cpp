@@ -133,6 +133,16 @@ TEST(PictureLoader, AskingOnlyForSomeKeepsWhatIsDecodedOfThemAndDropsTheRest) {
   EXPECT_EQ(handedOut, (std::vector{files[1].file, files[4].file, white.file}));
 }
 
+TEST(PictureLoader, TellsWhetherEveryPixelIsOpaque) {
+  for (const auto& [name, opaque] : {std::pair{"white", true}, std::pair{"backdrop", true},
+                                     std::pair{"disc", false}, std::pair{"face", false}}) {
+    const DecodedPicture picture = engine::sdl::decodePicture({fileOf(name), {}});
+    ASSERT_TRUE(picture.surface) << name << ": " << picture.error;
+    EXPECT_EQ(picture.opaque, opaque) << name;
+    SDL_FreeSurface(picture.surface);
+  }
+}
+
 TEST(PictureLoader, MultipliesEachColourByItsAlpha) {
   // Straight alpha shown through the premultiplied blend would brighten every soft edge.
   SDL_Surface* straight = SDL_CreateRGBSurfaceWithFormat(0, 3, 1, 32, SDL_PIXELFORMAT_RGBA32);
@@ -210,6 +220,23 @@ TEST_F(ImageCacheTest, LoadsTheScenesPicturesAheadAsFramesEndAndLetsGoOfTheOldSc
   EXPECT_TRUE(cache.texture(*imageOf("white")));
   EXPECT_FALSE(cache.texture(*imageOf("no-such-picture")));
   EXPECT_TRUE(cache.failure("images/no-such-picture.png"));
+}
+
+// A picture the first frame was to show but did not draw (something hid it) is made once that
+// frame has been shown, not before: making it then would hold the frame back.
+TEST_F(ImageCacheTest, MakesNothingAheadAsAScenesFirstFrameEnds) {
+  ImageCache& cache = *this->cache;
+  const engine::ImageRef drawn = imageOf("face"), hidden = imageOf("disc");
+  cache.prepareScene({drawn, hidden}, {});
+  SDL_Delay(50);  // both decoded, so that the frame makes no other while it waits for one
+  EXPECT_TRUE(cache.texture(*drawn));
+  cache.endFrame();
+  EXPECT_EQ(cache.loadedCount(), 1u);
+  for (int frame = 0; frame < 1000 && cache.loadedCount() < 2; ++frame) {
+    cache.endFrame();
+    SDL_Delay(1);
+  }
+  EXPECT_EQ(cache.loadedCount(), 2u);
 }
 
 TEST_F(ImageCacheTest, MakesTexturesNoLargerThanTheirScaleAndAgainWhenALargerOneIsAsked) {

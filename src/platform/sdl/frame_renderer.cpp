@@ -308,9 +308,8 @@ void FrameRenderer::makeMasks(const FrameContents& contents, std::vector<SpriteR
                               const Camera& camera) {
   const int width = camera.screen().width, height = camera.screen().height;
   auto toTarget = [&camera](Vec3 world) { return camera.worldToScreen(world); };
-  const bool masked = std::any_of(runs.begin(), runs.end(),
-                                  [](const SpriteRun& r) { return r.mode != MaskMode::None; });
-  if (!masked) return;
+  // Without stamps on the target no run is masked (spriteRuns).
+  if (stamps_.empty()) return;
   masks_.cover(stamps_);
 
   std::size_t layer = 0;

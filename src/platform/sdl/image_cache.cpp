@@ -226,8 +226,9 @@ void ImageCache::prepareScene(const std::vector<ImageRef>& shownNext,
 void ImageCache::endFrame() {
   // Textures are let go of only between frames, so nothing drawn in this one can be gone.
   makeRoom();
-  const bool sceneStart = frame_ < askAheadAt_;  // this frame is a scene's first
-  if (!sceneStart) {
+  // This frame is the first since prepareScene (a new scene, screen or zoom).
+  const bool justPrepared = frame_ < askAheadAt_;
+  if (!justPrepared) {
     if (!deferredFullSizes_.empty()) {
       // The largest first, while the least else is held.
       std::vector<PictureRequest> fullSizes = std::exchange(deferredFullSizes_, {});
@@ -241,9 +242,9 @@ void ImageCache::endFrame() {
   }
   ++frame_;
   loader_->decodeOneAhead();  // a no-op where workers decode
-  // A scene's first frame is shown before anything decoded ahead becomes a texture: making
-  // textures now would hold its presenting back.
-  if (sceneStart) return;
+  // That frame is shown before anything decoded ahead becomes a texture: making textures now
+  // would hold its presenting back.
+  if (justPrepared) return;
   const Uint64 start = SDL_GetPerformanceCounter();
   const Uint64 budget = SDL_GetPerformanceFrequency() * kUploadMilliseconds / 1000;
   while (SDL_GetPerformanceCounter() - start < budget) {

@@ -43,10 +43,6 @@ void premultiply(SDL_Surface* rgba) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 // Whether no pixel lets anything under it show; most pictures tell at their first pixel.
 bool opaqueEverywhere(const SDL_Surface& surface) {
   const Uint32 alpha = surface.format->Amask;

@@ -8,6 +8,7 @@
 
 #include "driver/autoplayer.hpp"
 #include "driver/driver_session.hpp"
+#include "support/temporary_folder.hpp"
 
 namespace driver_tests {
 namespace {
@@ -93,7 +94,8 @@ TEST(Autoplay, WritesAShotAtEveryFinishedStepAndAtTheEnd) {
     shots.push_back(std::filesystem::path(file).filename().string());
     return true;
   };
-  const auto folder = std::filesystem::temp_directory_path() / "makeover-autoplay-shots-test";
+  const testing_support::TemporaryFolder temporary("makeover-autoplay-shots");
+  const auto folder = temporary.path() / "shots";
   const Played p = autoplay(0, withShots(folder), hooks);
   ASSERT_TRUE(p.result.done) << p.result.message;
   EXPECT_EQ(shots, (std::vector<std::string>{"shot-001.png", "shot-002.png", "shot-003.png",

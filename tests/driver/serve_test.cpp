@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "driver/driver_session.hpp"
+#include "support/temporary_folder.hpp"
 
 namespace driver_tests {
 namespace {
@@ -75,9 +76,8 @@ TEST(DriverDataFolder, ATemporaryFolderHoldsTheSettingsUntilTheRunEnds) {
 }
 
 TEST(DriverDataFolder, AGivenFolderIsMadeWhenMissingAndKept) {
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("makeover-driver-test-" + std::to_string(getpid()));
-  std::filesystem::remove_all(folder);
+  const testing_support::TemporaryFolder temporary("makeover-driver-test");
+  const std::filesystem::path& folder = temporary.path();
   {
     makeover::driver::GameSetup setup = fixtureSetup();
     setup.dataDirectory = folder / "nested";
@@ -94,7 +94,6 @@ TEST(DriverDataFolder, AGivenFolderIsMadeWhenMissingAndKept) {
     DriverSession s({}, setup);
     EXPECT_EQ(s.ok(R"({"cmd": "state"})")["settings"], Json({{"probe", "ran"}}));
   }
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "services/reminder_scheduler.hpp"
 #include "services/rewarded_unlock_button.hpp"
 #include "support/engine_fixture.hpp"
+#include "support/temporary_folder.hpp"
 
 namespace {
 
@@ -66,18 +67,16 @@ class SceneFileTest : public ::testing::Test {
     makeover::ReminderScheduler::resetRunForTesting();
     makeover::InAppUpdateCheck::resetRunForTesting();
     makeover::registerGameClasses(engine.registry);
-    directory = std::filesystem::path(::testing::TempDir()) / "makeover-launch-scene";
-    std::filesystem::create_directories(directory);
     std::ofstream(directory / "0.json") << kLaunchScene;
     std::ofstream(directory / "1.json") << R"({ "objects": [ { "id": 1, "name": "selection" } ] })";
   }
   void TearDown() override {
-    std::filesystem::remove_all(directory);
     makeover::ReminderScheduler::resetRunForTesting();
     makeover::InAppUpdateCheck::resetRunForTesting();
   }
 
-  std::filesystem::path directory;
+  testing_support::TemporaryFolder temporary_{"makeover-launch-scene"};
+  const std::filesystem::path& directory = temporary_.path();
   testing_support::Engine engine;
 };
 

@@ -12,6 +12,7 @@
 #include "platform/particle_effect.hpp"
 #include "platform/runtime.hpp"
 #include "support/engine_fixture.hpp"
+#include "support/temporary_folder.hpp"
 
 namespace {
 
@@ -131,15 +132,14 @@ TEST_F(SceneLimits, AValueQuotedInAMessageIsCutShort) {
 }
 
 TEST_F(SceneLimits, AnyFailureToReadASceneIsARefusalWithItsReason) {
-  const auto folder = std::filesystem::temp_directory_path() /
-                      ("makeover-scene-folder-" + std::to_string(::getpid()));
+  const testing_support::TemporaryFolder temporary("makeover-scene-folder");
+  const std::filesystem::path& folder = temporary.path();
   std::filesystem::create_directories(folder / "3.json");
   engine.runtime->setFileReader(engine::readPlainFile);
   engine.runtime->setSceneDirectory(folder);
   std::string error;
   EXPECT_FALSE(engine.runtime->loadSceneNow(3, &error));
   EXPECT_NE(error.find("3.json: cannot be read (not a regular file)"), std::string::npos) << error;
-  std::filesystem::remove_all(folder);
 
   engine.runtime->setFileReader(
       [](const std::filesystem::path&, std::string&) -> std::optional<std::string> {

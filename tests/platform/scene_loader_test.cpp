@@ -13,6 +13,7 @@
 #include "platform/runtime.hpp"
 #include "platform/scene_loader.hpp"
 #include "support/engine_fixture.hpp"
+#include "support/temporary_folder.hpp"
 
 namespace {
 
@@ -174,16 +175,13 @@ TEST_F(SceneFiles, AuthoredTweensCallTheirMethodWhenTheyEnd) {
           {{"steps", {{{"kind", "move"}, {"to", {1, 0}}, {"duration", 0.5}}}},
            {"playOnEnable", true},
            {"onComplete", {{"target", 1}, {"component", "TipCounter"}, {"method", "reset"}}}}}}}}};
-  const auto folder =
-      std::filesystem::temp_directory_path() /
-      ("makeover-tween-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-  std::filesystem::create_directories(folder);
+  const testing_support::TemporaryFolder temporary("makeover-tween");
+  const std::filesystem::path& folder = temporary.path();
   std::ofstream(folder / "5.json") << scene.dump();
   Runtime& rt = *engine.runtime;
   rt.setSceneDirectory(folder);
   std::string error;
   ASSERT_TRUE(rt.loadSceneNow(5, &error)) << error;
-  std::filesystem::remove_all(folder);
   auto* tip = rt.findObject("tip")->get<TipCounter>();
   tip->num = 3;
   rt.advanceFrames(29);

@@ -6,6 +6,8 @@
 #include <array>
 #include <fstream>
 
+#include "support/temporary_folder.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -32,10 +34,6 @@ PngSize pngSize(const fs::path& file) {
 class DesktopGameShot : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = fs::temp_directory_path() /
-             (std::string("makeover-app-") +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
     options.sceneDirectory = fs::path(MAKEOVER_SDL_FIXTURES) / "scenes";
     options.contentDirectory = MAKEOVER_SDL_FIXTURES;
     options.dataDirectory = folder / "data";
@@ -44,9 +42,8 @@ class DesktopGameShot : public ::testing::Test {
     options.screenshotFile = folder / "shot.png";
     options.screenshotSeconds = 0.5;
   }
-  void TearDown() override { fs::remove_all(folder); }
-
-  fs::path folder;
+  testing_support::TemporaryFolder temporary{"makeover-app"};
+  const fs::path& folder = temporary.path();
   makeover::app::PlayOptions options;
 };
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "support/temporary_folder.hpp"
+
 extern char** environ;
 
 namespace {
@@ -84,20 +86,12 @@ class DriverProcess {
 
 class DriverProcessTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    temporary = fs::temp_directory_path() /
-                (std::string("makeover-process-") + std::to_string(getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(temporary);
-    fs::create_directories(temporary);
-  }
-  void TearDown() override { fs::remove_all(temporary); }
-
   std::size_t entries() const {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(temporary), {}));
   }
 
-  fs::path temporary;
+  testing_support::TemporaryFolder folder{"makeover-process"};
+  const fs::path& temporary = folder.path();
 };
 
 // Under the leak checker the exit code is also its verdict.

@@ -21,6 +21,7 @@
 #include "platform/runtime.hpp"
 #include "platform/services/scripted_services.hpp"
 #include "platform/ui.hpp"
+#include "support/temporary_folder.hpp"
 
 namespace {
 
@@ -429,9 +430,8 @@ TEST_F(HouseAdvertisingTest, ItsLayerGoesWithItAndLeavesNoCallbackBehind) {
 
 class BrokenCatalogueTest : public HouseAdvertisingTest {
  protected:
-  void TearDown() override { fs::remove_all(folder_); }
-  const fs::path folder_ =
-      fs::temp_directory_path() / ("makeover_house_ads_" + std::to_string(getpid()));
+  const testing_support::TemporaryFolder temporary_{"makeover_house_ads"};
+  const fs::path folder_ = temporary_.path() / "content";
 };
 
 TEST_F(BrokenCatalogueTest, ItIsLoggedAndNoAdvertShowsButConsentStillWorks) {

@@ -18,6 +18,7 @@
 #include "platform/sdl/picture_loader.hpp"
 #include "platform/sdl/sdl_library.hpp"
 #include "platform/sdl/window.hpp"
+#include "support/temporary_folder.hpp"
 
 namespace {
 
@@ -149,13 +150,12 @@ TEST(PictureLoader, MultipliesEachColourByItsAlpha) {
   ASSERT_TRUE(straight) << SDL_GetError();
   const Uint8 pixels[] = {255, 200, 100, 128, 10, 20, 30, 0, 40, 50, 60, 255};
   std::memcpy(straight->pixels, pixels, sizeof pixels);
-  const std::filesystem::path file =
-      std::filesystem::temp_directory_path() / "makeover-premultiplied.png";
+  const testing_support::TemporaryFolder folder("makeover-premultiplied");
+  const std::filesystem::path file = folder.path() / "straight.png";
   ASSERT_EQ(IMG_SavePNG(straight, file.string().c_str()), 0) << IMG_GetError();
   SDL_FreeSurface(straight);
 
   const DecodedPicture picture = engine::sdl::decodePicture({file, {}});
-  std::filesystem::remove(file);
   ASSERT_TRUE(picture.surface) << picture.error;
   ASSERT_EQ(picture.surface->format->format, SDL_PIXELFORMAT_RGBA32);
   const auto* got = static_cast<const Uint8*>(picture.surface->pixels);
@@ -274,8 +274,8 @@ TEST_F(ImageCacheTest, MakesWhatTheNextFrameShowsAtItsSizeNowThenAtItsFullSizeIn
     return done();
   };
   // A picture large enough to be worth making twice, and a small one the next frame shows.
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "makeover-sizes";
-  std::filesystem::create_directories(folder);
+  const testing_support::TemporaryFolder temporary("makeover-sizes");
+  const std::filesystem::path& folder = temporary.path();
   SDL_Surface* wide = SDL_CreateRGBSurfaceWithFormat(0, 2048, 2048, 32, SDL_PIXELFORMAT_RGBA32);
   ASSERT_TRUE(wide) << SDL_GetError();
   SDL_FillRect(wide, nullptr, SDL_MapRGBA(wide->format, 200, 100, 50, 255));

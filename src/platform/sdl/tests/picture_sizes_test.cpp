@@ -18,6 +18,7 @@
 #include "platform/sprite_renderer.hpp"
 #include "platform/ui.hpp"
 #include "support/engine_fixture.hpp"
+#include "support/temporary_folder.hpp"
 
 namespace {
 
@@ -173,8 +174,8 @@ TEST(PictureSizes, DecodesWebpPicturesPremultipliedAndStraightAtTheirSmallerSize
   const std::size_t size =
       WebPEncodeLosslessRGBA(pixels.data(), width, height, 4 * width, &encoded);
   ASSERT_GT(size, 0u);
-  const std::filesystem::path file =
-      std::filesystem::temp_directory_path() / "makeover-decoded.webp";
+  const testing_support::TemporaryFolder folder("makeover-decoded");
+  const std::filesystem::path file = folder.path() / "picture.webp";
   {
     std::ofstream out(file, std::ios::binary);
     out.write(reinterpret_cast<const char*>(encoded), static_cast<std::streamsize>(size));

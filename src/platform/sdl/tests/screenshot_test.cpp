@@ -6,6 +6,7 @@
 #include "fixture_scenes.hpp"
 #include "platform/sdl/offscreen_renderer.hpp"
 #include "platform/sprite_renderer.hpp"
+#include "support/temporary_folder.hpp"
 
 namespace {
 
@@ -13,16 +14,9 @@ namespace fs = std::filesystem;
 
 class Screenshot : public ::testing::Test {
  protected:
-  void SetUp() override {
-    file = fs::temp_directory_path() /
-           (std::string("makeover-shot-") +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png");
-    fs::remove(file);
-  }
-  void TearDown() override { fs::remove(file); }
-
   sdl_testing::FixtureGame game;
-  fs::path file;
+  testing_support::TemporaryFolder folder{"makeover-shot"};
+  fs::path file = folder.path() / "shot.png";
 };
 
 TEST_F(Screenshot, WritesTheFrameAsAPngOfTheAskedSize) {
@@ -63,7 +57,7 @@ TEST_F(Screenshot, RefusesSizesItCannotDraw) {
 TEST_F(Screenshot, AnUnwritableFileSaysSo) {
   engine::Runtime& rt = game.loadScene(1);
   std::string error;
-  const fs::path nowhere = fs::temp_directory_path() / "makeover-no-such-folder" / "shot.png";
+  const fs::path nowhere = folder.path() / "no such folder" / "shot.png";
   EXPECT_FALSE(engine::sdl::writeScreenshot(rt, sdl_testing::kFixtures, nowhere, 90, 160, error));
   EXPECT_NE(error.find(nowhere.string()), std::string::npos) << error;
 }
@@ -71,28 +65,25 @@ TEST_F(Screenshot, AnUnwritableFileSaysSo) {
 // Run as root, a picture written over a device would replace the device.
 TEST_F(Screenshot, OnlyARegularFileOrANewNameIsWritten) {
   engine::Runtime& rt = game.loadScene(1);
-  const fs::path folder =
-      fs::temp_directory_path() / ("makeover-shot-targets-" + std::to_string(getpid()));
-  fs::remove_all(folder);
-  fs::create_directories(folder / "a folder");
-  ASSERT_EQ(mkfifo((folder / "a pipe").c_str(), 0600), 0);
-  fs::create_symlink(folder / "elsewhere.png", folder / "a link");
+  const fs::path& targets = folder.path();
+  fs::create_directories(targets / "a folder");
+  ASSERT_EQ(mkfifo((targets / "a pipe").c_str(), 0600), 0);
+  fs::create_symlink(targets / "elsewhere.png", targets / "a link");
   std::string error;
   for (const char* name : {"a folder", "a pipe", "a link"}) {
     SCOPED_TRACE(name);
-    const auto before = fs::symlink_status(folder / name).type();
+    const auto before = fs::symlink_status(targets / name).type();
     EXPECT_FALSE(
-        engine::sdl::writeScreenshot(rt, sdl_testing::kFixtures, folder / name, 90, 160, error));
+        engine::sdl::writeScreenshot(rt, sdl_testing::kFixtures, targets / name, 90, 160, error));
     EXPECT_NE(error.find("something other than a regular file"), std::string::npos) << error;
-    EXPECT_EQ(fs::symlink_status(folder / name).type(), before);
+    EXPECT_EQ(fs::symlink_status(targets / name).type(), before);
   }
   EXPECT_TRUE(
-      engine::sdl::writeScreenshot(rt, sdl_testing::kFixtures, folder / "new.png", 90, 160, error))
+      engine::sdl::writeScreenshot(rt, sdl_testing::kFixtures, targets / "new.png", 90, 160, error))
       << error;
   EXPECT_TRUE(
-      engine::sdl::writeScreenshot(rt, sdl_testing::kFixtures, folder / "new.png", 90, 160, error))
+      engine::sdl::writeScreenshot(rt, sdl_testing::kFixtures, targets / "new.png", 90, 160, error))
       << error;
-  fs::remove_all(folder);
 }
 
 }  // namespace

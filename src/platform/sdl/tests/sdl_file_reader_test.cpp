@@ -4,10 +4,13 @@
 
 #include <fstream>
 
+#include "support/temporary_folder.hpp"
+
 namespace {
 
 TEST(SdlFileReader, ReadsAWholeFileAndNamesTheReasonWhenItCannot) {
-  const auto file = std::filesystem::temp_directory_path() / "makeover-sdl-reader-test.json";
+  const testing_support::TemporaryFolder folder("makeover-sdl-reader");
+  const auto file = folder.path() / "scene.json";
   const std::string text = std::string(40000, 'x') + "{\"end\": true}";
   std::ofstream(file, std::ios::binary) << text;
   std::string error;
@@ -21,8 +24,9 @@ TEST(SdlFileReader, ReadsAWholeFileAndNamesTheReasonWhenItCannot) {
 }
 
 TEST(SdlFileReader, RefusesAFolderRatherThanReadingItAsEmpty) {
+  const testing_support::TemporaryFolder folder("makeover-sdl-reader");
   std::string error;
-  EXPECT_FALSE(engine::sdl::readThroughSdl(std::filesystem::temp_directory_path(), error));
+  EXPECT_FALSE(engine::sdl::readThroughSdl(folder.path(), error));
   EXPECT_NE(error.find("cannot be read"), std::string::npos) << error;
 }
 

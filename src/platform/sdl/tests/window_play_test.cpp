@@ -12,6 +12,7 @@
 #include "platform/collider.hpp"
 #include "platform/pointer.hpp"
 #include "platform/sdl/game_window.hpp"
+#include "support/temporary_folder.hpp"
 
 namespace {
 
@@ -151,8 +152,8 @@ std::vector<Uint8> firstFrame(Opening opening, int scene, std::vector<std::strin
   engine::Runtime& rt = *game.runtime;
   rt.step();
   window->present();
-  const auto file = std::filesystem::path(testing::TempDir()) /
-                    ("first-frame-" + std::to_string(static_cast<int>(opening)) + ".png");
+  const testing_support::TemporaryFolder folder("makeover-first-frame");
+  const auto file = folder.path() / "first-frame.png";
   std::string why;
   EXPECT_TRUE(window->writeScreenshot(file, why)) << why;
   logged = game.log.takeLines();

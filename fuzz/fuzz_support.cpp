@@ -1,6 +1,6 @@
 #include "fuzz_support.hpp"
 
-#include "flow/game_classes.hpp"
+#include "game_classes.hpp"
 
 namespace fuzzing {
 

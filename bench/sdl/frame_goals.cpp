@@ -34,7 +34,7 @@
 
 #include "driver/autoplayer.hpp"
 #include "driver/headless_game.hpp"
-#include "flow/game_classes.hpp"
+#include "game_classes.hpp"
 #include "flow/game_state.hpp"
 #include "flow/scene_plan.hpp"
 #include "platform/camera.hpp"

@@ -1,6 +1,6 @@
 #include "app/game_run.hpp"
 
-#include "flow/game_classes.hpp"
+#include "game_classes.hpp"
 #include "platform/sdl/sdl_file_reader.hpp"
 
 namespace makeover::app {
@@ -12,7 +12,7 @@ std::unique_ptr<GameRun> GameRun::start(const PlayOptions& options, const Platfo
   run->random_ = engine::Random(platform.seed);
   run->notifications_ = std::make_unique<engine::FileNotifications>(
       log, run->clock_, platform.dataFolder / engine::FileNotifications::kFileName);
-  run->ads_ = std::make_unique<engine::HouseAdvertising>(log, options.noAds);
+  run->ads_ = std::make_unique<makeover::HouseAdvertising>(log, options.noAds);
   registerGameClasses(run->registry_);
   engine::Services services;
   services.ads = run->ads_.get();

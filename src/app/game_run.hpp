@@ -16,7 +16,7 @@
 #include "platform/sdl/game_window.hpp"
 #include "platform/services/file_notifications.hpp"
 #include "platform/services/haptics.hpp"
-#include "platform/services/house_advertising.hpp"
+#include "services/house_advertising.hpp"
 #include "platform/services/photos.hpp"
 #include "platform/services/random.hpp"
 #include "platform/services/wall_clock.hpp"
@@ -60,7 +60,7 @@ class GameRun {
   engine::SystemWallClock clock_;
   std::unique_ptr<engine::FileNotifications> notifications_;
   std::unique_ptr<engine::Runtime> runtime_;
-  std::unique_ptr<engine::HouseAdvertising> ads_;  // made before the runtime, which it serves
+  std::unique_ptr<makeover::HouseAdvertising> ads_;  // made before the runtime, which it serves
 };
 
 }  // namespace makeover::app

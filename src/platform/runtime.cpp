@@ -9,7 +9,7 @@
 #include "platform/audio_source.hpp"
 #include "platform/authored_tween.hpp"
 #include "platform/collider.hpp"
-#include "platform/detail/contact_system.hpp"
+#include "detail/contact_system.hpp"
 #include "platform/particle_effect.hpp"
 #include "platform/physics_body.hpp"
 #include "platform/scene_loader.hpp"

@@ -1,6 +1,6 @@
 #include "content/content_run.hpp"
 
-#include "flow/game_classes.hpp"
+#include "game_classes.hpp"
 
 namespace testing_support {
 

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "flow/game_classes.hpp"
+#include "game_classes.hpp"
 #include "platform/particle_effect.hpp"
 #include "platform/runtime.hpp"
 #include "platform/services/wall_clock.hpp"

@@ -9,7 +9,7 @@
 
 #include "driver/driver.hpp"
 #include "driver/headless_game.hpp"
-#include "flow/game_classes.hpp"
+#include "game_classes.hpp"
 #include "flow/game_state.hpp"
 #include "platform/class_registry.hpp"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "content_error.hpp"
-#include "flow/game_classes.hpp"
+#include "game_classes.hpp"
 #include "makeup/core/powder_step.hpp"
 #include "platform/class_registry.hpp"
 

@@ -1,4 +1,4 @@
-#include "platform/detail/contact_system.hpp"
+#include "detail/contact_system.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -34,9 +34,9 @@
 
 #include "driver/autoplayer.hpp"
 #include "driver/headless_game.hpp"
-#include "game_classes.hpp"
 #include "flow/game_state.hpp"
 #include "flow/scene_plan.hpp"
+#include "game_classes.hpp"
 #include "platform/camera.hpp"
 #include "platform/runtime.hpp"
 #include "platform/sdl/frame_contents.hpp"

@@ -16,11 +16,11 @@
 #include "platform/sdl/game_window.hpp"
 #include "platform/services/file_notifications.hpp"
 #include "platform/services/haptics.hpp"
-#include "services/house_advertising.hpp"
 #include "platform/services/photos.hpp"
 #include "platform/services/random.hpp"
 #include "platform/services/wall_clock.hpp"
 #include "platform/settings.hpp"
+#include "services/house_advertising.hpp"
 
 namespace makeover::app {
 

@@ -9,9 +9,9 @@
 #include "driver/headless_game.hpp"
 #include "driver/run_options.hpp"
 #include "driver/stop_signals.hpp"
-#include "game_classes.hpp"
 #include "flow/game_state.hpp"
 #include "flow/scene_plan.hpp"
+#include "game_classes.hpp"
 #include "platform/class_registry.hpp"
 
 namespace makeover::driver {

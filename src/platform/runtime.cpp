@@ -6,10 +6,10 @@
 #include <fstream>
 #include <unordered_map>
 
+#include "detail/contact_system.hpp"
 #include "platform/audio_source.hpp"
 #include "platform/authored_tween.hpp"
 #include "platform/collider.hpp"
-#include "detail/contact_system.hpp"
 #include "platform/particle_effect.hpp"
 #include "platform/physics_body.hpp"
 #include "platform/scene_loader.hpp"

@@ -9,8 +9,8 @@
 
 #include "driver/driver.hpp"
 #include "driver/headless_game.hpp"
-#include "game_classes.hpp"
 #include "flow/game_state.hpp"
+#include "game_classes.hpp"
 #include "platform/class_registry.hpp"
 
 namespace driver_tests {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/collider.hpp"
 #include "detail/contact_system.hpp"
+#include "platform/collider.hpp"
 #include "platform/runtime.hpp"
 #include "support/engine_fixture.hpp"
 

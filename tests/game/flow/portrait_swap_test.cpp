@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "game_classes.hpp"
 #include "flow/game_state.hpp"
 #include "flow/portrait_swap.hpp"
+#include "game_classes.hpp"
 #include "platform/runtime.hpp"
 #include "platform/sprite_renderer.hpp"
 #include "support/engine_fixture.hpp"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "game_classes.hpp"
 #include "flow/game_state.hpp"
 #include "flow/loading_overlay.hpp"
 #include "flow/scene_plan.hpp"
+#include "game_classes.hpp"
 #include "platform/audio_output.hpp"
 #include "platform/audio_source.hpp"
 #include "platform/runtime.hpp"

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "flow/fit_to_screen.hpp"
-#include "game_classes.hpp"
 #include "flow/keep_across_loads.hpp"
 #include "flow/scale_tween_sample.hpp"
+#include "game_classes.hpp"
 #include "platform/runtime.hpp"
 #include "platform/sprite_renderer.hpp"
 #include "support/engine_fixture.hpp"

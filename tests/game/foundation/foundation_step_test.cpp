@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "game_classes.hpp"
 #include "flow/game_state.hpp"
 #include "flow/scene_buttons.hpp"
 #include "foundation/foundation_sounds.hpp"
+#include "game_classes.hpp"
 #include "makeup/core/tool_drag.hpp"
 #include "platform/audio_source.hpp"
 #include "platform/collider.hpp"

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "makeup/core/scene_layout.hpp"
 #include "game/makeup/model_scene.hpp"
+#include "makeup/core/scene_layout.hpp"
 #include "platform/runtime.hpp"
 
 namespace {

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "game/makeup/model_scene.hpp"
 #include "makeup/core/new_lens.hpp"
 #include "makeup/core/scene_layout.hpp"
 #include "makeup/core/tool_drag.hpp"
-#include "game/makeup/model_scene.hpp"
 #include "platform/runtime.hpp"
 
 namespace {

@@ -28,9 +28,9 @@ namespace {
 namespace fs = std::filesystem;
 using engine::AppState;
 using engine::BannerEdge;
-using makeover::HouseAdvertising;
 using engine::PointerPhase;
 using engine::Vec2;
+using makeover::HouseAdvertising;
 using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "platform/runtime.hpp"
 #include "game/services/once_per_run_fixture.hpp"
+#include "platform/runtime.hpp"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime.hpp"
 #include "game/services/once_per_run_fixture.hpp"
+#include "platform/runtime.hpp"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "game/spa/spa_scene.hpp"
 #include "platform/runtime.hpp"
 #include "platform/sprite_renderer.hpp"
-#include "game/spa/spa_scene.hpp"
 
 namespace {
 

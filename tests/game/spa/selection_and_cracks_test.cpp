@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "flow/game_state.hpp"
+#include "game/spa/spa_scene.hpp"
 #include "platform/particle_effect.hpp"
 #include "platform/runtime.hpp"
 #include "platform/sprite_renderer.hpp"
-#include "game/spa/spa_scene.hpp"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "game/spa/spa_scene.hpp"
 #include "platform/physics_body.hpp"
 #include "platform/runtime.hpp"
-#include "game/spa/spa_scene.hpp"
 
 namespace {
 

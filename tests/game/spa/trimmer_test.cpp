@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "game/spa/spa_scene.hpp"
 #include "platform/authored_tween.hpp"
 #include "platform/particle_effect.hpp"
 #include "platform/physics_body.hpp"
 #include "platform/runtime.hpp"
 #include "platform/sprite_renderer.hpp"
-#include "game/spa/spa_scene.hpp"
 
 namespace {
 

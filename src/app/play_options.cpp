@@ -20,7 +20,7 @@ std::optional<int> side(std::string_view text) {
 }
 
 constexpr Flag kPlayFlags[] = {
-    {"--scene", "N", "start at this scene build index (default 0)"},
+    {"--scene", "N", "start at scene N: 0 launch (default), 1 spa, 2 foundation, 3+n model n+1"},
     {"--window", "WxH", "window size (default 540x960); the window can be resized"},
     {"--fullscreen", "", "start full screen (F11 toggles)"},
     {"--mute", "", "no sound"},

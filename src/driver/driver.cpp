@@ -15,11 +15,42 @@
 #include "platform/behaviour.hpp"
 #include "platform/bounded_json.hpp"
 #include "platform/input_limits.hpp"
+#include "platform/named.hpp"
+#include "platform/pointer.hpp"
 #include "platform/ui.hpp"
 
 namespace makeover::driver {
 
 namespace {
+
+// The ways `find` picks objects: the request's key, and whether an object is one wanted.
+struct FindBy {
+  std::string_view key;
+  bool (*matches)(const engine::GameObject& o, const std::string& wanted,
+                  const engine::ClassRegistry& registry);
+};
+
+const std::array<FindBy, 4> kFindBy = {{
+    {"name", [](const engine::GameObject& o, const std::string& wanted,
+                const engine::ClassRegistry&) { return o.name() == wanted; }},
+    {"tag", [](const engine::GameObject& o, const std::string& wanted,
+               const engine::ClassRegistry&) { return o.tag() == wanted; }},
+    {"path", [](const engine::GameObject& o, const std::string& wanted,
+                const engine::ClassRegistry&) { return objectPath(o) == wanted; }},
+    {"component",
+     [](const engine::GameObject& o, const std::string& wanted,
+        const engine::ClassRegistry& registry) {
+       for (const std::string& n : componentNames(o, registry)) {
+         if (n == wanted) return true;
+       }
+       return false;
+     }},
+}};
+
+constexpr std::array<engine::Named<engine::PointerPhase>, 3> kPointerPhases = {
+    {{"down", engine::PointerPhase::Down},
+     {"move", engine::PointerPhase::Move},
+     {"up", engine::PointerPhase::Up}}};
 
 std::string describe(const engine::GameObject& o) {
   return "object " + std::to_string(o.id()) + " (" + inQuotes(o.name()) + ")";
@@ -158,29 +189,19 @@ Json Driver::advance(const Arguments& a) {
 
 Json Driver::find(const Arguments& a) {
   a.allowOnly({"name", "tag", "path", "component", "inactive"});
-  std::string_view by;
-  for (std::string_view key : {"name", "tag", "path", "component"}) {
-    if (!a.has(key)) continue;
-    if (!by.empty()) a.fail("takes one of \"name\", \"tag\", \"path\" and \"component\", not two");
-    by = key;
+  const FindBy* by = nullptr;
+  for (const FindBy& way : kFindBy) {
+    if (!a.has(way.key)) continue;
+    if (by) a.fail("takes one of \"name\", \"tag\", \"path\" and \"component\", not two");
+    by = &way;
   }
-  if (by.empty()) a.fail("needs one of \"name\", \"tag\", \"path\" or \"component\"");
-  const std::string wanted = a.text(by);
+  if (!by) a.fail("needs one of \"name\", \"tag\", \"path\" or \"component\"");
+  const std::string wanted = a.text(by->key);
   const bool inactive = a.optionalFlag("inactive").value_or(false);
   const engine::ClassRegistry& registry = game_.runtime().registry();
   Json objects = Json::array();
   for (const engine::GameObject* o : game_.runtime().objects(inactive)) {
-    bool match = false;
-    if (by == "name") {
-      match = o->name() == wanted;
-    } else if (by == "tag") {
-      match = o->tag() == wanted;
-    } else if (by == "path") {
-      match = objectPath(*o) == wanted;
-    } else {
-      for (const std::string& n : componentNames(*o, registry)) match = match || n == wanted;
-    }
-    if (match) objects.push_back(objectRecord(*o, registry));
+    if (by->matches(*o, wanted, registry)) objects.push_back(objectRecord(*o, registry));
   }
   return {{"objects", objects}};
 }
@@ -221,14 +242,9 @@ Json Driver::field(const Arguments& a) {
 
 Json Driver::pointer(const Arguments& a) {
   a.allowOnly({"phase", "x", "y"});
-  const std::string phase = a.text("phase");
   engine::PointerEvent e;
-  if (phase == "down") {
-    e.phase = engine::PointerPhase::Down;
-  } else if (phase == "move") {
-    e.phase = engine::PointerPhase::Move;
-  } else if (phase == "up") {
-    e.phase = engine::PointerPhase::Up;
+  if (const auto phase = engine::valueNamed(kPointerPhases, a.text("phase"))) {
+    e.phase = *phase;
   } else {
     a.fail("\"phase\" must be \"down\", \"move\" or \"up\"");
   }

@@ -1,10 +1,13 @@
 #include "driver/run_options.hpp"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <string_view>
 #include <vector>
 
 #include "driver/content_folder.hpp"
+#include "platform/named.hpp"
 
 namespace makeover::driver {
 
@@ -43,72 +46,121 @@ void requireFolder(std::string_view what, const std::filesystem::path& folder) {
   }
 }
 
+// What the flags fill in, before the folders are checked and defaulted.
+struct Parsed {
+  RunOptions options;
+  std::optional<std::filesystem::path> scenes, content;
+};
+
+// One flag: its name, what its value is called in the help (empty: it takes none), whether only
+// --autoplay has it, its help (lines after the first begin on a new line), and what it sets.
+struct RunFlag {
+  std::string_view name;
+  std::string_view valueName;
+  bool autoplayOnly;
+  std::string_view help;
+  void (*apply)(Parsed& p, std::string_view flag, std::string_view value);
+};
+
+constexpr std::array<engine::Named<StartScene>, 4> kStartScenes = {
+    {{"launch", StartScene::Launch},
+     {"spa", StartScene::Spa},
+     {"foundation", StartScene::Foundation},
+     {"model", StartScene::Model}}};
+
+const std::array<RunFlag, 11> kRunFlags = {{
+    {"--help", "", false, "",
+     [](Parsed& p, std::string_view, std::string_view) { p.options.help = true; }},
+    {"-h", "", false, "",
+     [](Parsed& p, std::string_view, std::string_view) { p.options.help = true; }},
+    {"--seed", "N", false, "seed of the game's random numbers (default 1)",
+     [](Parsed& p, std::string_view flag, std::string_view value) {
+       p.options.seed = wholeNumber<std::uint64_t>(flag, value, 0, UINT64_MAX);
+     }},
+    {"--data-dir", "DIR", false,
+     "folder of the stored settings (default: a new temporary folder,\nremoved on exit)",
+     [](Parsed& p, std::string_view, std::string_view value) {
+       p.options.dataDirectory = std::filesystem::path(value);
+       if (p.options.dataDirectory->empty()) throw UsageError("--data-dir needs a folder");
+     }},
+    {"--scenes", "DIR", false,
+     "folder of the scene files <index>.json (default: the built content)",
+     [](Parsed& p, std::string_view, std::string_view value) {
+       p.scenes = std::filesystem::path(value);
+     }},
+    {"--content", "DIR", false,
+     "folder the scenes' asset files are relative to (default: the folder\nabove the scenes)",
+     [](Parsed& p, std::string_view, std::string_view value) {
+       p.content = std::filesystem::path(value);
+     }},
+    {"--model", "N", true, "the model to play, 1 to 10 (default 1)",
+     [](Parsed& p, std::string_view flag, std::string_view value) {
+       p.options.model = wholeNumber<int>(flag, value, 1, kModels);
+     }},
+    {"--from", "SCENE", true,
+     "where play starts; it always ends at her done button: launch (the\n"
+     "loading bar and the main menu's play button; the default), spa\n"
+     "(the selection screen, where she is picked), foundation (with her\n"
+     "chosen) or model (her own scene)",
+     [](Parsed& p, std::string_view, std::string_view value) {
+       const auto from = engine::valueNamed(kStartScenes, value);
+       if (!from) {
+         throw UsageError("--from needs launch, spa, foundation or model, not \"" +
+                          std::string(value) + "\"");
+       }
+       p.options.from = *from;
+     }},
+    {"--headless", "", true, "no window: full speed, nothing drawn unless --shots asks",
+     [](Parsed& p, std::string_view, std::string_view) { p.options.headless = true; }},
+    {"--shots", "DIR", true, "a PNG at every finished step and at the end",
+     [](Parsed& p, std::string_view, std::string_view value) {
+       p.options.shotsDirectory = std::filesystem::path(value);
+     }},
+    {"--shot-every", "S", true,
+     "with --shots, also a PNG every S seconds of play (0.1 to 60),\n"
+     "named by the time it shows: at-0012.50.png",
+     [](Parsed& p, std::string_view flag, std::string_view value) {
+       p.options.shotEverySeconds = shotInterval(flag, value);
+     }},
+}};
+
 }  // namespace
 
 RunOptions parseRunOptions(RunMode mode, int argc, char** argv) {
-  RunOptions options;
-  std::optional<std::filesystem::path> scenes, content;
+  Parsed parsed;
+  RunOptions& options = parsed.options;
   const bool autoplay = mode == RunMode::Autoplay;
   std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string_view flag = args[i];
+    std::string_view name = args[i];
     std::optional<std::string_view> inlineValue;
-    if (const auto eq = flag.find('='); flag.starts_with("--") && eq != std::string_view::npos) {
-      inlineValue = flag.substr(eq + 1);
-      flag = flag.substr(0, eq);
+    if (const auto eq = name.find('='); name.starts_with("--") && eq != std::string_view::npos) {
+      inlineValue = name.substr(eq + 1);
+      name = name.substr(0, eq);
     }
-    auto value = [&]() -> std::string_view {
-      if (inlineValue) return *inlineValue;
-      if (i + 1 >= args.size()) throw UsageError(std::string(flag) + " needs a value");
-      return args[++i];
-    };
-    auto autoplayOnly = [&] {
-      if (!autoplay) throw UsageError(std::string(flag) + " is an option of --autoplay");
-    };
-    if (flag == modeFlag(mode) && !inlineValue) continue;
-    if (flag == "--help" || flag == "-h") {
-      options.help = true;
-    } else if (flag == "--seed") {
-      options.seed = wholeNumber<std::uint64_t>(flag, value(), 0, UINT64_MAX);
-    } else if (flag == "--data-dir") {
-      options.dataDirectory = std::filesystem::path(value());
-      if (options.dataDirectory->empty()) throw UsageError("--data-dir needs a folder");
-    } else if (flag == "--scenes") {
-      scenes = std::filesystem::path(value());
-    } else if (flag == "--content") {
-      content = std::filesystem::path(value());
-    } else if (flag == "--model") {
-      autoplayOnly();
-      options.model = wholeNumber<int>(flag, value(), 1, kModels);
-    } else if (flag == "--from") {
-      autoplayOnly();
-      const std::string_view scene = value();
-      if (scene == "launch") {
-        options.from = StartScene::Launch;
-      } else if (scene == "model") {
-        options.from = StartScene::Model;
-      } else if (scene == "spa") {
-        options.from = StartScene::Spa;
-      } else if (scene == "foundation") {
-        options.from = StartScene::Foundation;
-      } else {
-        throw UsageError("--from needs launch, spa, foundation or model, not \"" +
-                         std::string(scene) + "\"");
-      }
-    } else if (flag == "--headless") {
-      autoplayOnly();
-      if (inlineValue) throw UsageError("--headless takes no value");
-      options.headless = true;
-    } else if (flag == "--shots") {
-      autoplayOnly();
-      options.shotsDirectory = std::filesystem::path(value());
-    } else if (flag == "--shot-every") {
-      autoplayOnly();
-      options.shotEverySeconds = shotInterval(flag, value());
+    if (name == modeFlag(mode) && !inlineValue) continue;
+    const RunFlag* flag = nullptr;
+    for (const RunFlag& f : kRunFlags) {
+      if (f.name == name) flag = &f;
+    }
+    if (!flag) throw UsageError("unknown option \"" + std::string(args[i]) + "\"");
+    if (flag->autoplayOnly && !autoplay) {
+      throw UsageError(std::string(name) + " is an option of --autoplay");
+    }
+    std::string_view value;
+    if (flag->valueName.empty()) {
+      if (inlineValue) throw UsageError(std::string(name) + " takes no value");
+    } else if (inlineValue) {
+      value = *inlineValue;
+    } else if (i + 1 < args.size()) {
+      value = args[++i];
     } else {
-      throw UsageError("unknown option \"" + std::string(args[i]) + "\"");
+      throw UsageError(std::string(name) + " needs a value");
     }
+    flag->apply(parsed, name, value);
   }
+  std::optional<std::filesystem::path>& scenes = parsed.scenes;
+  const std::optional<std::filesystem::path>& content = parsed.content;
   if (options.help) return options;
   if (options.shotEverySeconds && !options.shotsDirectory) {
     throw UsageError("--shot-every needs --shots DIR to write its pictures in");
@@ -131,35 +183,24 @@ RunOptions parseRunOptions(RunMode mode, int argc, char** argv) {
 
 std::string usage(RunMode mode) {
   std::string text = "usage: makeover " + std::string(modeFlag(mode)) + " [options]\n";
-  if (mode == RunMode::Driver) {
-    text +=
-        "  Serves one JSON request per line on standard input, one answer per line on standard\n"
-        "  output; the game's log goes to standard error.\n";
-  } else {
-    text +=
-        "  Plays a model's scene through pointer events, as a child would, up to the done\n"
-        "  button (or the spa or the foundation scene, up to the next scene); one line per\n"
-        "  finished step, then a summary.\n";
-  }
   text +=
-      "  --seed N        seed of the game's random numbers (default 1)\n"
-      "  --data-dir DIR  folder of the stored settings (default: a new temporary folder,\n"
-      "                  removed on exit)\n"
-      "  --scenes DIR    folder of the scene files <index>.json (default: the built content)\n"
-      "  --content DIR   folder the scenes' asset files are relative to (default: the folder\n"
-      "                  above the scenes)\n";
-  if (mode == RunMode::Autoplay) {
-    text +=
-        "  --model N       the model to play, 1 to 10 (default 1)\n"
-        "  --from SCENE    where play starts; it always ends at her done button: launch (the\n"
-        "                  loading bar and the main menu's play button; the default), spa\n"
-        "                  (the selection screen, where she is picked), foundation (with her\n"
-        "                  chosen) or model (her own scene)\n"
-        "  --headless      no window: full speed, nothing drawn unless --shots asks\n"
-        "  --shots DIR     a PNG at every finished step and at the end\n"
-        "  --shot-every S  with --shots, also a PNG every S seconds of play (0.1 to 60),\n"
-        "                  named by the time it shows: at-0012.50.png\n";
-  }
+      mode == RunMode::Driver
+          ? "  Serves one JSON request per line on standard input, one answer per line on "
+            "standard\n  output; the game's log goes to standard error.\n"
+          : "  Plays a model's scene through pointer events, as a child would, up to the done\n"
+            "  button (or the spa or the foundation scene, up to the next scene); one line per\n"
+            "  finished step, then a summary.\n";
+  constexpr std::size_t kColumn = 16;
+  auto describe = [&](const RunFlag& f) {
+    if (f.help.empty() || (f.autoplayOnly && mode != RunMode::Autoplay)) return;
+    std::string spelled = std::string(f.name);
+    if (!f.valueName.empty()) spelled += " " + std::string(f.valueName);
+    text += "  " + spelled + std::string(kColumn - std::min(kColumn - 1, spelled.size()), ' ');
+    for (char c : f.help)
+      text += c == '\n' ? "\n" + std::string(kColumn + 2, ' ') : std::string(1, c);
+    text += "\n";
+  };
+  for (const RunFlag& f : kRunFlags) describe(f);
   return text;
 }
 

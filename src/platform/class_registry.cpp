@@ -1,33 +1,31 @@
 #include "platform/class_registry.hpp"
 
+#include <array>
+
+#include "platform/named.hpp"
+
 namespace engine {
 
+namespace {
+
+// What tools and messages call each type.
+constexpr std::array<Named<FieldType>, 11> kFieldTypeNames = {
+    {{"bool", FieldType::Bool},
+     {"int", FieldType::Int},
+     {"float", FieldType::Float},
+     {"string", FieldType::String},
+     {"vector", FieldType::Vec3},
+     {"colour", FieldType::Color},
+     {"object", FieldType::Object},
+     {"component", FieldType::Component},
+     {"image", FieldType::Image},
+     {"sound", FieldType::Sound},
+     {"list of strings", FieldType::StringList}}};
+
+}  // namespace
+
 std::string_view fieldTypeName(FieldType type) {
-  switch (type) {
-    case FieldType::Bool:
-      return "bool";
-    case FieldType::Int:
-      return "int";
-    case FieldType::Float:
-      return "float";
-    case FieldType::String:
-      return "string";
-    case FieldType::Vec3:
-      return "vector";
-    case FieldType::Color:
-      return "colour";
-    case FieldType::Object:
-      return "object";
-    case FieldType::Component:
-      return "component";
-    case FieldType::Image:
-      return "image";
-    case FieldType::Sound:
-      return "sound";
-    case FieldType::StringList:
-      return "list of strings";
-  }
-  return "?";
+  return nameOf(kFieldTypeNames, type);
 }
 
 const FieldInfo* ClassInfo::field(std::string_view name) const {

@@ -20,11 +20,7 @@ float applyEase(Ease ease, float t) {
 }
 
 std::optional<Ease> easeFromName(std::string_view name) {
-  if (name == "Linear") return Ease::Linear;
-  if (name == "InQuad") return Ease::InQuad;
-  if (name == "OutQuad") return Ease::OutQuad;
-  if (name == "InOutQuad") return Ease::InOutQuad;
-  return std::nullopt;
+  return valueNamed(kEaseNames, name);
 }
 
 }  // namespace engine

@@ -326,10 +326,7 @@ class SceneBuilder {
            const std::array<Named<E>, N>& names, std::optional<E> def) const {
     if (!j.contains(key) && def) return *def;
     if (j.contains(key) && j[key].is_string()) {
-      const std::string text = j[key].get<std::string>();
-      for (const Named<E>& n : names) {
-        if (text == n.name) return n.value;
-      }
+      if (auto value = valueNamed(names, j[key].get<std::string>())) return *value;
     }
     std::string list;
     for (std::size_t i = 0; i < N; ++i) {

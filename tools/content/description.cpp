@@ -1,6 +1,7 @@
 #include "description.hpp"
 
 #include <algorithm>
+#include <array>
 #include <set>
 
 #include "content_error.hpp"
@@ -212,26 +213,44 @@ nlohmann::json parse(const std::string& text, const std::string& label) {
   }
 }
 
+// The kinds of scene a description can be: its "scene" name, and how it is read into its list
+// (giving back its name).
+struct SceneKind {
+  std::string_view name;
+  const std::string& (*read)(Descriptions& out, const Fields& f, const std::string& label,
+                             const std::vector<Model>& models);
+};
+
+const std::array<SceneKind, 4> kSceneKinds = {{
+    {"model",
+     [](Descriptions& out, const Fields& f, const std::string& label,
+        const std::vector<Model>& models) -> const std::string& {
+       return out.models.emplace_back(readModel(f, label, models)).name;
+     }},
+    {"launch",
+     [](Descriptions& out, const Fields& f, const std::string& label, const std::vector<Model>&)
+         -> const std::string& { return out.launches.emplace_back(readLaunch(f, label)).name; }},
+    {"foundation",
+     [](Descriptions& out, const Fields& f, const std::string& label,
+        const std::vector<Model>& models) -> const std::string& {
+       return out.foundations.emplace_back(readFoundation(f, label, models)).name;
+     }},
+    {"spa",
+     [](Descriptions& out, const Fields& f, const std::string& label, const std::vector<Model>&)
+         -> const std::string& { return out.spas.emplace_back(readSpa(f, label)).name; }},
+}};
+
 void readInto(Descriptions& out, const nlohmann::json& document, const std::string& label,
               const std::vector<Model>& models) {
   const Fields f(document, label, "");
   const std::string kind = f.text("scene");
-  if (kind == "model") {
-    out.models.push_back(readModel(f, label, models));
-    checkName(f, out.models.back().name);
-  } else if (kind == "launch") {
-    out.launches.push_back(readLaunch(f, label));
-    checkName(f, out.launches.back().name);
-  } else if (kind == "foundation") {
-    out.foundations.push_back(readFoundation(f, label, models));
-    checkName(f, out.foundations.back().name);
-  } else if (kind == "spa") {
-    out.spas.push_back(readSpa(f, label));
-    checkName(f, out.spas.back().name);
-  } else {
-    f.fail("scene",
-           "must be \"launch\", \"spa\", \"model\" or \"foundation\", not \"" + kind + "\"");
+  for (const SceneKind& k : kSceneKinds) {
+    if (kind == k.name) {
+      checkName(f, k.read(out, f, label, models));
+      return;
+    }
   }
+  f.fail("scene", "must be \"launch\", \"spa\", \"model\" or \"foundation\", not \"" + kind + "\"");
 }
 
 void checkDistinct(const Descriptions& d) {

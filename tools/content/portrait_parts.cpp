@@ -7,22 +7,61 @@
 
 namespace makeover::content {
 
-std::string_view portraitPartKey(PortraitPart part) {
-  switch (part) {
-    case PortraitPart::Body:
-      return "body";
-    case PortraitPart::Dress:
-      return "dress";
-    case PortraitPart::Face:
-      return "face";
-    case PortraitPart::Brows:
-      return "brows";
-    case PortraitPart::Iris:
-      return "iris";
-    case PortraitPart::Hair:
-      return "hair";
+namespace {
+
+// What differs between the parts, one row each in the order of kPortraitParts.
+struct PortraitPartKind {
+  PortraitPart part;
+  std::string_view key;
+  std::vector<Point> (*places)();
+  Picture (*draw)(const std::string& name, const Model& model);
+  int PortraitOrders::*order;
+};
+
+constexpr std::array<PortraitPartKind, kPortraitParts.size()> kPortraitPartKinds = {{
+    {PortraitPart::Body, "body", [] { return std::vector{bodyBounds().centre()}; },
+     [](const std::string& name, const Model& m) { return drawBody(name, m.portrait); },
+     &PortraitOrders::body},
+    {PortraitPart::Dress, "dress", [] { return std::vector{dressBounds().centre()}; },
+     [](const std::string& name, const Model& m) {
+       return drawDress(name, m.portrait.dress, m.where("dress"));
+     },
+     &PortraitOrders::dress},
+    {PortraitPart::Face, "face", [] { return std::vector{faceBounds().centre()}; },
+     [](const std::string& name, const Model& m) { return drawFace(name, m.portrait); },
+     &PortraitOrders::face},
+    {PortraitPart::Brows, "brows", [] { return std::vector{browsBounds().centre()}; },
+     [](const std::string& name, const Model& m) { return drawBrows(name, m.portrait); },
+     &PortraitOrders::brows},
+    {PortraitPart::Iris, "iris",
+     [] {
+       return std::vector{eyeFrame(Side::Right).centre, eyeFrame(Side::Left).centre};
+     },
+     [](const std::string& name, const Model& m) { return drawIris(name, m.portrait.iris); },
+     &PortraitOrders::iris},
+    {PortraitPart::Hair, "hair", [] { return std::vector{hairBounds().centre()}; },
+     [](const std::string& name, const Model& m) {
+       return drawHair(name, m.portrait.hair, m.where("hair"));
+     },
+     &PortraitOrders::hair},
+}};
+
+constexpr bool rowsInPartOrder() {
+  for (std::size_t i = 0; i < kPortraitParts.size(); ++i) {
+    if (kPortraitPartKinds[i].part != kPortraitParts[i]) return false;
   }
-  return "";
+  return true;
+}
+static_assert(rowsInPartOrder(), "one row per part, in the order of kPortraitParts");
+
+const PortraitPartKind& portraitPartKind(PortraitPart part) {
+  return kPortraitPartKinds[static_cast<std::size_t>(part)];
+}
+
+}  // namespace
+
+std::string_view portraitPartKey(PortraitPart part) {
+  return portraitPartKind(part).key;
 }
 
 std::string portraitPartName(std::size_t model, PortraitPart part) {
@@ -30,41 +69,11 @@ std::string portraitPartName(std::size_t model, PortraitPart part) {
 }
 
 std::vector<Point> portraitPartPlaces(PortraitPart part) {
-  switch (part) {
-    case PortraitPart::Body:
-      return {bodyBounds().centre()};
-    case PortraitPart::Dress:
-      return {dressBounds().centre()};
-    case PortraitPart::Face:
-      return {faceBounds().centre()};
-    case PortraitPart::Brows:
-      return {browsBounds().centre()};
-    case PortraitPart::Iris:
-      return {eyeFrame(Side::Right).centre, eyeFrame(Side::Left).centre};
-    case PortraitPart::Hair:
-      return {hairBounds().centre()};
-  }
-  return {};
+  return portraitPartKind(part).places();
 }
 
 Picture drawPortraitPart(const Model& model, std::size_t index, PortraitPart part) {
-  const std::string name = portraitPartName(index, part);
-  const Portrait& p = model.portrait;
-  switch (part) {
-    case PortraitPart::Body:
-      return drawBody(name, p);
-    case PortraitPart::Dress:
-      return drawDress(name, p.dress, model.where("dress"));
-    case PortraitPart::Face:
-      return drawFace(name, p);
-    case PortraitPart::Brows:
-      return drawBrows(name, p);
-    case PortraitPart::Iris:
-      return drawIris(name, p.iris);
-    case PortraitPart::Hair:
-      return drawHair(name, p.hair, model.where("hair"));
-  }
-  return drawFace(name, p);
+  return portraitPartKind(part).draw(portraitPartName(index, part), model);
 }
 
 void addAllPortraitParts(SceneArt& art, const std::vector<Model>& models) {
@@ -74,21 +83,7 @@ void addAllPortraitParts(SceneArt& art, const std::vector<Model>& models) {
 }
 
 int PortraitOrders::of(PortraitPart part) const {
-  switch (part) {
-    case PortraitPart::Body:
-      return body;
-    case PortraitPart::Dress:
-      return dress;
-    case PortraitPart::Face:
-      return face;
-    case PortraitPart::Brows:
-      return brows;
-    case PortraitPart::Iris:
-      return iris;
-    case PortraitPart::Hair:
-      return hair;
-  }
-  return 0;
+  return this->*portraitPartKind(part).order;
 }
 
 std::vector<SceneObject*> placePortrait(SceneDocument& document, SceneObject& parent,

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
+#include <string_view>
 
 namespace engine {
 
@@ -20,6 +22,15 @@ constexpr const char* nameOf(const std::array<Named<E>, N>& names, E value) {
     if (n.value == value) return n.name;
   }
   return names[0].name;
+}
+
+// The value named `name` in `names`, if any.
+template <class E, std::size_t N>
+constexpr std::optional<E> valueNamed(const std::array<Named<E>, N>& names, std::string_view name) {
+  for (const Named<E>& n : names) {
+    if (name == n.name) return n.value;
+  }
+  return std::nullopt;
 }
 
 }  // namespace engine

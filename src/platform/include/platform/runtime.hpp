@@ -161,7 +161,6 @@ class Runtime {
   void invoke(Behaviour& behaviour, std::string_view method, double delaySeconds);
   void startSequence(Behaviour& behaviour, Sequence sequence);
   void stopSequences(const Behaviour& behaviour);
-  std::size_t pendingTimedCalls() const { return timedCalls_.size(); }
 
   // Runs behaviour code, logging what it throws instead of ending the frame.
   template <class F>

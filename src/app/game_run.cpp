@@ -1,5 +1,6 @@
 #include "app/game_run.hpp"
 
+#include "flow/player_switches.hpp"
 #include "game_classes.hpp"
 #include "platform/sdl/sdl_file_reader.hpp"
 
@@ -29,6 +30,7 @@ std::unique_ptr<GameRun> GameRun::start(const PlayOptions& options, const Platfo
   platform.window.setAppStateListener(
       [ads = run->ads_.get()](engine::AppState state) { ads->notifyAppState(state); });
 
+  startAsStored(*run->runtime_);
   if (!run->runtime_->loadSceneNow(options.startScene, &error)) return nullptr;
   return run;
 }

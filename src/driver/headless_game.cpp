@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "flow/player_switches.hpp"
+
 namespace makeover::driver {
 
 namespace {
@@ -19,6 +21,7 @@ HeadlessGame::HeadlessGame(const engine::ClassRegistry& registry, const GameSetu
   runtime_.setSceneDirectory(setup.sceneDirectory);
   runtime_.setContentDirectory(setup.contentDirectory);
   runtime_.setFramePump([this] { pumpFrame(); });
+  startAsStored(runtime_);
 }
 
 void HeadlessGame::schedulePointer(std::uint64_t frame, engine::PointerEvent event) {

@@ -1,5 +1,6 @@
 #include "content/content_run.hpp"
 
+#include "flow/player_switches.hpp"
 #include "game_classes.hpp"
 
 namespace testing_support {
@@ -9,6 +10,7 @@ ContentRun::ContentRun() {
   engine.start();
   rt().setSceneDirectory(std::string(MAKEOVER_TEST_BUILT_CONTENT) + "/scenes");
   rt().setContentDirectory(MAKEOVER_TEST_BUILT_CONTENT);
+  makeover::startAsStored(rt());
 }
 
 void ContentRun::load(int index) {

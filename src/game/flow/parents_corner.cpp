@@ -1,8 +1,10 @@
 #include "flow/parents_corner.hpp"
 
+#include "flow/player_switches.hpp"
 #include "platform/class_registry.hpp"
 #include "platform/runtime.hpp"
 #include "services/advert_facade.hpp"
+#include "services/reminder_scheduler.hpp"
 
 namespace makeover {
 
@@ -10,13 +12,10 @@ void ParentsCorner::onEnabled() {
   showState();
 }
 
-bool ParentsCorner::advertsOff() const {
-  return runtime().settings().get(kAdsOffSetting) == "on";
-}
-
 void ParentsCorner::toggleAdverts() {
-  const bool off = !advertsOff();
-  runtime().settings().set(kAdsOffSetting, off ? "on" : "off");
+  engine::Settings& settings = runtime().settings();
+  const bool off = !switchIsOn(settings, PlayerSwitch::AdvertsOff);
+  storeSwitch(settings, PlayerSwitch::AdvertsOff, off);
   // The banner follows at once; interstitials and the others ask the setting each time.
   if (off) {
     AdvertFacade::instance(runtime()).removeBanner();
@@ -27,7 +26,21 @@ void ParentsCorner::toggleAdverts() {
 }
 
 void ParentsCorner::toggleSound() {
-  runtime().setAudioPaused(!runtime().audioPaused());
+  const bool on = !switchIsOn(runtime().settings(), PlayerSwitch::Sound);
+  storeSwitch(runtime().settings(), PlayerSwitch::Sound, on);
+  runtime().setAudioPaused(!on);
+  showState();
+}
+
+void ParentsCorner::toggleReminders() {
+  const bool on = !switchIsOn(runtime().settings(), PlayerSwitch::Reminders);
+  storeSwitch(runtime().settings(), PlayerSwitch::Reminders, on);
+  if (on) {
+    if (auto* reminders = runtime().findBehaviour<ReminderScheduler>())
+      reminders->scheduleThisRunsReminders();
+  } else if (engine::Notifications* notifications = runtime().services().notifications) {
+    notifications->cancelAll();
+  }
   showState();
 }
 
@@ -36,8 +49,13 @@ void ParentsCorner::close() {
 }
 
 void ParentsCorner::showState() {
-  advertsSwitch->picture = advertsOff() ? switchOff : switchOn;
-  soundSwitch->picture = runtime().audioPaused() ? switchOff : switchOn;
+  const engine::Settings& settings = runtime().settings();
+  const auto show = [this](engine::UiImage& image, bool on) {
+    image.picture = on ? switchOn : switchOff;
+  };
+  show(*advertsSwitch, !switchIsOn(settings, PlayerSwitch::AdvertsOff));
+  show(*soundSwitch, switchIsOn(settings, PlayerSwitch::Sound));
+  show(*remindersSwitch, switchIsOn(settings, PlayerSwitch::Reminders));
   if (engine::Photos* photos = runtime().services().photos) {
     picturesFolder->text = "Saved pictures are in " + photos->folder().string();
   } else {
@@ -50,11 +68,13 @@ void ParentsCorner::registerClass(engine::ClassRegistry& registry) {
   registry.add<P>("ParentsCorner")
       .field("advertsSwitch", &P::advertsSwitch)
       .field("soundSwitch", &P::soundSwitch)
+      .field("remindersSwitch", &P::remindersSwitch)
       .field("switchOn", &P::switchOn)
       .field("switchOff", &P::switchOff)
       .field("picturesFolder", &P::picturesFolder)
       .method("toggleAdverts", &P::toggleAdverts)
       .method("toggleSound", &P::toggleSound)
+      .method("toggleReminders", &P::toggleReminders)
       .method("close", &P::close);
 }
 

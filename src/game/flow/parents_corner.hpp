@@ -1,7 +1,8 @@
 #pragma once
-// The parents' corner on the main menu, behind the parental gate: adverts off (the stored
-// setting "adsOff"), sound on or off (the global audio pause), and where the saved pictures
-// are. Each switch shows its state by its picture.
+// The parents' corner on the main menu, behind the parental gate: adverts off, sound on or off,
+// reminders on or off (each a stored switch, player_switches.hpp), and where the saved pictures
+// are. The sound switch also pauses or resumes the sound at once. Each switch shows its state by
+// its picture.
 
 #include "platform/assets.hpp"
 #include "platform/behaviour.hpp"
@@ -16,11 +17,10 @@ namespace makeover {
 
 class ParentsCorner : public engine::Behaviour {
  public:
-  static constexpr const char* kAdsOffSetting = "adsOff";
-
   // Set in the scene.
   engine::Ref<engine::UiImage> advertsSwitch;
   engine::Ref<engine::UiImage> soundSwitch;
+  engine::Ref<engine::UiImage> remindersSwitch;
   engine::ImageRef switchOn;
   engine::ImageRef switchOff;
   engine::Ref<engine::Text> picturesFolder;  // says where the saved pictures are
@@ -31,12 +31,12 @@ class ParentsCorner : public engine::Behaviour {
   // Bound to the panel's buttons.
   void toggleAdverts();
   void toggleSound();
+  void toggleReminders();
   void close();
 
   static void registerClass(engine::ClassRegistry& registry);
 
  private:
-  bool advertsOff() const;
   void showState();
 };
 

@@ -30,10 +30,17 @@ void SceneButtons::backToSelection() {
 
 void SceneButtons::toggleSound() {
   playClick();
-  const bool pausing = !runtime().audioPaused();
-  runtime().setAudioPaused(pausing);
+  runtime().setAudioPaused(!runtime().audioPaused());
+  showSoundState();
+}
+
+void SceneButtons::onEnabled() {
+  if (soundButton) showSoundState();
+}
+
+void SceneButtons::showSoundState() {
   soundButton->require<engine::UiImage>("interface image to show the sound state").picture =
-      pausing ? soundOffPicture : soundOnPicture;
+      runtime().audioPaused() ? soundOffPicture : soundOnPicture;
 }
 
 void SceneButtons::registerClass(engine::ClassRegistry& registry) {

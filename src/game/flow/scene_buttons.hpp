@@ -26,12 +26,17 @@ class SceneButtons : public engine::Behaviour {
   // Sound button: turns the global audio pause on or off.
   void toggleSound();
 
+  // The sound button shows whether sound is on from the scene's start: a launch may start
+  // with it off, as the parents' corner left it, and an earlier scene may have paused it.
+  void onEnabled() override;
+
   static void registerClass(engine::ClassRegistry& registry);
 
  private:
   // Starts the click; a scene without "btnsounds" gets a logged error and no click, and the
   // button still does its work.
   void playClick();
+  void showSoundState();
 };
 
 }  // namespace makeover

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "flow/player_switches.hpp"
 #include "platform/class_registry.hpp"
 #include "platform/runtime.hpp"
 #include "services/reminder_times.hpp"
@@ -21,7 +22,11 @@ void ReminderScheduler::onCreate() {
 void ReminderScheduler::onSetup() {
   if (!dueThisRun) return;
   dueThisRun = false;
-  scheduleThisRunsReminders();
+  if (switchIsOn(runtime().settings(), PlayerSwitch::Reminders)) {
+    scheduleThisRunsReminders();
+  } else if (engine::Notifications* notifications = runtime().services().notifications) {
+    notifications->cancelAll();
+  }
 }
 
 void ReminderScheduler::scheduleThisRunsReminders() {

@@ -1,7 +1,8 @@
 #pragma once
 // Reminder notifications: once per app run, replaces every pending local notification of the
 // app with two reminders, one a few minutes ahead and one about a day ahead, each with a title
-// and a text drawn from lists set in the scene.
+// and a text drawn from lists set in the scene. While the parents' switch "reminders" is off it
+// only cancels the pending ones.
 
 #include <string>
 #include <vector>
@@ -31,11 +32,13 @@ class ReminderScheduler : public engine::Behaviour {
   // one process.
   static void resetRunForTesting() { dueThisRun = true; }
 
+  // Cancels the pending reminders and schedules this run's two (the reminders switch turned
+  // on again).
+  void scheduleThisRunsReminders();
+
   static void registerClass(engine::ClassRegistry& registry);
 
  private:
-  // Cancels the pending reminders and schedules this run's two.
-  void scheduleThisRunsReminders();
   void drawTitleAndText();
   // An entry of `list` drawn uniformly; `current` and a logged error when the list is empty.
   std::string draw(const std::vector<std::string>& list, const std::string& current,

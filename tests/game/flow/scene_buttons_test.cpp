@@ -105,7 +105,7 @@ TEST_F(SceneButtonsTest, AMissingClickObjectIsLoggedAndTheButtonsStillWork) {
   EXPECT_EQ(lines[0], "error: Uibtns: no active object named \"btnsounds\" with an audio source");
 }
 
-TEST_F(SceneButtonsTest, SoundOffStartsTheClickFirstAndTheNewSceneKeepsItsPictureUntilPressed) {
+TEST_F(SceneButtonsTest, SoundOffStartsTheClickFirstAndTheNewSceneShowsThatSoundIsOff) {
   engine.load([](engine::Runtime& r) { buildButtonsScene(r, kOn); }, 2);
   rt().step();
   press("soundfun");
@@ -117,7 +117,7 @@ TEST_F(SceneButtonsTest, SoundOffStartsTheClickFirstAndTheNewSceneKeepsItsPictur
   rt().step();
   ASSERT_EQ(rt().sceneIndex(), makeover::scenes::kSelection);
   EXPECT_TRUE(rt().audioPaused()) << "the pause survives the load";
-  EXPECT_EQ(shown(), kOn) << "the new scene's button shows its own first picture";
+  EXPECT_EQ(shown(), kOff) << "the new scene's button shows that sound is off";
 
   audio.heard.clear();
   press("soundfun");

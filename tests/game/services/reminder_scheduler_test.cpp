@@ -96,6 +96,19 @@ TEST_F(ReminderSchedulerTest, ReplacesThePendingRemindersWithTwoCarryingTheirTit
   }
 }
 
+TEST_F(ReminderSchedulerTest, WithTheRemindersSwitchOffTheLastRunsAreCancelledAndNoneScheduled) {
+  notifications().schedule({"last run", "old", 60, {1, 1, 1, 1}, "bell"});
+  engine.settings.set("reminders", "off");
+  loadReminders({"Only title"}, {"Only text"});
+  rt().step();
+  EXPECT_TRUE(notifications().pending().empty());
+
+  // Turned on again in the parents' corner: this run's two come at once.
+  engine.settings.set("reminders", "on");
+  rt().findBehaviour<ReminderScheduler>()->scheduleThisRunsReminders();
+  EXPECT_EQ(notifications().pending().size(), 2u);
+}
+
 TEST_F(ReminderSchedulerTest, EveryEntryOfAListCanBeDrawn) {
   std::set<std::string> titlesDrawn, textsDrawn;
   for (std::uint64_t seed = 1; seed <= 60; ++seed) {

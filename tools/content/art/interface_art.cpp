@@ -145,6 +145,11 @@ void icon(const Pen& pen, Icon icon, double r, Colour base) {
       pen.fill(shapeOf(ellipse({0, 0}, s * 0.2, s * 0.2, 24)), base);
       break;
     }
+    case Icon::Close:
+      // A cross: shut this and go back.
+      iconStroke(pen, {Point{-0.44, 0.44} * s, Point{0.44, -0.44} * s}, base, s * 0.28);
+      iconStroke(pen, {Point{-0.44, -0.44} * s, Point{0.44, 0.44} * s}, base, s * 0.28);
+      break;
     case Icon::Play:
       iconShape(pen,
                 shapeOf(Ring{Point{-0.36, 0.56} * s, Point{0.62, 0} * s, Point{-0.36, -0.56} * s}),
@@ -419,18 +424,6 @@ Picture drawPhotoFrame(const std::string& name, Colour colour, Colour accent) {
   return p;
 }
 
-Picture drawHoldRing(const std::string& name, double diameter) {
-  const double r = diameter / 2;
-  Picture p{name, Svg(square(diameter), kSharp)};
-  const Pen pen(p.svg);
-  Shape ring = shapeOf(ellipse({0, 0}, r * 0.97, r * 0.97, 72));
-  ring.rings.push_back(ellipse({0, 0}, r * 0.8, r * 0.8, 72));
-  pen.fillOutlined(
-      ring, pen.linear({0, r}, {0, -r}, {{0, Colour{1, 0.85, 0.35}}, {1, Colour{1, 0.4, 0.65}}}),
-      kWhite, r * 0.03);
-  return p;
-}
-
 Picture drawSwitch(const std::string& name, bool on, double width) {
   const double h = width * 0.52;
   Picture p{name, Svg(Bounds{-width / 2, -h / 2, width / 2, h / 2, false}, kSharp)};
@@ -443,6 +436,29 @@ Picture drawSwitch(const std::string& name, bool on, double width) {
   const Point at{on ? width / 2 - h / 2 : -width / 2 + h / 2, 2};
   pen.fill(shapeOf(ellipse(at + Point{0, -4}, knob, knob, 40)), kBlack, 0.18);
   pen.fillOutlined(shapeOf(ellipse(at, knob, knob, 40)), kWhite, darker(track, 0.1), 3);
+  return p;
+}
+
+Picture drawGateKey(const std::string& name, double size, Colour rim) {
+  Picture p{name, Svg(square(size), kSharp)};
+  const Pen pen(p.svg);
+  const double r = size * 0.22;
+  pen.fill(shapeOf(roundedRect({0, -size * 0.04}, size * 0.94, size * 0.94, r, 10)), kBlack, 0.16);
+  const Shape key = shapeOf(roundedRect({0, size * 0.01}, size * 0.92, size * 0.92, r, 10));
+  pen.fill(key, pen.linear({0, size / 2}, {0, -size / 2}, {{0, kWhite}, {1, lighter(rim, 0.7)}}));
+  pen.outline(key, rim, size * 0.035);
+  return p;
+}
+
+Picture drawEntryMark(const std::string& name, bool filled, double diameter, Colour colour) {
+  Picture p{name, Svg(square(diameter), kSharp)};
+  const Pen pen(p.svg);
+  const double r = diameter / 2;
+  if (filled) {
+    pen.fill(shapeOf(ellipse({0, 0}, r * 0.92, r * 0.92, 40)), colour);
+  } else {
+    pen.outline(shapeOf(ellipse({0, 0}, r * 0.8, r * 0.8, 40)), colour, r * 0.2);
+  }
   return p;
 }
 

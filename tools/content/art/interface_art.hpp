@@ -31,7 +31,8 @@ enum class Icon {
   // The ending and the parents' corner.
   Again,
   Models,
-  Grownups
+  Grownups,
+  Close
 };
 
 Picture drawRoundButton(const std::string& name, Icon icon, Colour base, double diameter);
@@ -53,12 +54,14 @@ Picture drawTitle(const std::string& name, const std::vector<Colour>& colours);
 Picture drawMirrorPortrait(const std::string& name, const Portrait& portrait, double diameter,
                            const std::string& where);
 Picture drawPhotoFrame(const std::string& name, Colour colour, Colour accent);
-// A toast panel with a white photo card on its left, centred at `card` and sized to hold a
-// picture of `picture` canvas pixels, and a small camera badge on the card's corner.
-// A thick rounded ring that fills round while a press lasts (the parental gate).
-Picture drawHoldRing(const std::string& name, double diameter);
 // A slide switch, on (green, knob right) or off (grey-violet, knob left).
 Picture drawSwitch(const std::string& name, bool on, double width);
+// A key of the parental gate's keypad: a square with rounded corners, its digit set as text.
+Picture drawGateKey(const std::string& name, double size, Colour rim);
+// One digit entered at the parental gate: a round dot, filled or an empty ring.
+Picture drawEntryMark(const std::string& name, bool filled, double diameter, Colour colour);
+// A toast panel with a white photo card on its left, centred at `card` and sized to hold a
+// picture of `picture` canvas pixels, and a small camera badge on the card's corner.
 Picture drawNotePanel(const std::string& name, double width, double height, Point card,
                       Point picture);
 

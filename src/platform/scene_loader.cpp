@@ -182,6 +182,10 @@ class SceneBuilder {
           }
           img->width = static_cast<int>(whole(v, "width", where, 0, 1, limits::kMaxImageSide));
           img->height = static_cast<int>(whole(v, "height", where, 0, 1, limits::kMaxImageSide));
+          if (std::int64_t{img->width} * img->height > limits::kMaxPicturePixels) {
+            fail(where, "has more than the " + std::to_string(limits::kMaxPicturePixels) +
+                            " pixels a picture may have");
+          }
           img->pixelsPerUnit = positive(v, "ppu", where, img->pixelsPerUnit);
           images_[name] = img;
         });

@@ -3,11 +3,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 
 #include "platform/bounded_json.hpp"
-#include "platform/file_reader.hpp"
 #include "platform/input_limits.hpp"
+#include "platform/regular_file.hpp"
 
 namespace engine {
 
@@ -18,21 +17,25 @@ StoredJson readStoredJson(const std::filesystem::path& file) {
     out.problem = std::move(why);
     return out;
   };
-  std::error_code ec;
-  const std::filesystem::file_status status = std::filesystem::status(file, ec);
-  if (status.type() == std::filesystem::file_type::not_found) return out;
-  if (ec) return unusable("unreadable: " + ec.message());
-  if (!std::filesystem::is_regular_file(status)) return unusable("not a regular file");
-  out.regularFile = true;
-
-  std::ifstream in(file, std::ios::binary);
-  if (!in.is_open()) return unusable(std::string("unreadable: ") + std::strerror(errno));
-  bool tooLarge = false;
-  const std::optional<std::string> text = readAtMost(in, limits::kMaxStoredFileBytes, tooLarge);
-  if (tooLarge) {
-    return unusable("larger than " + std::to_string(limits::kMaxStoredFileBytes) + " bytes");
+  constexpr const char* kKind = "a stored file";
+  OpenedFile opened = openRegularFile(file, limits::kMaxStoredFileBytes, kKind);
+  out.regularFile = opened.regular;
+  switch (opened.refusal) {
+    case FileRefusal::None:
+      break;
+    case FileRefusal::Missing:
+      return out;
+    case FileRefusal::NotRegular:
+      return unusable("not a regular file");
+    case FileRefusal::TooLarge:
+      return unusable("larger than " + std::to_string(limits::kMaxStoredFileBytes) + " bytes");
+    case FileRefusal::Unreadable:
+      return unusable("unreadable: " + opened.error);
   }
-  if (!text) return unusable("unreadable");
+  std::string error;
+  const std::optional<std::string> text =
+      readRest(*opened.file, limits::kMaxStoredFileBytes, kKind, error);
+  if (!text) return unusable("unreadable: " + error);
 
   JsonRefusal refusal;
   auto value = parseBoundedJson(*text, limits::kMaxStoredFileBytes, refusal);

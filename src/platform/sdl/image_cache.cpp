@@ -30,6 +30,7 @@ bool asksMore(KeptSize now, KeptSize made) {
 PictureRequest pictureRequest(const Image& image, const std::filesystem::path& contentDirectory,
                               const std::map<std::string, float>& scales) {
   PictureRequest request{contentDirectory / image.file, {}};
+  request.declared = {image.width, image.height};
   request.decodedBytes = static_cast<std::size_t>(image.width) * image.height * 4;
   if (auto it = scales.find(image.file); it != scales.end()) {
     const KeptSize kept = keptSize(image.width, image.height, it->second);

@@ -6,6 +6,7 @@
 
 #include "platform/audio_source.hpp"
 #include "platform/runtime.hpp"
+#include "platform/sdl/content_file.hpp"
 
 namespace engine::sdl {
 
@@ -51,10 +52,13 @@ Mix_Chunk* MixerAudio::chunk(const Sound& sound, const std::filesystem::path& co
   if (failed_.contains(sound.file)) return nullptr;
   const std::filesystem::path path = contentDir / sound.file;
   Mix_Chunk* c = nullptr;
-  if (SDL_RWops* file = SDL_RWFromFile(path.string().c_str(), "rb")) c = mix_.loadWav(file, 1);
+  std::string why;
+  if (SDL_RWops* file = openContentFile(path, why)) {
+    c = mix_.loadWav(file, 1);
+    if (!c) why = std::string("cannot be played: ") + Mix_GetError();
+  }
   if (!c) {
-    log_.write("error: sound \"" + sound.name + "\": " + path.string() +
-               " cannot be played: " + Mix_GetError());
+    log_.write("error: sound \"" + sound.name + "\": " + path.string() + " " + why);
     failed_.insert(sound.file);
     return nullptr;
   }

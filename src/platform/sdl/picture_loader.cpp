@@ -3,7 +3,13 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <utility>
+
+#include "platform/named.hpp"
+#include "platform/sdl/content_file.hpp"
+#include "platform/sdl/picture_header.hpp"
 
 #if defined(MAKEOVER_WEBP_DECODING)
 #include "platform/sdl/webp_decoding.hpp"
@@ -57,58 +63,92 @@ bool opaqueEverywhere(const SDL_Surface& surface) {
   return true;
 }
 
-DecodedPicture decodedPixels(const PictureRequest& request) {
-  DecodedPicture out;
-  out.largest = request.largest;
-#if defined(MAKEOVER_WEBP_DECODING)
-  if (SDL_Surface* webp = decodeWebp(request.file, request.largest)) {
-    out.surface = webp;
-    return out;
-  }
-#endif
-  SDL_RWops* in = SDL_RWFromFile(request.file.string().c_str(), "rb");
-  if (!in) {
-    out.error = std::string("cannot be read: ") + SDL_GetError();
-    return out;
-  }
-  // PNG or QOI, told by the file's first bytes; a WebP file that did not decode above fails
-  // here, with SDL_image's reason.
-  SDL_Surface* surface = IMG_Load_RW(in, 1);
+// A PNG or QOI picture through SDL_image (and WebP where libwebp is not linked), decoded as
+// the format its header names and no other, made premultiplied RGBA32 and scaled to fit
+// `largest`.
+SDL_Surface* decodedBySdlImage(SDL_RWops* in, PictureFormat format, KeptSize largest,
+                               std::string& error) {
+  static constexpr std::array<Named<PictureFormat>, 3> kTypes = {
+      {{"PNG", PictureFormat::Png}, {"WEBP", PictureFormat::Webp}, {"QOI", PictureFormat::Qoi}}};
+  SDL_Surface* surface = IMG_LoadTyped_RW(in, 0, nameOf(kTypes, format));
   if (!surface) {
-    out.error = std::string("is not a picture SDL2_image can read: ") + IMG_GetError();
-    return out;
+    error = std::string("cannot be decoded: ") + IMG_GetError();
+    return nullptr;
   }
   // RGBA in memory is what GL textures take as they are; most files decode to it already.
   if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(surface);
     if (!rgba) {
-      out.error = std::string("cannot convert the pixels: ") + SDL_GetError();
-      return out;
+      error = std::string("cannot convert the pixels: ") + SDL_GetError();
+      return nullptr;
     }
     surface = rgba;
   }
   premultiply(surface);
-  if (const KeptSize kept = fitted(surface->w, surface->h, request.largest);
+  if (const KeptSize kept = fitted(surface->w, surface->h, largest);
       kept != KeptSize{surface->w, surface->h}) {
     SDL_Surface* smaller = shrunkCopy(surface, kept);
     SDL_FreeSurface(surface);
     if (!smaller) {
-      out.error = std::string("cannot scale the pixels down: ") + SDL_GetError();
-      return out;
+      error = std::string("cannot scale the pixels down: ") + SDL_GetError();
+      return nullptr;
     }
     surface = smaller;
   }
-  out.surface = surface;
-  return out;
+  return surface;
+}
+
+// The picture of a stream whose header has been read and found within bounds, from its start.
+SDL_Surface* decodedSurface(SDL_RWops* in, PictureFormat format, KeptSize largest,
+                            std::string& error) {
+#if defined(MAKEOVER_WEBP_DECODING)
+  if (format == PictureFormat::Webp) {
+    SDL_Surface* webp = decodeWebp(in, largest);
+    if (!webp) error = "cannot be decoded as a WebP picture";
+    return webp;
+  }
+#endif
+  if (SDL_RWseek(in, 0, RW_SEEK_SET) != 0) {
+    error = std::string("cannot be read: ") + SDL_GetError();
+    return nullptr;
+  }
+  return decodedBySdlImage(in, format, largest, error);
 }
 
 }  // namespace
 
-DecodedPicture decodePicture(const PictureRequest& request) {
-  DecodedPicture out = decodedPixels(request);
+DecodedPicture decodePictureFrom(SDL_RWops* in, const PictureRequest& request) {
+  DecodedPicture out;
+  out.largest = request.largest;
+  // The first bytes say what the picture is and how large: nothing more is read of a picture
+  // that is none, or one whose pixels would be too many or more than its scene gives it.
+  unsigned char start[kPictureHeaderBytes] = {};
+  const std::size_t got = SDL_RWread(in, start, 1, sizeof start);
+  const std::optional<PictureHeader> header = readPictureHeader({start, got});
+  if (!header) {
+    out.error = "is not a picture (no PNG, WebP or QOI header)";
+  } else if (auto problem =
+                 pictureSizeProblem(*header, request.declared.width, request.declared.height)) {
+    out.error = std::move(*problem);
+  } else {
+    out.surface = decodedSurface(in, header->format, request.largest, out.error);
+  }
+  SDL_RWclose(in);
   if (out.surface) out.opaque = opaqueEverywhere(*out.surface);
   return out;
+}
+
+DecodedPicture decodePicture(const PictureRequest& request) {
+  std::string error;
+  SDL_RWops* in = openContentFile(request.file, error);
+  if (!in) {
+    DecodedPicture out;
+    out.largest = request.largest;
+    out.error = std::move(error);
+    return out;
+  }
+  return decodePictureFrom(in, request);
 }
 
 int PictureLoader::defaultWorkers() {

@@ -3,19 +3,16 @@
 #include <SDL.h>
 
 #include "platform/input_limits.hpp"
+#include "platform/sdl/content_file.hpp"
 
 namespace engine::sdl {
 
 std::optional<std::string> readThroughSdl(const std::filesystem::path& file, std::string& error) {
-  SDL_RWops* in = SDL_RWFromFile(file.string().c_str(), "rb");
-  if (!in) {
-    error = std::string("cannot be read (") + SDL_GetError() + ")";
-    return std::nullopt;
-  }
+  SDL_RWops* in = openContentFile(file, error);
+  if (!in) return std::nullopt;
   std::string text;
   char chunk[16384];
-  // A read that fails (a folder opens like a file) and an end of the file look alike but for
-  // the error SDL sets.
+  // A read that fails and an end of the file look alike but for the error SDL sets.
   SDL_ClearError();
   for (;;) {
     const std::size_t n = SDL_RWread(in, chunk, 1, sizeof chunk);

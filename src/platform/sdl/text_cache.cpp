@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/sdl/content_file.hpp"
 #include "platform/sdl/premultiplied_texture.hpp"
 
 namespace engine::sdl {
@@ -30,12 +31,13 @@ TTF_Font* TextCache::font(int pixelSize) {
   if (auto it = fonts_.find(pixelSize); it != fonts_.end()) return it->second;
   if (fontFailed_) return nullptr;
   TTF_Font* f = nullptr;
-  if (SDL_RWops* file = SDL_RWFromFile(fontFile_.string().c_str(), "rb")) {
+  std::string why;
+  if (SDL_RWops* file = openContentFile(fontFile_, why)) {
     f = TTF_OpenFontRW(file, 1, pixelSize);
+    if (!f) why = std::string("cannot be read (") + TTF_GetError() + ")";
   }
   if (!f) {
-    log_.write("error: font " + fontFile_.string() + " cannot be read (" + SDL_GetError() +
-               "): texts are not drawn");
+    log_.write("error: font " + fontFile_.string() + " " + why + ": texts are not drawn");
     fontFailed_ = true;
     return nullptr;
   }

@@ -2,27 +2,25 @@
 
 #include <webp/decode.h>
 
-#include <cstring>
+#include <cstdint>
 #include <vector>
+
+#include "platform/input_limits.hpp"
 
 namespace engine::sdl {
 
 namespace {
-// The whole file, when it is a WebP one.
-std::vector<Uint8> webpBytes(const std::filesystem::path& file) {
+// The whole stream, read once; empty when it cannot be (the stream's size was checked when it
+// was opened).
+std::vector<Uint8> allBytes(SDL_RWops* in) {
   std::vector<Uint8> bytes;
-  SDL_RWops* in = SDL_RWFromFile(file.string().c_str(), "rb");
-  if (!in) return bytes;
   const Sint64 size = SDL_RWsize(in);
-  Uint8 header[12] = {};
-  const bool webp = size > 12 && SDL_RWread(in, header, 1, 12) == 12 &&
-                    std::memcmp(header, "RIFF", 4) == 0 && std::memcmp(header + 8, "WEBP", 4) == 0;
-  if (webp) {
-    bytes.resize(static_cast<std::size_t>(size));
-    std::memcpy(bytes.data(), header, 12);
-    if (SDL_RWread(in, bytes.data() + 12, 1, bytes.size() - 12) != bytes.size() - 12) bytes.clear();
+  if (size <= 0 || static_cast<std::uint64_t>(size) > limits::kMaxContentFileBytes ||
+      SDL_RWseek(in, 0, RW_SEEK_SET) != 0) {
+    return bytes;
   }
-  SDL_RWclose(in);
+  bytes.resize(static_cast<std::size_t>(size));
+  if (SDL_RWread(in, bytes.data(), 1, bytes.size()) != bytes.size()) bytes.clear();
   return bytes;
 }
 
@@ -44,10 +42,12 @@ SDL_Surface* uncleared(int width, int height) {
 }
 }  // namespace
 
-SDL_Surface* decodeWebp(const std::filesystem::path& file, KeptSize largest) {
-  const std::vector<Uint8> bytes = webpBytes(file);
+SDL_Surface* decodeWebp(SDL_RWops* in, KeptSize largest) {
+  const std::vector<Uint8> bytes = allBytes(in);
   int width = 0, height = 0;
   if (bytes.empty() || !WebPGetInfo(bytes.data(), bytes.size(), &width, &height)) return nullptr;
+  // The size its header gave, checked before: anything else is a damaged file.
+  if (static_cast<std::int64_t>(width) * height > limits::kMaxPicturePixels) return nullptr;
   const KeptSize whole{width, height};
   const KeptSize kept = fitted(width, height, largest);
   SDL_Surface* out = uncleared(kept.width, kept.height);

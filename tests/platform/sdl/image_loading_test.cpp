@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "fixture_scenes.hpp"
 #include "platform/log.hpp"
 #include "platform/sdl/image_cache.hpp"
+#include "platform/sdl/picture_header.hpp"
 #include "platform/sdl/picture_loader.hpp"
 #include "platform/sdl/sdl_library.hpp"
 #include "platform/sdl/window.hpp"
@@ -45,9 +47,15 @@ std::pair<int, int> sizeOf(SDL_Texture* texture) {
   return {w, h};
 }
 
+// A fixture's picture at the size its file has (16 x 16 when there is no such file).
 engine::ImageRef imageOf(const char* name) {
+  unsigned char start[engine::sdl::kPictureHeaderBytes] = {};
+  std::ifstream(fileOf(name), std::ios::binary).read(reinterpret_cast<char*>(start), sizeof start);
+  const auto header = engine::sdl::readPictureHeader(start);
+  const int width = header ? static_cast<int>(header->width) : 16;
+  const int height = header ? static_cast<int>(header->height) : 16;
   return std::make_shared<engine::Image>(
-      engine::Image{name, "images/" + std::string(name) + ".png", 16, 16, 16});
+      engine::Image{name, "images/" + std::string(name) + ".png", width, height, 16});
 }
 
 TEST(PictureLoader, GivesEveryPictureAskedForPremultipliedWithOrWithoutWorkers) {

@@ -4,21 +4,26 @@
 #include <gtest/gtest.h>
 #include <webp/encode.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "fixture_scenes.hpp"
 #include "platform/class_registry.hpp"
+#include "platform/sdl/picture_header.hpp"
+#include "platform/sdl/picture_loader.hpp"
 #include "platform/sdl/picture_shrink.hpp"
 #include "platform/sdl/shown_scales.hpp"
 #include "platform/sdl/webp_decoding.hpp"
 #include "platform/sprite_renderer.hpp"
 #include "platform/ui.hpp"
 #include "support/engine_fixture.hpp"
-#include "support/temporary_folder.hpp"
 
 namespace {
 
@@ -174,15 +179,14 @@ TEST(PictureSizes, DecodesWebpPicturesPremultipliedAndStraightAtTheirSmallerSize
   const std::size_t size =
       WebPEncodeLosslessRGBA(pixels.data(), width, height, 4 * width, &encoded);
   ASSERT_GT(size, 0u);
-  const testing_support::TemporaryFolder folder("makeover-decoded");
-  const std::filesystem::path file = folder.path() / "picture.webp";
-  {
-    std::ofstream out(file, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(encoded), static_cast<std::streamsize>(size));
-  }
-  WebPFree(encoded);
+  const auto decoded = [&](engine::sdl::KeptSize largest) {
+    SDL_RWops* in = SDL_RWFromConstMem(encoded, static_cast<int>(size));
+    SDL_Surface* surface = engine::sdl::decodeWebp(in, largest);
+    SDL_RWclose(in);
+    return surface;
+  };
 
-  SDL_Surface* smaller = engine::sdl::decodeWebp(file, {16, 16});
+  SDL_Surface* smaller = decoded({16, 16});
   ASSERT_TRUE(smaller);
   EXPECT_EQ(smaller->format->format, SDL_PIXELFORMAT_RGBA32);
   EXPECT_EQ(smaller->w, 16);  // its shape kept: 16 x 8
@@ -194,7 +198,7 @@ TEST(PictureSizes, DecodesWebpPicturesPremultipliedAndStraightAtTheirSmallerSize
 
   // A picture that fits is decoded whole, its colours multiplied by their alpha (rounding
   // down, as SDL's own premultiplied pixels are).
-  SDL_Surface* whole = engine::sdl::decodeWebp(file, {64, 32});
+  SDL_Surface* whole = decoded({64, 32});
   ASSERT_TRUE(whole);
   EXPECT_EQ(whole->w, width);
   EXPECT_EQ(whole->h, height);
@@ -202,10 +206,101 @@ TEST(PictureSizes, DecodesWebpPicturesPremultipliedAndStraightAtTheirSmallerSize
   SDL_FreeSurface(whole);
   EXPECT_EQ(std::vector<Uint8>(got.begin() + halfClear, got.begin() + halfClear + 4),
             (std::vector<Uint8>{128, 128, 128, 128}));
-  std::filesystem::remove(file);
+  WebPFree(encoded);
 
-  // A file that is no WebP is left to the usual decoding.
-  EXPECT_FALSE(engine::sdl::decodeWebp(sdl_testing::kFixtures / "images" / "face.png", {8, 8}));
+  // A stream that is no WebP decodes to nothing.
+  const char png[] = "\x89PNG\r\n\x1a\n";
+  SDL_RWops* other = SDL_RWFromConstMem(png, sizeof png);
+  EXPECT_FALSE(engine::sdl::decodeWebp(other, {8, 8}));
+  SDL_RWclose(other);
+}
+
+// The first bytes of a PNG file whose header gives `width` x `height` (no pixels follow).
+std::string pngHeader(std::uint32_t width, std::uint32_t height) {
+  std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+  for (std::uint32_t v : {width, height}) {
+    for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>((v >> shift) & 0xff);
+  }
+  return bytes + std::string("\x08\x06\0\0\0", 5);
+}
+
+TEST(PictureSizes, ReadsTheSizeFromTheHeaderOfEachLayout) {
+  std::vector<Uint8> rgba(4 * 40 * 30, 255);
+  rgba[3] = 0;  // some alpha, so that the lossy layout is the extended one
+  std::vector<Uint8> rgb(3 * 40 * 30, 200);
+  uint8_t* lossless = nullptr;
+  uint8_t* lossyAlpha = nullptr;
+  uint8_t* lossy = nullptr;
+  const std::size_t losslessSize = WebPEncodeLosslessRGBA(rgba.data(), 40, 30, 160, &lossless);
+  const std::size_t lossyAlphaSize = WebPEncodeRGBA(rgba.data(), 40, 30, 160, 80, &lossyAlpha);
+  const std::size_t lossySize = WebPEncodeRGB(rgb.data(), 40, 30, 120, 80, &lossy);
+  const auto bytes = [](const uint8_t* data, std::size_t size) {
+    return std::string(reinterpret_cast<const char*>(data), size);
+  };
+  const struct {
+    const char* what;
+    std::string start;
+    std::optional<engine::sdl::PictureFormat> format;
+  } cases[] = {
+      {"lossless WebP", bytes(lossless, losslessSize), engine::sdl::PictureFormat::Webp},
+      {"extended WebP", bytes(lossyAlpha, lossyAlphaSize), engine::sdl::PictureFormat::Webp},
+      {"lossy WebP", bytes(lossy, lossySize), engine::sdl::PictureFormat::Webp},
+      {"PNG", pngHeader(40, 30), engine::sdl::PictureFormat::Png},
+      {"QOI", std::string("qoif\0\0\0\x28\0\0\0\x1e\x04\0", 14), engine::sdl::PictureFormat::Qoi},
+      {"PNG cut short", pngHeader(40, 30).substr(0, 20), std::nullopt},
+      {"a scene", "{\"objects\": []}", std::nullopt},
+  };
+  WebPFree(lossless);
+  WebPFree(lossyAlpha);
+  WebPFree(lossy);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto* start = reinterpret_cast<const unsigned char*>(c.start.data());
+    const auto header = engine::sdl::readPictureHeader(
+        {start, std::min(c.start.size(), engine::sdl::kPictureHeaderBytes)});
+    ASSERT_EQ(header.has_value(), c.format.has_value());
+    if (!header) continue;
+    EXPECT_EQ(header->format, *c.format);
+    EXPECT_EQ(header->width, 40);
+    EXPECT_EQ(header->height, 30);
+  }
+}
+
+// A picture is decoded only when its header keeps within the limits and the size its scene
+// gives it: a header that asks for gigabytes is refused for the price of its first bytes.
+TEST(PictureSizes, RefusesAPictureBeyondTheLimitsOrItsScenesSizeBeforeDecodingIt) {
+  std::ifstream in(sdl_testing::kFixtures / "images" / "disc.png", std::ios::binary);
+  const std::string disc{std::istreambuf_iterator<char>(in), {}};  // 64 x 64
+  const struct {
+    std::string bytes;
+    KeptSize declared;
+    const char* refusal;  // nullptr: decoded
+  } cases[] = {
+      {disc, {64, 64}, nullptr},
+      {disc, {}, nullptr},
+      {disc, {128, 128}, nullptr},  // a smaller copy of the same shape
+      {disc, {22, 22}, "is 64 x 64 pixels, larger than the 22 x 22 its scene gives it"},
+      {disc, {128, 64}, "is 64 x 64 pixels, not the shape of the 128 x 64 its scene gives it"},
+      {pngHeader(100000, 100000),
+       {},
+       "is 100000 x 100000 pixels, wider or taller than the 16384 pixels a picture may be"},
+      {pngHeader(6000, 5000),
+       {6000, 5000},
+       "is 6000 x 5000 pixels, more than the 24000000 pixels a picture may have"},
+      {pngHeader(0, 10), {}, "is 0 x 10 pixels, an empty picture"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.refusal ? c.refusal : "decoded");
+    engine::sdl::PictureRequest request{"picture", {}};
+    request.declared = c.declared;
+    SDL_RWops* stream = SDL_RWFromConstMem(c.bytes.data(), static_cast<int>(c.bytes.size()));
+    const engine::sdl::DecodedPicture picture = engine::sdl::decodePictureFrom(stream, request);
+    EXPECT_EQ(picture.surface != nullptr, c.refusal == nullptr) << picture.error;
+    if (picture.surface) SDL_FreeSurface(picture.surface);
+    if (c.refusal) {
+      EXPECT_EQ(picture.error, c.refusal);
+    }
+  }
 }
 
 }  // namespace

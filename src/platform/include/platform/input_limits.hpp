@@ -12,7 +12,8 @@ namespace engine::limits {
 // takes two: the object and its list of children).
 inline constexpr int kMaxJsonDepth = 64;
 
-// Largest content file (a scene, a catalogue), and largest stored file (settings, reminders).
+// Largest content file (a scene, a catalogue, a picture, a sound, the font), and largest stored
+// file (settings, reminders). A file is refused by its size before any of it is read.
 inline constexpr std::size_t kMaxContentFileBytes = 16u << 20;
 inline constexpr std::size_t kMaxStoredFileBytes = 1u << 20;
 // Longest driver request line.
@@ -23,8 +24,11 @@ inline constexpr std::size_t kMaxRequestBytes = 1u << 20;
 inline constexpr std::size_t kMaxSceneObjects = 10000;
 inline constexpr std::size_t kMaxSceneTriggerAreas = 4096;
 
-// Largest side of an image, in pixels.
+// Largest side of an image, in pixels, and most pixels of one picture (about 96 MB decoded; a
+// model's largest picture has 4.5 million). A picture file is read only once its first
+// bytes have said it keeps within both.
 inline constexpr std::int64_t kMaxImageSide = 16384;
+inline constexpr std::int64_t kMaxPicturePixels = 24000000;
 // Object ids run from 0 to this (the largest integer a double holds exactly).
 inline constexpr std::int64_t kMaxObjectId = (std::int64_t{1} << 53);
 

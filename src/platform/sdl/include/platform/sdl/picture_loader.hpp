@@ -37,6 +37,7 @@ namespace engine::sdl {
 struct PictureRequest {
   std::filesystem::path file;
   KeptSize largest;
+  KeptSize declared = {};        // the size its scene gives it (0 x 0: none), which it may not pass
   std::size_t decodedBytes = 0;  // its pixels before scaling down, as far as known
   bool forNextFrame = false;     // decoded at once, whatever the bytes waiting
   bool soon = false;  // decoded after what the next frame needs, before what was asked ahead
@@ -51,8 +52,12 @@ struct DecodedPicture {
   bool opaque = false;
 };
 
-// Decodes one file on the calling thread.
+// Decodes one file on the calling thread. Only a regular file within the content file limit is
+// opened, and only a picture whose header keeps within the limits and the size its scene gives
+// it is decoded (picture_header.hpp); anything else is an error that says why.
 DecodedPicture decodePicture(const PictureRequest& request);
+// The same for an open stream, from its start, which it closes.
+DecodedPicture decodePictureFrom(SDL_RWops* in, const PictureRequest& request);
 
 class PictureLoader {
  public:

@@ -1,7 +1,8 @@
 #pragma once
 #include "platform/sdl/backend_only.hpp"
-// Reads content files through SDL's file abstraction, which also reaches a phone's app package
-// and a browser build's preloaded files. The app hands it to the runtime as its file reader.
+// Reads content files through the backend's content opener (content_file.hpp), the one place a
+// platform whose files lie in a package (a phone's) would reach them. The app hands it to the
+// runtime as its file reader.
 
 #include <filesystem>
 #include <optional>

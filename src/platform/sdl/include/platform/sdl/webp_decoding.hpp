@@ -8,15 +8,13 @@
 
 #include <SDL.h>
 
-#include <filesystem>
-
 #include "platform/sdl/picture_shrink.hpp"
 
 namespace engine::sdl {
 
-// The file's picture as premultiplied RGBA32, scaled down to fit `largest` keeping its shape
-// (0 x 0: whole); nullptr when the file is no WebP or cannot be decoded (the caller then
-// decodes it the usual way, which tells why).
-SDL_Surface* decodeWebp(const std::filesystem::path& file, KeptSize largest);
+// The picture of a WebP stream (read whole, from its start; the caller closes it) as
+// premultiplied RGBA32, scaled down to fit `largest` keeping its shape (0 x 0: whole); nullptr
+// when it cannot be decoded.
+SDL_Surface* decodeWebp(SDL_RWops* in, KeptSize largest);
 
 }  // namespace engine::sdl

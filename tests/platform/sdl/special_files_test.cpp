@@ -1,0 +1,119 @@
+// Every content file the backend opens (a scene, a picture, the font, a sound) is refused with
+// its reason when something other than a regular file within the content limit stands in its
+// place: a FIFO (which a plain open would wait on forever), a folder, a 1 GiB file.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/log.hpp"
+#include "platform/sdl/mixer_audio.hpp"
+#include "platform/sdl/picture_loader.hpp"
+#include "platform/sdl/sdl_file_reader.hpp"
+#include "platform/sdl/sdl_library.hpp"
+#include "platform/sdl/text_cache.hpp"
+#include "platform/sdl/window.hpp"
+#include "support/fifo_in_place.hpp"
+#include "support/temporary_folder.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Each opener's reason for refusing `file`, or "" when it took it.
+struct Opener {
+  const char* name;
+  std::function<std::string(const fs::path& file)> refusal;
+};
+
+class SpecialFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::sdl::StartError startError;
+    library = engine::sdl::SdlLibrary::start(engine::sdl::VideoMode::Headless, startError);
+    ASSERT_TRUE(library) << startError.message;
+    engine::sdl::WindowSpec spec;
+    spec.width = spec.height = 16;
+    spec.shown = spec.resizable = spec.vsync = false;
+    std::string error;
+    window = engine::sdl::Window::open(spec, error);
+    ASSERT_TRUE(window) << error;
+    log.setEcho(false);
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");  // a sound device on every machine
+    audio = engine::sdl::MixerAudio::open(log, error);
+    ASSERT_TRUE(audio) << error;
+  }
+
+  std::string lastLogLine() {
+    const auto lines = log.takeLines();
+    return lines.empty() ? std::string() : lines.back();
+  }
+
+  std::vector<Opener> openers() {
+    return {
+        {"scene reader",
+         [](const fs::path& file) {
+           std::string error;
+           return engine::sdl::readThroughSdl(file, error) ? std::string() : error;
+         }},
+        {"picture decoder",
+         [](const fs::path& file) {
+           const engine::sdl::DecodedPicture picture = engine::sdl::decodePicture({file, {}});
+           if (picture.surface) SDL_FreeSurface(picture.surface);
+           return picture.error;
+         }},
+        {"font",
+         [this](const fs::path& file) {
+           engine::sdl::TextCache texts(window->renderer(), log);
+           texts.setFontFile(file);
+           return texts.render("hello", 20, 200) ? std::string() : lastLogLine();
+         }},
+        {"sound",
+         [this](const fs::path& file) {
+           auto sound = std::make_shared<engine::Sound>(
+               engine::Sound{"tone", file.filename().string(), 0.5});
+           audio->keepOnly({sound}, file.parent_path());
+           return lastLogLine();
+         }},
+    };
+  }
+
+  std::unique_ptr<engine::sdl::SdlLibrary> library;
+  std::unique_ptr<engine::sdl::Window> window;
+  engine::Log log;
+  std::unique_ptr<engine::sdl::MixerAudio> audio;
+};
+
+TEST_F(SpecialFiles, EachContentOpenerRefusesWhatIsNoRegularFileOrTooLarge) {
+  const testing_support::TemporaryFolder folder("makeover-special-files");
+  const testing_support::FifoInPlace fifo(folder.path() / "fifo");
+  fs::create_directory(folder.path() / "folder");
+  // Sparse: a gigabyte that takes no room, starting like a WebP picture.
+  const fs::path huge = folder.path() / "huge";
+  std::ofstream(huge, std::ios::binary) << "RIFF\x10\0\0\0WEBPVP8 ";
+  fs::resize_file(huge, std::uintmax_t{1} << 30);
+
+  const struct {
+    fs::path file;
+    const char* reason;
+  } cases[] = {
+      {fifo.path(), "cannot be read (not a regular file)"},
+      {folder.path() / "folder", "cannot be read (not a regular file)"},
+      {huge, "is 1073741824 bytes, more than the 16777216 a content file may hold"},
+  };
+  for (const Opener& opener : openers()) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(opener.name) + " on " + c.file.filename().string());
+      const std::string refusal = opener.refusal(c.file);
+      EXPECT_NE(refusal.find(c.reason), std::string::npos) << refusal;
+    }
+  }
+}
+
+}  // namespace

@@ -14,6 +14,7 @@
 #include "platform/authored_tween.hpp"
 #include "platform/bounded_json.hpp"
 #include "platform/collider.hpp"
+#include "platform/content_path.hpp"
 #include "platform/gzip_text.hpp"
 #include "platform/input_limits.hpp"
 #include "platform/named.hpp"
@@ -137,21 +138,11 @@ class SceneBuilder {
   std::string checkedPath(const json& v, const std::string& where) const {
     if (!v.is_string()) fail(where, "\"file\" must be a string");
     const std::string text = v.get<std::string>();
-    const std::filesystem::path p(text);
-    if (p.empty()) fail(where, "\"file\" is empty");
-    // Folders are separated by "/" alone: a backslash would be one on another system.
-    if (text.find('\\') != std::string::npos || text.find('\0') != std::string::npos) {
-      fail(where, "asset path \"" + excerpt(text) + "\" may use only / between folders");
+    if (text.empty()) fail(where, "\"file\" is empty");
+    if (const auto problem = contentPathProblem(text)) {
+      fail(where, "asset path \"" + excerpt(text) + "\" " + *problem);
     }
-    if (p.is_absolute() || p.has_root_name() || p.has_root_directory()) {
-      fail(where, "asset path \"" + excerpt(text) + "\" must be relative to the content folder");
-    }
-    for (const auto& part : p) {
-      if (part == "..") {
-        fail(where, "asset path \"" + excerpt(text) + "\" leaves the content folder");
-      }
-    }
-    return p.generic_string();
+    return std::filesystem::path(text).generic_string();
   }
 
   // Each entry of the assets' `section` ("images" or "sounds"), a `kind` named by its key and
@@ -250,7 +241,15 @@ class SceneBuilder {
   std::string str(const json& j, const char* key, const std::string& where, std::string def) const {
     if (!j.contains(key)) return def;
     if (!j[key].is_string()) fail(where, std::string("\"") + key + "\" must be a string");
-    return j[key].get<std::string>();
+    return bounded(j[key].get<std::string>(), where, std::string("\"") + key + "\"");
+  }
+  // A text of at most limits::kMaxTextBytes: a text is drawn whole, every frame it changes.
+  std::string bounded(std::string text, const std::string& where, const std::string& what) const {
+    if (text.size() > limits::kMaxTextBytes) {
+      fail(where, what + " holds " + std::to_string(text.size()) + " bytes, more than the " +
+                      std::to_string(limits::kMaxTextBytes) + " a text may hold");
+    }
+    return text;
   }
   bool boolean(const json& j, const char* key, const std::string& where, bool def) const {
     if (!j.contains(key)) return def;
@@ -557,7 +556,7 @@ class SceneBuilder {
         return v.get<float>();
       case FieldType::String:
         if (!v.is_string()) bad();
-        return v.get<std::string>();
+        return bounded(v.get<std::string>(), w, "the value");
       case FieldType::Vec3:
         return toVec3(v, w, "the value");
       case FieldType::Color:

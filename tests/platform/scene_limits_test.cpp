@@ -90,6 +90,8 @@ TEST_F(SceneLimits, EachFaultIsRefusedWithAShortMessageThatSaysWhy) {
        R"({"assets": {"images": {"a": {"file": "a.png", "width": 6000, "height": 5000}}},
            "objects": []})",
        "image \"a\": has more than the 24000000 pixels a picture may have"},
+      {"text too long", object(R"(, "text": {"text": ")" + std::string(4097, 't') + R"("})"),
+       "\"text\" holds 4097 bytes, more than the 4096 a text may hold"},
       {"sorting order that wraps", object(R"(, "sprite": {"order": 4294967296})"),
        "\"order\" must be a whole number from -2147483648 to 2147483647"},
       {"position beyond a float", object(R"(, "position": [1e39, 0])"),
@@ -122,6 +124,8 @@ TEST_F(SceneLimits, TheLimitsThemselvesAreAccepted) {
   nested += repeat("]}", 31) + "]}";
   EXPECT_EQ(refusal(nested), "accepted");
   EXPECT_EQ(refusal(objects(limits::kMaxSceneTriggerAreas, R"(, "circle": {"enabled": false})")),
+            "accepted");
+  EXPECT_EQ(refusal(object(R"(, "text": {"text": ")" + std::string(4096, 't') + R"("})")),
             "accepted");
   EXPECT_EQ(refusal(object(R"(, "tween": {"loop": "loop", "cycles": 1000000,
                                          "steps": [{"kind": "wait", "duration": 0.001}]})")),

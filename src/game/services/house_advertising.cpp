@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -11,8 +12,11 @@
 
 #include "platform/assets.hpp"
 #include "platform/behaviour.hpp"
+#include "platform/bounded_json.hpp"
 #include "platform/camera.hpp"
+#include "platform/content_path.hpp"
 #include "platform/game_object.hpp"
+#include "platform/input_limits.hpp"
 #include "platform/runtime.hpp"
 #include "platform/ui.hpp"
 
@@ -91,7 +95,13 @@ const json& member(const json& object, const std::string& where, const std::stri
 std::string textAt(const json& object, const std::string& where, const std::string& key) {
   const json& value = member(object, where, key);
   if (!value.is_string()) throw CatalogueError(pathOf(where, key) + " is not a text");
-  return value.get<std::string>();
+  std::string text = value.get<std::string>();
+  if (text.size() > engine::limits::kMaxTextBytes) {
+    throw CatalogueError(pathOf(where, key) + " holds " + std::to_string(text.size()) +
+                         " bytes, more than the " + std::to_string(engine::limits::kMaxTextBytes) +
+                         " a text may hold");
+  }
+  return text;
 }
 
 int sizeAt(const json& object, const std::string& where, const std::string& key) {
@@ -107,10 +117,9 @@ ImageRef pictureAt(const json& object, const std::string& where, const std::stri
   const json& entry = member(object, where, key);
   const std::string at = pathOf(where, key);
   const std::string file = textAt(entry, at, "file");
-  const fs::path path = fs::path(file).lexically_normal();
-  if (file.empty() || path.is_absolute() || path.has_root_name() ||
-      (!path.empty() && *path.begin() == "..")) {
-    throw CatalogueError(at + ".file must be a path inside the content folder");
+  // The same rule as for the scenes' assets.
+  if (const auto problem = engine::contentPathProblem(file)) {
+    throw CatalogueError(at + ".file must be a path inside the content folder: it " + *problem);
   }
   return std::make_shared<const Image>(
       Image{file, file, sizeAt(entry, at, "width"), sizeAt(entry, at, "height")});
@@ -134,9 +143,12 @@ json readJson(const Runtime& runtime, const fs::path& file) {
   std::string error;
   const std::optional<std::string> text = runtime.readFile(file, error);
   if (!text) throw CatalogueError(error);
-  json parsed = json::parse(*text, nullptr, false);
-  if (parsed.is_discarded()) throw CatalogueError("not valid JSON");
-  return parsed;
+  // Within the same bounds as the scene files: no NUL byte, no deep nesting.
+  engine::JsonRefusal refusal;
+  std::optional<json> parsed =
+      engine::parseBoundedJson(*text, engine::limits::kMaxContentFileBytes, refusal);
+  if (!parsed) throw CatalogueError("not valid JSON (" + refusal.message + ")");
+  return std::move(*parsed);
 }
 
 GameObject& place(Runtime& runtime, const char* name, GameObject& parent, Vec2 at = {}) {

@@ -4,6 +4,7 @@
 
 #include "platform/sdl/content_file.hpp"
 #include "platform/sdl/premultiplied_texture.hpp"
+#include "platform/sdl/wrapped_text.hpp"
 
 namespace engine::sdl {
 
@@ -41,7 +42,6 @@ TTF_Font* TextCache::font(int pixelSize) {
     fontFailed_ = true;
     return nullptr;
   }
-  TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_CENTER);
   fonts_.emplace(pixelSize, f);
   return f;
 }
@@ -60,14 +60,11 @@ std::optional<TextCache::Rendered> TextCache::render(const std::string& text, in
   if (!f) return std::nullopt;
   Rendered rendered{nullptr, 0, 0};
   std::string error;
-  if (SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
-          f, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrapWidth))) {
+  if (SDL_Surface* surface = renderWrapped(f, text, wrapWidth, error)) {
     rendered.texture = premultipliedTexture(renderer_, surface, error);
     rendered.width = surface->w;
     rendered.height = surface->h;
     SDL_FreeSurface(surface);
-  } else {
-    error = TTF_GetError();
   }
   // A failure is kept too, so that it is logged once and not tried again every frame.
   entries_.emplace(key, Entry{rendered, true});

@@ -456,6 +456,11 @@ TEST_F(BrokenCatalogueTest, ItIsLoggedAndNoAdvertShowsButConsentStillWorks) {
       {with("/banners/0/picture/width", 0), "banners[0].picture.width is not a whole number"},
       {with("/consent/text", 3), "consent.text is not a text"},
       {with("/cards", nlohmann::json::object()), "cards is not a list"},
+      {good.dump() + std::string(1, '\0'), "not valid JSON (a NUL byte at byte"},
+      {with("/consent/picture/file", "ads\\consent.webp"),
+       "consent.picture.file must be a path inside the content folder: it may use only /"},
+      {with("/consent/text", std::string(5000, 'a')),
+       "consent.text holds 5000 bytes, more than the 4096 a text may hold"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.logged);

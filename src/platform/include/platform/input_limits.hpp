@@ -19,6 +19,10 @@ inline constexpr std::size_t kMaxStoredFileBytes = 1u << 20;
 // Longest driver request line.
 inline constexpr std::size_t kMaxRequestBytes = 1u << 20;
 
+// Longest text in a scene file or the adverts' catalogue, in bytes (UTF-8): a text is laid out
+// and drawn whole. The shipped texts are all far shorter.
+inline constexpr std::size_t kMaxTextBytes = 4096;
+
 // Objects in one scene file, and trigger areas (circles and boxes) among them. A model's
 // scene holds about 650 objects with 512 areas.
 inline constexpr std::size_t kMaxSceneObjects = 10000;

@@ -1,8 +1,9 @@
 #pragma once
 #include "platform/sdl/backend_only.hpp"
 // Text as textures, through SDL2_ttf with the font shipped in the content folder: lines wrapped
-// to the text's width and centred. One texture per text, pixel size and width, kept while it
-// is drawn and let go after a frame without it. The font is opened once per pixel size.
+// to the text's width and centred (wrapped_text.hpp). One texture per text, pixel size and
+// width, kept while it is drawn and let go after a frame without it. The font is opened once
+// per pixel size.
 
 #include <SDL.h>
 #include <SDL_ttf.h>

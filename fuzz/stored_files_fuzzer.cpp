@@ -46,7 +46,7 @@ void expect(bool holds) {
 // A file set aside must hold the input byte for byte.
 void checkSetAside(const fs::path& file, const std::string& input) {
   fs::path bad = file;
-  bad += ".bad";
+  bad += ".bad.1";
   if (fs::exists(bad)) expect(read(bad) == input);
   fs::remove(bad);
 }

@@ -59,14 +59,14 @@ void Settings::save() {
   if (!file_) return;
   if (setAsideBeforeSave_) {
     // The file on disk holds what could not be read: it is kept, not overwritten.
-    if (const auto failure = setAside(*file_)) {
-      log_.write("settings: cannot keep " + file_->string() + " as " +
-                 setAsidePath(*file_).string() + " (" + *failure + "); not saving over it");
+    const SetAside kept = setAside(*file_);
+    if (kept.failure) {
+      log_.write("settings: cannot keep " + file_->string() + " as " + kept.keptAs.string() + " (" +
+                 *kept.failure + "); not saving over it");
       return;
     }
     setAsideBeforeSave_ = false;
-    log_.write("settings: kept the unreadable " + file_->string() + " as " +
-               setAsidePath(*file_).string());
+    log_.write("settings: kept the unreadable " + file_->string() + " as " + kept.keptAs.string());
   }
   // Bytes that are not UTF-8 cannot go into JSON; they are stored as U+FFFD.
   const std::string text =

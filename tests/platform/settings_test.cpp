@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -108,12 +109,12 @@ TEST_F(SettingsTest, CorruptFileIsLoggedEmptyAndSetAsideAtTheNextSet) {
 
     settings.set("key", "value");
     EXPECT_THAT(log_.takeLines(), ElementsAre(HasSubstr("kept the unreadable " + file_.string() +
-                                                        " as " + file_.string() + ".bad")));
-    EXPECT_EQ(readFile(dir_ / "settings.json.bad"), text);
+                                                        " as " + file_.string() + ".bad.1")));
+    EXPECT_EQ(readFile(dir_ / "settings.json.bad.1"), text);
     EXPECT_EQ(engine::Settings(log_, file_).all(), (Store{{"key", "value"}}));
     settings.set("key", "again");
     EXPECT_TRUE(log_.takeLines().empty()) << "set aside once";
-    fs::remove(dir_ / "settings.json.bad");
+    fs::remove(dir_ / "settings.json.bad.1");
   }
 }
 
@@ -127,7 +128,29 @@ TEST_F(SettingsTest, AValueThatIsNoTextIsDroppedAndEveryOtherKeyKept) {
                                                   HasSubstr("\"gdrp\", \"volume\", \"x\""))));
   settings.set("gdrp", "ok");
   EXPECT_EQ(engine::Settings(log_, file_).all(), (Store{{"adsOff", "on"}, {"gdrp", "ok"}}));
-  EXPECT_EQ(readFile(dir_ / "settings.json.bad"), text);
+  EXPECT_EQ(readFile(dir_ / "settings.json.bad.1"), text);
+}
+
+// Each unreadable file is kept under a name of its own, the five latest of them; the single
+// set-aside of earlier versions counts as the oldest.
+TEST_F(SettingsTest, EverySetAsideKeepsItsOwnNameAndOnlyTheOldestBeyondFiveGo) {
+  writeFile(dir_ / "settings.json.bad", "from an earlier version");
+  std::vector<std::string> unreadable;
+  for (int run = 1; run <= 7; ++run) {
+    unreadable.push_back("{broken " + std::to_string(run));
+    writeFile(file_, unreadable.back());
+    engine::Settings(log_, file_).set("run", std::to_string(run));
+    std::vector<std::string> kept;
+    for (const std::string& name : entries(dir_)) {
+      if (name.starts_with("settings.json.bad")) kept.push_back(name);
+    }
+    EXPECT_EQ(kept.size(), std::min(run + 1, 5)) << "run " << run;
+  }
+  EXPECT_FALSE(fs::exists(dir_ / "settings.json.bad"));
+  for (int n = 3; n <= 7; ++n) {
+    EXPECT_EQ(readFile(dir_ / ("settings.json.bad." + std::to_string(n))), unreadable[n - 1]);
+  }
+  EXPECT_EQ(engine::Settings(log_, file_).all(), (Store{{"run", "7"}}));
 }
 
 // A link planted where the temporary file used to be written must not be followed.

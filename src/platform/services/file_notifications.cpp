@@ -149,14 +149,14 @@ void FileNotifications::load() {
 void FileNotifications::save() {
   if (setAsideBeforeSave_) {
     // The file on disk holds what could not be read: it is kept, not overwritten.
-    if (const auto failure = setAside(file_)) {
-      log_.write("reminders: cannot keep " + file_.string() + " as " +
-                 setAsidePath(file_).string() + " (" + *failure + "); not saving over it");
+    const SetAside kept = setAside(file_);
+    if (kept.failure) {
+      log_.write("reminders: cannot keep " + file_.string() + " as " + kept.keptAs.string() + " (" +
+                 *kept.failure + "); not saving over it");
       return;
     }
     setAsideBeforeSave_ = false;
-    log_.write("reminders: kept the unreadable " + file_.string() + " as " +
-               setAsidePath(file_).string());
+    log_.write("reminders: kept the unreadable " + file_.string() + " as " + kept.keptAs.string());
   }
   json list = json::array();
   for (const Reminder& r : pending_) list.push_back(toJson(r));

@@ -119,6 +119,7 @@ TEST_F(FileNotificationsTest, AnUnreadableOrCorruptFileCountsAsEmptyIsLoggedAndI
        R"("due": "2026-03-14T15:01:00", "tint": [1, 1, 1], "smallIcon": "bell"}]})",
        "\"tint\" is not four numbers"},
   };
+  int setAside = 0;
   for (const auto& [text, why] : cases) {
     SCOPED_TRACE(text);
     std::ofstream(file_, std::ios::binary) << text;
@@ -127,7 +128,7 @@ TEST_F(FileNotificationsTest, AnUnreadableOrCorruptFileCountsAsEmptyIsLoggedAndI
     EXPECT_THAT(log_.takeLines(), ElementsAre(AllOf(HasSubstr(file_.string()), HasSubstr(why))));
     reminders.schedule(reminder("Soon", 60));
     EXPECT_THAT(dueTimesInFile(), ElementsAre("2026-03-14T15:01:00"));
-    EXPECT_EQ(readFile(dir_ / "reminders.json.bad"), text);
+    EXPECT_EQ(readFile(dir_ / ("reminders.json.bad." + std::to_string(++setAside))), text);
     log_.takeLines();
   }
 
@@ -157,7 +158,7 @@ TEST_F(FileNotificationsTest, LoadingKeepsEveryValidReminderAndSetsTheFileAsideB
 
   reminders.schedule(reminder("Soon", 60));
   EXPECT_THAT(dueTimesInFile(), ElementsAre("2026-03-14T15:01:00", "2026-03-14T15:01:00"));
-  EXPECT_EQ(readFile(dir_ / "reminders.json.bad"), text);
+  EXPECT_EQ(readFile(dir_ / "reminders.json.bad.1"), text);
   // What is saved loads back whole: no value turned into null on the way.
   FileNotifications nextRun(log_, clock_, file_);
   log_.takeLines();

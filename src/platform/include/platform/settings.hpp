@@ -4,7 +4,8 @@
 // mid-write leaves the previous file whole. A missing file is an empty store; a corrupt or
 // unreadable one is logged and treated as empty, and a value that is no text is logged and
 // dropped while the other keys are kept. Before the first write replaces a file that was not
-// read whole, that file is kept as `<file>.bad`. Nothing here throws.
+// read whole, that file is kept as
+// `<file>.bad.<n>` (stored_json.hpp). Nothing here throws.
 
 #include <filesystem>
 #include <map>

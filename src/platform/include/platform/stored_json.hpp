@@ -2,7 +2,8 @@
 // Reading back a JSON file that the game stores in its data folder (settings, reminders): a
 // missing file is no fault; an unreadable, broken or oversized one (beyond
 // limits::kMaxStoredFileBytes) is, with the reason. Before such a file is replaced it can be
-// set aside as `<file>.bad`, so that what it held is not destroyed by the next write.
+// set aside under a name of its own, `<file>.bad.<n>`, so that what it held is not destroyed by
+// the next write; the latest few are kept.
 
 #include <filesystem>
 #include <optional>
@@ -22,9 +23,17 @@ struct StoredJson {
 
 StoredJson readStoredJson(const std::filesystem::path& file);
 
-// `<file>.bad`, the name an unreadable stored file is kept under.
-std::filesystem::path setAsidePath(const std::filesystem::path& file);
-// Renames `file` to setAsidePath(file), replacing an older one; the reason on failure.
-std::optional<std::string> setAside(const std::filesystem::path& file);
+// How many set-aside copies of one file are kept; the oldest go first.
+inline constexpr std::size_t kKeptSetAsides = 5;
+
+struct SetAside {
+  std::filesystem::path keptAs;        // the name it was given
+  std::optional<std::string> failure;  // why it could not be, when it could not
+};
+
+// Renames `file` to `<file>.bad.<n>`, n one more than that of any copy kept before (the
+// `<file>.bad` of earlier versions counts as the oldest), then drops the oldest copies beyond
+// kKeptSetAsides.
+SetAside setAside(const std::filesystem::path& file);
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 // replace, so a crash mid-write leaves the previous file whole. A missing file holds no
 // reminder; an unreadable or corrupt one is logged and counts as none, and a reminder that
 // fails the checks of schedule() is logged and dropped while the others are kept. Before the
-// first write replaces a file that was not read whole, that file is kept as `<file>.bad`.
+// first write replaces a file that was not read whole, that file is kept as `<file>.bad.<n>`.
 // Each scheduled reminder is logged. Nothing here throws.
 //
 // File format: {"reminders": [{"title", "text", "delaySeconds", "due": "YYYY-MM-DDTHH:MM:SS"

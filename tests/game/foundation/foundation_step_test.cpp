@@ -32,6 +32,7 @@ constexpr int kFoundationScene = 2;
 constexpr Vec3 kPark{2.401917f, -2.280949f, 0};
 constexpr Vec3 kLowEntry{2.28f, -2.55f, 0};
 constexpr Vec3 kHighEntry{2.28f, -1.7f, 0};
+constexpr Vec3 kLookingLeft{-0.12f, 1.95f, 0};  // a second into the glance
 
 struct BrushStep {
   GameObject* tool = nullptr;  // the tool the child holds
@@ -321,6 +322,7 @@ TEST_F(Foundation, The162ndFoundationDotCompletesTheLayerAndHidesTheSpotsLeft) {
 
   seconds(1.0);
   expectAt(*blending.tool, kPark);
+  expectAt(*eyes, kLookingLeft);
   EXPECT_EQ(blending.tool->get<makeover::ToolDrag>(), nullptr);
   EXPECT_FALSE(blending.step->stampHolder);
   rt().step();
@@ -335,11 +337,28 @@ TEST_F(Foundation, The162ndFoundationDotCompletesTheLayerAndHidesTheSpotsLeft) {
 TEST_F(Foundation, TheFifthCreamSpotGlancesTheEyesLeftRightAndBack) {
   dab(5);
   seconds(1.0);
-  expectAt(*eyes, {-0.12f, 1.95f, 0});
+  expectAt(*eyes, kLookingLeft);
   seconds(1.0);
   expectAt(*eyes, {0.09f, 1.95f, 0});
   seconds(1.0);
   expectAt(*eyes, {0, 1.95f, 0});
+}
+
+TEST_F(Foundation, ASoundStillPlayingIsNotRestartedByTheNextTouch) {
+  const auto touchTwiceHalfASecondApart = [&](FoundationStep& step, GameObject& targets,
+                                              const engine::AudioSource& sound) {
+    touch(step, targets, 1);
+    seconds(0.5);
+    touch(step, targets, 1);
+    EXPECT_NEAR(sound.position(), 0.5, 0.02) << sound.sound->name;
+  };
+  touchTwiceHalfASecondApart(*bottle.step, *creamSpots, *sounds->creamDab);
+  dab(3);
+  seconds(2.1);
+  touchTwiceHalfASecondApart(*blending.step, *blending.dots, *sounds->blending);
+  touch(*blending.step, *blending.dots, 160);
+  seconds(2.1);
+  touchTwiceHalfASecondApart(*contour.step, *contour.dots, *sounds->brushing);
 }
 
 TEST_F(Foundation, BrushesCountOnlyTheirOwnDots) {
@@ -370,6 +389,7 @@ TEST_P(ContourOrHighlighter, At67TheLayerShowsAndTheNextBrushEntersHigh) {
   EXPECT_TRUE(sounds->brushing->isPlaying());
   seconds(1.0);
   expectAt(*b.tool, kPark);
+  expectAt(*eyes, kLookingLeft);
   EXPECT_EQ(b.tool->get<makeover::ToolDrag>(), nullptr);
   EXPECT_FALSE(b.step->stampHolder);
   EXPECT_TRUE(next.tool->activeInHierarchy() && next.layer->activeSelf() &&
@@ -393,14 +413,18 @@ TEST_F(Foundation, BlushOnWithModelFourChosenLoadsSceneSevenOnceTheOverlayHasFil
   EXPECT_EQ(blushOn.layer->get<engine::SpriteRenderer>()->maskMode, engine::MaskMode::None);
   EXPECT_TRUE(sounds->likeItVoice->isPlaying());
   EXPECT_NE(blushOn.tool->get<makeover::ToolDrag>(), nullptr);  // it keeps its drag
+  EXPECT_FALSE(blushOn.tip->get<engine::CircleCollider>()->enabled()) << "touches no more";
   seconds(1.0);
   expectAt(*blushOn.tool, kPark);
+  expectAt(*eyes, kLookingLeft);
   rt().step();
   EXPECT_FALSE(blushOn.tool->activeSelf());
   EXPECT_TRUE(overlay->activeSelf());
+  const engine::ObjectRef fill(overlayFill);  // goes with the scene
   seconds(1.4);
   EXPECT_EQ(rt().sceneIndex(), kFoundationScene);
-  EXPECT_LT(overlayFill->get<engine::UiImage>()->fill, 1.0f);
+  ASSERT_TRUE(fill) << "the model's scene loaded early";
+  EXPECT_LT(fill->get<engine::UiImage>()->fill, 1.0f);
   seconds(0.15);
   EXPECT_EQ(rt().sceneIndex(), 7);
 }

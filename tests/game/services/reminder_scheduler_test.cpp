@@ -109,6 +109,33 @@ TEST_F(ReminderSchedulerTest, WithTheRemindersSwitchOffTheLastRunsAreCancelledAn
   EXPECT_EQ(notifications().pending().size(), 2u);
 }
 
+TEST_F(ReminderSchedulerTest, TheSecondReminderHasATitleAndTextDrawnAfresh) {
+  const std::vector<std::string> titles{"A", "B", "C", "D", "E", "F", "G", "H"};
+  const std::vector<std::string> texts{"a", "b", "c", "d", "e", "f", "g", "h"};
+  int runsWhereTheyDiffer = 0;
+  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+    ReminderScheduler::resetRunForTesting();
+    testing_support::Engine fresh;
+    makeover::registerGameClasses(fresh.registry);
+    fresh.services.random() = engine::Random(seed);
+    ReminderScheduler* reminders = nullptr;
+    fresh.load([&](engine::Runtime& r) {
+      reminders = &r.createObject("reminders").add<ReminderScheduler>();
+      reminders->titles = titles;
+      reminders->texts = texts;
+    });
+    fresh.runtime->step();
+    const auto& pending = fresh.services.notifications().pending();
+    ASSERT_EQ(pending.size(), 2u);
+    EXPECT_EQ(pending[1].title, reminders->title) << "the second carries the last draw";
+    EXPECT_EQ(pending[1].text, reminders->text);
+    if (pending[0].title != pending[1].title && pending[0].text != pending[1].text) {
+      ++runsWhereTheyDiffer;
+    }
+  }
+  EXPECT_GT(runsWhereTheyDiffer, 10) << "of 20 runs, with eight entries to draw from";
+}
+
 TEST_F(ReminderSchedulerTest, EveryEntryOfAListCanBeDrawn) {
   std::set<std::string> titlesDrawn, textsDrawn;
   for (std::uint64_t seed = 1; seed <= 60; ++seed) {

@@ -134,9 +134,13 @@ TEST_F(LipsAndMaskTest, TheFaceMaskComesWithItsAdvertAndTheSpaIsLeftThroughTheOv
 
   scene.spa().leaveForFoundation();
   EXPECT_TRUE(scene.loading->activeSelf());
+  // The fill goes with the spa when the next scene loads, so it is held by a reference that
+  // knows.
+  const engine::ObjectRef fill(scene.loadingFill);
   scene.rt().advanceSeconds(1.95);
   EXPECT_EQ(scene.rt().sceneIndex(), 1);
-  EXPECT_LT(scene.loadingFill->get<engine::UiImage>()->fill, 1.0f);
+  ASSERT_TRUE(fill) << "the foundation loaded early";
+  EXPECT_LT(fill->get<engine::UiImage>()->fill, 1.0f);
   scene.rt().advanceSeconds(0.1);
   EXPECT_EQ(scene.rt().sceneIndex(), 2);
 }

@@ -29,6 +29,15 @@ class SqueezeTest : public ::testing::Test {
   SpaScene scene;
 };
 
+TEST_F(SqueezeTest, ThePimplesButtonArmsEveryPimpleAndShowsItsHeadBumpAndHalo) {
+  for (engine::GameObject* p : scene.pimpleList) {
+    EXPECT_TRUE(p->get<engine::CircleCollider>()->enabled());
+    for (std::size_t part = 0; part < 3; ++part) {
+      EXPECT_TRUE(p->child(part)->activeSelf()) << p->child(part)->name();
+    }
+  }
+}
+
 TEST_F(SqueezeTest, ASqueezeFreezesTheToolWhileTheRingFillsAndThenFreesIt) {
   const SpaTool& tool = scene.pimple1;
   EXPECT_NEAR(tool.object->worldPosition().x, 1.0f, 1e-3) << "the scaled parent places the tool";
@@ -123,7 +132,13 @@ TEST_F(SqueezeTest, TheSecondToolPopsThePimplesAndItsEndingGlancesOnceItHasLeft)
   scene.touch(tool, pimple(0));
   EXPECT_EQ(tool.work().pimpleTool, 2);
   EXPECT_NE(pimple(0).child(0)->get<engine::PhysicsBody>(), nullptr) << "the head falls";
-  scene.rt().advanceSeconds(3.0);
+  // The squeezed pimple shrinks away over the 3 s of the squeeze.
+  scene.rt().advanceSeconds(1.5);
+  EXPECT_NEAR(pimple(0).localScale().x, 0.25f, 0.01f) << "eased out: three quarters gone";
+  scene.rt().advanceSeconds(1.45);
+  EXPECT_TRUE(pimple(0).activeSelf());
+  EXPECT_GT(pimple(0).localScale().x, 0.0f);
+  scene.rt().advanceSeconds(0.05);
   EXPECT_FALSE(pimple(0).activeSelf()) << "shrunk away";
   for (std::size_t i = 1; i < 4; ++i) squeeze(tool, i);
   EXPECT_EQ(tool.drag(), nullptr);

@@ -1,7 +1,9 @@
 #include "driver/object_record.hpp"
 
+#include <cmath>
 #include <typeinfo>
 
+#include "driver/screen_points.hpp"
 #include "platform/audio_source.hpp"
 #include "platform/behaviour.hpp"
 #include "platform/class_registry.hpp"
@@ -50,6 +52,13 @@ void addComponentState(const engine::GameObject& o, Json& record) {
   }
   if (const auto* p = o.get<engine::ParticleEffect>()) {
     record["particles"] = {{"playing", p->isPlaying()}};
+  }
+  if (const auto* t = o.get<engine::Text>()) record["text"] = t->text;
+  if (const auto area = drawnArea(o.runtime(), o)) {
+    // To a hundredth of a pixel, so that a size reads as it was laid out.
+    auto pixels = [](float v) { return std::round(static_cast<double>(v) * 100) / 100; };
+    record["screenRect"] = {pixels(area->min.x), pixels(area->min.y), pixels(area->width()),
+                            pixels(area->height())};
   }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/press_targets.hpp"
 #include "platform/rect.hpp"
 #include "platform/runtime.hpp"
+#include "platform/sprite_renderer.hpp"
 #include "platform/ui.hpp"
 
 namespace makeover::driver {
@@ -28,25 +29,18 @@ const engine::Collider* firstEnabledCollider(const engine::GameObject& o) {
   return found;
 }
 
-// The object's press area in screen pixels (min and max corners), or nothing.
-std::optional<engine::Rect> screenArea(engine::Runtime& rt, const engine::GameObject& o) {
-  const engine::Camera& camera = rt.camera();
-  if (const auto* image = o.get<engine::UiImage>(); image && engine::canvasOf(o)) {
-    const engine::Rect r = image->canvasRect();
-    const Vec2 a = camera.canvasToScreen(r.min);
-    const Vec2 b = camera.canvasToScreen(r.max);
-    return engine::Rect{{std::min(a.x, b.x), std::min(a.y, b.y)},
-                        {std::max(a.x, b.x), std::max(a.y, b.y)}};
-  }
-  if (const engine::Collider* c = firstEnabledCollider(o)) {
-    const engine::WorldShape s = c->worldShape();
-    const Vec2 half = s.circle ? Vec2{s.radius, s.radius} : s.half;
-    const Vec2 a = worldToScreen(rt, s.center - half);
-    const Vec2 b = worldToScreen(rt, s.center + half);
-    return engine::Rect{{std::min(a.x, b.x), std::min(a.y, b.y)},
-                        {std::max(a.x, b.x), std::max(a.y, b.y)}};
-  }
-  return std::nullopt;
+// The screen rectangle over two corners of an area given in canvas pixels or world units.
+engine::Rect screenRectOver(Vec2 a, Vec2 b) {
+  return engine::Rect{{std::min(a.x, b.x), std::min(a.y, b.y)},
+                      {std::max(a.x, b.x), std::max(a.y, b.y)}};
+}
+
+engine::Rect screenRectOfCanvas(const engine::Camera& camera, const engine::Rect& r) {
+  return screenRectOver(camera.canvasToScreen(r.min), camera.canvasToScreen(r.max));
+}
+
+engine::Rect screenRectOfWorld(engine::Runtime& rt, const engine::Rect& r) {
+  return screenRectOver(worldToScreen(rt, r.min), worldToScreen(rt, r.max));
 }
 
 bool onScreen(engine::Runtime& rt, Vec2 p) {
@@ -65,8 +59,37 @@ Vec2 screenToWorld(engine::Runtime& rt, Vec2 screen) {
   return rt.camera().screenToWorld({screen.x, screen.y, 0}).xy();
 }
 
+std::optional<engine::Rect> drawnArea(engine::Runtime& rt, const engine::GameObject& o) {
+  const bool onCanvas = engine::canvasOf(o) != nullptr;
+  const engine::Vec3 scale = o.worldScale();
+  // A box of `size` at the object, in canvas pixels on a canvas, else in world units.
+  auto box = [&](Vec2 size) {
+    const engine::Rect r = engine::orientedBounds(o.worldPosition().xy(), size.x * scale.x,
+                                                  size.y * scale.y, o.worldRotation().z);
+    return onCanvas ? screenRectOfCanvas(rt.camera(), r) : screenRectOfWorld(rt, r);
+  };
+  if (const auto* s = o.get<engine::SpriteRenderer>(); s && s->image) {
+    return screenRectOfWorld(rt, s->worldBounds());
+  }
+  if (const auto* image = o.get<engine::UiImage>()) return box(image->size);
+  if (const auto* text = o.get<engine::Text>()) return box(text->size);
+  return std::nullopt;
+}
+
+std::optional<engine::Rect> pressArea(engine::Runtime& rt, const engine::GameObject& o) {
+  if (const auto* image = o.get<engine::UiImage>(); image && engine::canvasOf(o)) {
+    return screenRectOfCanvas(rt.camera(), image->canvasRect());
+  }
+  if (const engine::Collider* c = firstEnabledCollider(o)) {
+    const engine::WorldShape s = c->worldShape();
+    const Vec2 half = s.circle ? Vec2{s.radius, s.radius} : s.half;
+    return screenRectOfWorld(rt, engine::Rect{s.center - half, s.center + half});
+  }
+  return std::nullopt;
+}
+
 Vec2 pressCentre(engine::Runtime& rt, const engine::GameObject& object) {
-  if (const auto area = screenArea(rt, object)) return area->center();
+  if (const auto area = pressArea(rt, object)) return area->center();
   const engine::Camera& camera = rt.camera();
   const Vec2 at = object.worldPosition().xy();
   return engine::canvasOf(object) ? camera.canvasToScreen(at) : worldToScreen(rt, at);
@@ -74,7 +97,7 @@ Vec2 pressCentre(engine::Runtime& rt, const engine::GameObject& object) {
 
 std::optional<Vec2> reachablePoint(engine::Runtime& rt, const engine::PressTargets& presses,
                                    const engine::GameObject& object) {
-  const auto area = screenArea(rt, object);
+  const auto area = pressArea(rt, object);
   if (area && (area->width() < kFingerPixels || area->height() < kFingerPixels)) {
     return std::nullopt;
   }

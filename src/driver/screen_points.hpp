@@ -1,10 +1,11 @@
 #pragma once
-// Where on the screen a finger reaches an object: the centre of what catches presses for it,
-// and a point at which a press really lands on it (nothing covers it there).
+// Where an object is on the screen: the area it is drawn over, the area that catches presses
+// for it, its centre, and a point at which a press really lands on it (nothing covers it there).
 
 #include <optional>
 
 #include "platform/math.hpp"
+#include "platform/rect.hpp"
 
 namespace engine {
 class GameObject;
@@ -17,6 +18,15 @@ namespace makeover::driver {
 // Screen pixels of a world point, and back (depth 0).
 engine::Vec2 worldToScreen(engine::Runtime& runtime, engine::Vec2 world);
 engine::Vec2 screenToWorld(engine::Runtime& runtime, engine::Vec2 screen);
+
+// The area its picture or text is drawn over (a sprite's image, an interface image, a text's
+// box), in screen pixels (min is the upper left corner); nothing when it draws none. Whether it
+// is shown now does not matter, so that a test can measure what waits to be shown.
+std::optional<engine::Rect> drawnArea(engine::Runtime& runtime, const engine::GameObject& object);
+
+// The area that catches presses for it: its interface image under a canvas, else its first
+// enabled collider; in screen pixels.
+std::optional<engine::Rect> pressArea(engine::Runtime& runtime, const engine::GameObject& object);
 
 // The centre of the object's interface image when it sits under a canvas, else of its first
 // enabled collider, else its position; in screen pixels.

@@ -40,8 +40,22 @@ TEST_F(DriverRecords, ASpriteToolShowsItsPlaceTransformComponentsSpriteAndCollid
       {"components", {"SpriteRenderer", "BoxCollider", "TestDrag"}},
       {"sprite",
        {{"image", "brush"}, {"drawn", true}, {"mask", "Inside"}, {"color", {1, 0.5, 0.25, 1}}}},
-      {"collider", {{"shape", "box"}, {"enabled", true}, {"trigger", false}}}};
+      {"collider", {{"shape", "box"}, {"enabled", true}, {"trigger", false}}},
+      // 0.6 x 1.6 units at (1, -2.16), 192 window pixels a unit on 1080 x 1920.
+      {"screenRect", {674.4, 1221.12, 115.2, 307.2}}};
   EXPECT_EQ(brush, expected);
+}
+
+TEST_F(DriverRecords, DrawnThingsShowWhereOnTheWindowTheyAreDrawnAndTextsTheirWords) {
+  // Shown or not, an interface image shows its area, a text its words and box; on a window of
+  // half the size everything is half as large.
+  EXPECT_EQ(record("next")["screenRect"], Json({390, 1385, 300, 150}));
+  const Json caption = record("caption");
+  EXPECT_EQ(caption["text"], "Well done!");
+  EXPECT_EQ(caption["screenRect"], Json({140, 260, 800, 200}));
+  EXPECT_FALSE(record("controller").contains("screenRect")) << "draws nothing";
+  s.game->runtime().screen() = {540, 960};
+  EXPECT_EQ(record("caption")["screenRect"], Json({70, 130, 400, 100}));
 }
 
 TEST_F(DriverRecords, InterfaceAudioAndParticleObjectsShowTheirState) {

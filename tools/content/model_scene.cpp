@@ -442,12 +442,13 @@ class ModelSceneBuilder : SceneBuilder {
     lens_->at(kLensTrayRest).inactive().with("sprite", sprite(tray.name, kLensTray));
     // The right lens, dragged up onto the right eye.
     const Point rightEye = eyeFrame(Side::Right).centre;
-    dragHint(*lens_, {0.55, 0},
+    dragHint(*lens_, {kLensWellX, 0},
              rightEye - Point{makeover::kLensTrayPosition.x, makeover::kLensTrayPosition.y} -
-                 Point{0.55, 0});
-    for (double x : {-0.55, 0.55}) {
+                 Point{kLensWellX, 0});
+    for (double x : {-kLensWellX, kLensWellX}) {
       SceneObject& l = doc_.object("lensnew", *lens_);
       l.at(x, 0)
+          .scaled(kLensInTrayScale)
           .with("sprite", sprite(lens, kLens))
           .with("circle", {{"radius", eye::kIrisRadius * 0.9}});
       l.behaviour("MoneDrag");

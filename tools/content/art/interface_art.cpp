@@ -492,17 +492,23 @@ Picture drawStampDab(const std::string& name) {
 }
 
 Picture drawLensTray(const std::string& name, Colour colour) {
-  Picture p{name, Svg(Bounds{-1.05, -0.55, 1.05, 0.55, false}, 220)};
+  const double well = 0.37 * kLensInTrayScale;
+  const double halfWidth = kLensWellX + well + 0.12, halfHeight = well + 0.1;
+  Picture p{name, Svg(Bounds{-halfWidth - 0.04, -halfHeight - 0.08, halfWidth + 0.04,
+                             halfHeight + 0.04, false},
+                      220)};
   const Pen pen(p.svg);
-  pen.fill(shapeOf(roundedRect({0.02, -0.05}, 2.0, 0.95, 0.42)), kBlack, 0.18);
-  const Shape tray = shapeOf(roundedRect({0, 0}, 1.96, 0.92, 0.42));
-  pen.fill(tray, pen.linear({0, 0.46}, {0, -0.46}, {{0, kWhite}, {1, lighter(colour, 0.65)}}));
+  pen.fill(shapeOf(roundedRect({0.02, -0.05}, 2 * halfWidth + 0.04, 2 * halfHeight + 0.03, 0.5)),
+           kBlack, 0.18);
+  const Shape tray = shapeOf(roundedRect({0, 0}, 2 * halfWidth, 2 * halfHeight, 0.5));
+  pen.fill(tray, pen.linear({0, halfHeight}, {0, -halfHeight},
+                            {{0, kWhite}, {1, lighter(colour, 0.65)}}));
   pen.outline(tray, colour, 0.035);
-  for (double x : {-0.55, 0.55}) {
-    pen.fillOutlined(shapeOf(ellipse({x, 0}, 0.37, 0.37, 40)), lighter(colour, 0.8),
+  for (double x : {-kLensWellX, kLensWellX}) {
+    pen.fillOutlined(shapeOf(ellipse({x, 0}, well, well, 40)), lighter(colour, 0.8),
                      lighter(colour, 0.3), 0.025);
   }
-  pen.fill(shapeOf(sparkle({0, 0.22}, 0.12, 0)), colour, 0.9);
+  pen.fill(shapeOf(sparkle({0, halfHeight - 0.2}, 0.1, 0)), colour, 0.9);
   return p;
 }
 

@@ -69,6 +69,10 @@ Picture drawNotePanel(const std::string& name, double width, double height, Poin
 Picture drawStampDab(const std::string& name);     // one unit across; soft round edge
 inline constexpr double kDabSolidShare = 0.6;      // of the radius, fully opaque
 inline constexpr double kDabHalfAlphaShare = 0.8;  // where its opacity has fallen to a half
+// The lens tray: two wells, at x = -kLensWellX and kLensWellX, for lenses drawn
+// kLensInTrayScale times as large as she wears them, so that a small finger can take one.
+inline constexpr double kLensWellX = 0.64;
+inline constexpr double kLensInTrayScale = 1.5;
 Picture drawLensTray(const std::string& name, Colour colour);
 Picture drawChoiceHint(const std::string& name);
 Picture drawConfettiPiece(const std::string& name);

@@ -424,7 +424,7 @@ Point lipBottleGrabCentre() {
 }
 
 Point lipBottleGrabSize() {
-  return {0.7, 1.3};
+  return {0.85, 1.3};
 }
 
 Picture drawSqueezeTrack(const std::string& name) {

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/collider.hpp"
 #include "platform/game_object.hpp"
 #include "platform/press_targets.hpp"
 #include "platform/rect.hpp"
@@ -20,14 +19,6 @@ namespace {
 
 constexpr int kGridSteps = 6;       // per axis, over the object's area
 constexpr float kFingerPixels = 4;  // what is narrower on screen cannot be touched
-
-const engine::Collider* firstEnabledCollider(const engine::GameObject& o) {
-  const engine::Collider* found = nullptr;
-  o.forEach<engine::Collider>([&](const engine::Collider& c) {
-    if (!found && c.enabled()) found = &c;
-  });
-  return found;
-}
 
 // The screen rectangle over two corners of an area given in canvas pixels or world units.
 engine::Rect screenRectOver(Vec2 a, Vec2 b) {
@@ -76,20 +67,8 @@ std::optional<engine::Rect> drawnArea(engine::Runtime& rt, const engine::GameObj
   return std::nullopt;
 }
 
-std::optional<engine::Rect> pressArea(engine::Runtime& rt, const engine::GameObject& o) {
-  if (const auto* image = o.get<engine::UiImage>(); image && engine::canvasOf(o)) {
-    return screenRectOfCanvas(rt.camera(), image->canvasRect());
-  }
-  if (const engine::Collider* c = firstEnabledCollider(o)) {
-    const engine::WorldShape s = c->worldShape();
-    const Vec2 half = s.circle ? Vec2{s.radius, s.radius} : s.half;
-    return screenRectOfWorld(rt, engine::Rect{s.center - half, s.center + half});
-  }
-  return std::nullopt;
-}
-
 Vec2 pressCentre(engine::Runtime& rt, const engine::GameObject& object) {
-  if (const auto area = pressArea(rt, object)) return area->center();
+  if (const auto area = engine::pressArea(object, rt.camera())) return area->center();
   const engine::Camera& camera = rt.camera();
   const Vec2 at = object.worldPosition().xy();
   return engine::canvasOf(object) ? camera.canvasToScreen(at) : worldToScreen(rt, at);
@@ -97,7 +76,7 @@ Vec2 pressCentre(engine::Runtime& rt, const engine::GameObject& object) {
 
 std::optional<Vec2> reachablePoint(engine::Runtime& rt, const engine::PressTargets& presses,
                                    const engine::GameObject& object) {
-  const auto area = pressArea(rt, object);
+  const auto area = engine::pressArea(object, rt.camera());
   if (area && (area->width() < kFingerPixels || area->height() < kFingerPixels)) {
     return std::nullopt;
   }

@@ -1,6 +1,7 @@
 #pragma once
-// Where an object is on the screen: the area it is drawn over, the area that catches presses
-// for it, its centre, and a point at which a press really lands on it (nothing covers it there).
+// Where an object is on the screen: the area it is drawn over, the centre of what catches
+// presses for it (engine::pressArea), and a point at which a press really lands on it (nothing
+// covers it there).
 
 #include <optional>
 
@@ -23,10 +24,6 @@ engine::Vec2 screenToWorld(engine::Runtime& runtime, engine::Vec2 screen);
 // box), in screen pixels (min is the upper left corner); nothing when it draws none. Whether it
 // is shown now does not matter, so that a test can measure what waits to be shown.
 std::optional<engine::Rect> drawnArea(engine::Runtime& runtime, const engine::GameObject& object);
-
-// The area that catches presses for it: its interface image under a canvas, else its first
-// enabled collider; in screen pixels.
-std::optional<engine::Rect> pressArea(engine::Runtime& runtime, const engine::GameObject& object);
 
 // The centre of the object's interface image when it sits under a canvas, else of its first
 // enabled collider, else its position; in screen pixels.

@@ -1,5 +1,7 @@
 #include "platform/press_targets.hpp"
 
+#include <algorithm>
+
 #include "platform/behaviour.hpp"
 #include "platform/game_object.hpp"
 #include "platform/sprite_renderer.hpp"
@@ -17,12 +19,32 @@ bool takesPress(const GameObject& o) {
   return handled;
 }
 
+Rect screenRectOver(Vec2 a, Vec2 b) {
+  return Rect{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+}
+
 int sortingOrderOf(const GameObject& o) {
   const auto* s = o.get<SpriteRenderer>();
   return s ? s->sortingOrder : 0;
 }
 
 }  // namespace
+
+std::optional<Rect> pressArea(const GameObject& o, const Camera& camera) {
+  if (const auto* image = o.get<UiImage>(); image && canvasOf(o)) {
+    const Rect r = image->canvasRect();
+    return screenRectOver(camera.canvasToScreen(r.min), camera.canvasToScreen(r.max));
+  }
+  const Collider* found = nullptr;
+  o.forEach<Collider>([&](const Collider& c) {
+    if (!found && c.enabled()) found = &c;
+  });
+  if (!found) return std::nullopt;
+  const WorldShape s = found->worldShape();
+  const Vec2 half = s.circle ? Vec2{s.radius, s.radius} : s.half;
+  return screenRectOver(camera.worldToScreen({s.center.x - half.x, s.center.y - half.y, 0}),
+                        camera.worldToScreen({s.center.x + half.x, s.center.y + half.y, 0}));
+}
 
 PressTargets::PressTargets(const std::vector<GameObject*>& sceneOrder, const Camera& camera)
     : camera_(camera) {

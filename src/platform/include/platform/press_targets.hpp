@@ -5,6 +5,7 @@
 // colliders of world objects that take presses, the highest sprite sorting order first, then
 // the later object in scene order.
 
+#include <optional>
 #include <vector>
 
 #include "platform/camera.hpp"
@@ -14,6 +15,10 @@
 namespace engine {
 
 class GameObject;
+
+// The area that catches presses for the object, in screen pixels (min is the upper left
+// corner): its interface image under a canvas, else its first enabled collider.
+std::optional<Rect> pressArea(const GameObject& object, const Camera& camera);
 
 class PressTargets {
  public:

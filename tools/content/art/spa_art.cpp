@@ -340,17 +340,31 @@ Picture drawStrayHair(const std::string& name) {
 // Tools: drawn along their axis from the working end (x = 0).
 
 ToolArt drawCrackCleaner(const std::string& name) {
-  // A cleansing wand: a round brush head with a glowing ring, on a teal handle.
+  // A skin-smoothing wand, unlike the slim trimmer at a glance: a big round pad facing the
+  // child, soft cream in a glowing aqua rim with a drop of moisture, on a short chunky handle
+  // with a spark button.
   ToolDrawing d(1.0);
-  const Colour teal{0.18, 0.72, 0.78}, glow{0.55, 0.9, 1.0};
-  handle(d, 0.42, 1.55, 0.12, 0.1, teal);
-  d.part(body(0.3, 0.46, [](double) { return 0.15; }), Colour{0.85, 0.88, 0.95});
-  d.part(ellipse({0.17, 0}, 0.17, 0.24, 40), glow);
-  d.part(ellipse({0.17, 0}, 0.11, 0.17, 32), kWhite, false);
-  for (double y : {-0.1, -0.03, 0.04, 0.11})
-    d.line({{0.1, y}, {0.24, y}}, Colour{0.4, 0.7, 0.9}, 0.022);
-  d.line({{0.75, 0.0}, {0.95, 0.0}}, Colour{1, 0.85, 0.3}, 0.05);
-  return d.finish(name, {0.12, 0}, 0.14);
+  const Colour aqua{0.1, 0.74, 0.82}, glow{0.62, 0.94, 1.0}, cream{1, 0.97, 0.9};
+  handle(d, 0.62, 1.5, 0.15, 0.13, aqua);
+  d.part(body(0.46, 0.7, [](double x) { return 0.08 + 0.1 * (x - 0.46) / 0.24; }),
+         Colour{0.85, 0.9, 0.97});
+  d.part(ellipse({0.26, 0}, 0.3, 0.3, 48), glow);
+  d.part(ellipse({0.26, 0}, 0.22, 0.22, 40), cream, false);
+  for (double a = 0; a < 360; a += 45) {
+    const Point at = Point{0.26, 0} + direction(a) * 0.15;
+    d.part(ellipse(at, 0.028, 0.028, 12), Colour{0.78, 0.94, 1.0}, false);
+  }
+  // The drop: a round bottom and a point, pointing along the handle's upper side.
+  d.part(Ring{{0.2, 0.0},
+              {0.24, -0.055},
+              {0.3, -0.06},
+              {0.34, -0.02},
+              {0.34, 0.03},
+              {0.3, 0.06},
+              {0.24, 0.055}},
+         Colour{0.45, 0.82, 1.0});
+  d.line({{1.0, -0.06}, {1.06, 0.02}, {1.1, -0.02}, {1.16, 0.06}}, Colour{1, 0.85, 0.3}, 0.04);
+  return d.finish(name, {0.26, 0}, 0.2);
 }
 
 ToolArt drawPimpleTool(const std::string& name, Colour grip, Colour loop) {

@@ -1,6 +1,8 @@
 #include "game_classes.hpp"
 
 #include "flow/fit_to_screen.hpp"
+#include "flow/hint.hpp"
+#include "flow/hint_coach.hpp"
 #include "flow/keep_across_loads.hpp"
 #include "flow/launch_screen.hpp"
 #include "flow/parental_gate.hpp"
@@ -11,7 +13,6 @@
 #include "foundation/foundation_sounds.hpp"
 #include "foundation/foundation_step.hpp"
 #include "makeup/core/cue_on_show.hpp"
-#include "makeup/core/drag_hint.hpp"
 #include "makeup/core/finished_look.hpp"
 #include "makeup/core/model_scene_controller.hpp"
 #include "makeup/core/new_lens.hpp"
@@ -45,6 +46,8 @@ void registerGameClasses(engine::ClassRegistry& registry) {
   FitToScreen::registerClass(registry);
   ScaleTweenSample::registerClass(registry);
   PortraitSwap::registerClass(registry);
+  Hint::registerClass(registry);
+  HintCoach::registerClass(registry);
   // The spa and the foundation scenes.
   KeptPick::registerClass(registry);
   SpaController::registerClass(registry);
@@ -61,7 +64,6 @@ void registerGameClasses(engine::ClassRegistry& registry) {
   FinishedLook::registerClass(registry);
   CueOnShow::registerClass(registry);
   ZoomOnShow::registerClass(registry);
-  DragHint::registerClass(registry);
 }
 
 }  // namespace makeover

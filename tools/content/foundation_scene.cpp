@@ -115,6 +115,8 @@ class FoundationSceneBuilder : SceneBuilder {
     sounds();
     interface();
     steps();
+    hints();
+    addHintCoach(doc_, art_, *canvas_);
     return finish();
   }
 
@@ -200,7 +202,7 @@ class FoundationSceneBuilder : SceneBuilder {
           .tagged(std::string(foundation::stepInfo(StepKind::Bottle).touchedTag))
           .with("sprite", sprite(cream, kCreamSpots, "None", false))
           .with("circle", {{"radius", kCreamSpotRadius}});
-      doc_.object("hint", spot)
+      doc_.object("dabmark", spot)
           .with("sprite", sprite(hint, kDabHints))
           .with("tween", pulseTween(1.15, 0.5));
     }
@@ -457,6 +459,18 @@ class FoundationSceneBuilder : SceneBuilder {
     link(*highlighterTool_.tip, highlighter_.layer, &highlighter_.dots, &blushOnTool_, &blushOn_,
          highlighter_.stamp);
     link(*blushOnTool_.tip, blushOn_.layer, &blushOn_.dots, nullptr, nullptr, blushOn_.stamp);
+  }
+
+  // Each tool's drag onto what it works on; the bottle's, the scene's first, at once.
+  void hints() {
+    auto hint = [&](const Tool& t, const SceneObject& goals, bool first) {
+      addHint(doc_, *t.object, {.goals = &goals, .tipAt = t.tipOffset, .atOnce = first});
+    };
+    hint(bottle_, *spots_, true);
+    hint(blending_, *foundation_.dots.group, false);
+    hint(contourTool_, *contour_.dots.group, false);
+    hint(highlighterTool_, *highlighter_.dots.group, false);
+    hint(blushOnTool_, *blushOn_.dots.group, false);
   }
 
   const FoundationDescription& f_;

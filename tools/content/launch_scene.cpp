@@ -130,13 +130,15 @@ BuiltScene buildLaunchScene(const LaunchDescription& l, const SoundBank& sounds)
   doc.object("picture", menu).at(0, 40).with("image", uiImage(mirror, false));
   const Picture& play =
       art.get(art.add(drawRoundButton("button-play", Icon::Play, Colour{1, 0.31, 0.6}, 320)));
-  doc.object("playbtn", menu)
-      .at(0, -600)
+  SceneObject& playButton = doc.object("playbtn", menu);
+  playButton.at(0, -600)
       .with("image", uiImage(play, true))
       .with("button", {{"onClick", Json::array({listener(controller, "loadingscene", "playbtn")})}})
       .with("tween", pulseTween(1.08, 0.6));
 
   parentsCorner(doc, art, canvas, menu, clicks);
+  addHint(doc, playButton, {.atOnce = true});
+  addHintCoach(doc, art, canvas);
 
   Json& f = controller.behaviour("loadingscene");
   f["bartofill"] = loadingBar.id();

@@ -45,10 +45,6 @@ constexpr ModelPose kRightEyeZoom{
     {makeover::kRightEyeZoomPosition.x, makeover::kRightEyeZoomPosition.y}, kEyeZoom};
 constexpr ModelPose kLeftEyeZoom{
     {makeover::kLeftEyeZoomPosition.x, makeover::kLeftEyeZoomPosition.y}, kEyeZoom};
-// The hand that shows the first drag: from the tool's handle up towards the face, and from the
-// lens tray's right lens up to the right eye.
-constexpr Point kFirstDrag{-1.0, 1.05};
-constexpr double kFirstDragSeconds = 1.1;
 
 // Sorting orders, back to front.
 // Guides lie under every makeup layer, so that none is drawn over paint already applied.
@@ -70,7 +66,6 @@ enum Order : int {
   kLensTray = 60,
   kLens = 61,
   kTools = 70,
-  kHints = 75,
 };
 
 // What a chain paints: one eye zoomed in, both eyes as she stands, or her face (where a step
@@ -143,6 +138,7 @@ class ModelSceneBuilder : SceneBuilder {
     steps();
     celebration();
     checkToolPassages();
+    addHintCoach(doc_, art_, *canvas_);
     return finish();
   }
 
@@ -182,7 +178,8 @@ class ModelSceneBuilder : SceneBuilder {
     backdrop(*bg_, room, kBackground);
 
     // Child 0 of the model holds the two lens targets, the irises she wears.
-    SceneObject& eyes = doc_.object("eyes", *model_);
+    eyes_ = &doc_.object("eyes", *model_);
+    SceneObject& eyes = *eyes_;
     const std::string iris = art_.add(drawPortraitPart(m_.model, model(), PortraitPart::Iris));
     for (Side side : {Side::Right, Side::Left}) {
       doc_.object("oldlens", eyes)
@@ -415,23 +412,13 @@ class ModelSceneBuilder : SceneBuilder {
     }
   }
 
-  // A pointing hand under `owner` that shows the drag from `from` by `by` until the child first
-  // presses what it sits under.
-  void dragHint(SceneObject& owner, Point from, Point by) {
-    const std::string hand = art_.add(drawPointingHand("drag-hand"));
-    SceneObject& h = doc_.object("draghint", owner);
-    h.at(from)
-        .with("sprite", sprite(hand, kHints))
-        .with("tween", dragTween(from + by, kFirstDragSeconds));
-    h.behaviour("DragHint");
-  }
-
   // Tool group 2's last child: what shows by the next and skip buttons after the right eye.
   // The right eye's last step slides it in as its next tool; the controller hides it.
   void choiceHint() {
     const Picture& pic = get(art_.add(drawChoiceHint("choice-hint")));
     hint_ = &doc_.object("choicehint", *toolGroups_[toolGroupIndex(ToolGroup::OtherMakeup)]);
     hint_->at(kToolRest)
+        .tagged("hint")
         .with("sprite", sprite(pic.name, kTools))
         .with("tween", pulseTween(1.1, 0.5));
   }
@@ -440,11 +427,6 @@ class ModelSceneBuilder : SceneBuilder {
     const Picture& tray = get(art_.add(drawLensTray(name("lens-tray"), m_.lens)));
     const std::string lens = art_.add(drawIris(name("lens"), m_.lens));
     lens_->at(kLensTrayRest).inactive().with("sprite", sprite(tray.name, kLensTray));
-    // The right lens, dragged up onto the right eye.
-    const Point rightEye = eyeFrame(Side::Right).centre;
-    dragHint(*lens_, {kLensWellX, 0},
-             rightEye - Point{makeover::kLensTrayPosition.x, makeover::kLensTrayPosition.y} -
-                 Point{kLensWellX, 0});
     for (double x : {-kLensWellX, kLensWellX}) {
       SceneObject& l = doc_.object("lensnew", *lens_);
       l.at(x, 0)
@@ -453,6 +435,8 @@ class ModelSceneBuilder : SceneBuilder {
           .with("circle", {{"radius", eye::kIrisRadius * 0.9}});
       l.behaviour("MoneDrag");
       l.behaviour("eyelens");
+      // The hint shows the right lens first, dragged onto the nearest eye, then the left.
+      addHint(doc_, l, {.rank = x > 0 ? kHintFirst : kHintThen, .goals = eyes_});
     }
   }
 
@@ -493,6 +477,7 @@ class ModelSceneBuilder : SceneBuilder {
     nextbtn_ = &button(*canvas_, "nextbtn", next, {190, -700},
                        listener(*controller_, "modleonemanager", "nextbtnAfterRight"));
     nextbtn_->inactive().with("tween", pulseTween(1.08, 0.55));
+    addHint(doc_, *nextbtn_, {});
     const Picture& skip =
         get(art_.add(drawRoundButton("button-skip", Icon::Skip, kSkipOrange, 210)));
     skipbtn_ = &button(*canvas_, "skipbtn", skip, {-210, -700},
@@ -516,6 +501,7 @@ class ModelSceneBuilder : SceneBuilder {
     donebtn_ = &button(*canvas_, "donebtn", done, {330, -790},
                        listener(*finished_, "FinishedLook", "celebrate"));
     donebtn_->inactive().with("tween", pulseTween(1.08, 0.55));
+    addHint(doc_, *donebtn_, {});
 
     // The toast, at the top under the corner buttons: the saved picture, small, and a few words.
     const Picture& note = get(art_.add(drawNotePanel("saved-note", kToastSize.x, kToastSize.y,
@@ -537,9 +523,10 @@ class ModelSceneBuilder : SceneBuilder {
     endButtons_->inactive();
     const Picture& again =
         get(art_.add(drawRoundButton("button-again", Icon::Again, kAgainPink, 280)));
-    button(*endButtons_, "againbtn", again, {-230, -760},
-           listener(*finished_, "FinishedLook", "playAgain"))
-        .with("tween", pulseTween(1.06, 0.6));
+    SceneObject& againButton = button(*endButtons_, "againbtn", again, {-230, -760},
+                                      listener(*finished_, "FinishedLook", "playAgain"));
+    againButton.with("tween", pulseTween(1.06, 0.6));
+    addHint(doc_, againButton, {});
     const Picture& another =
         get(art_.add(drawRoundButton("button-models", Icon::Models, kModelsViolet, 280)));
     button(*endButtons_, "otherbtn", another, {230, -760},
@@ -558,6 +545,7 @@ class ModelSceneBuilder : SceneBuilder {
       const Picture& t = get(art_.add(thumb(i, name(objectName + "-" + std::to_string(i + 1)))));
       SceneObject& b = button(p, objectName + std::to_string(i + 1), t, {-310.0 + 310.0 * i, 0},
                               listener(*controller_, "modleonemanager", method, *looks[i]));
+      if (i == 0) addHint(doc_, b, {});
       // The last look opens after a rewarded advert, for good: a lock over its button.
       if (i + 1 == looks.size()) {
         const Picture& lock =
@@ -634,9 +622,15 @@ class ModelSceneBuilder : SceneBuilder {
       zoom["position"] = Json::array({kLeftEyeZoom.at.x, kLeftEyeZoom.at.y, 0});
       zoom["seconds"] = kSlideSeconds;
     }
-    // The scene's first tool shows the drag until the child first takes it.
-    const Tool& first = m_.powder ? powderTool_ : chains_[0].tools[0];
-    dragHint(*first.object, first.grabAt, kFirstDrag);
+    // Every tool shows its drag onto its dots; the scene's first shows it at once.
+    const Tool* first = m_.powder ? &powderTool_ : &chains_[0].tools[0];
+    auto hint = [&](const Tool& t, const Layer& l) {
+      addHint(doc_, *t.object, {.goals = l.dots, .tipAt = t.tipAt, .atOnce = &t == first});
+    };
+    if (m_.powder) hint(powderTool_, powder_);
+    for (const ChainParts& c : chains_) {
+      for (std::size_t k = 0; k < c.tools.size(); ++k) hint(c.tools[k], c.layers[k]);
+    }
     if (m_.powder) {
       Json& f = powderTool_.tip->behaviour(m_.powder->className);
       f["tool"] = powderTool_.object->id();
@@ -734,7 +728,7 @@ class ModelSceneBuilder : SceneBuilder {
   std::string festive_;
   SceneObject *bg_{}, *model_{}, *tools_{}, *powderTools_{}, *lens_{}, *controller_{}, *brush_{},
       *celebration_{}, *confetti_{}, *finished_{};
-  SceneObject *hint_{}, *photoFrame_{}, *top_{}, *nextbtn_{}, *skipbtn_{}, *hairbtn_{},
+  SceneObject *eyes_{}, *hint_{}, *photoFrame_{}, *top_{}, *nextbtn_{}, *skipbtn_{}, *hairbtn_{},
       *dressbtn_{}, *donebtn_{}, *note_{}, *noteText_{}, *thumbnail_{}, *endButtons_{}, *fanfare_{},
       *cheer_{};
   SceneObject* toolGroups_[3] = {};

@@ -1,5 +1,6 @@
 #include "scene_parts.hpp"
 
+#include "art/accessory_art.hpp"
 #include "art/interface_art.hpp"
 #include "content_error.hpp"
 #include "dot_layout.hpp"
@@ -98,15 +99,6 @@ Json slideTween(Point to, double seconds) {
   return {{"steps", Json::array({{{"kind", "move"}, {"to", vec(to)}, {"duration", seconds}}})}};
 }
 
-Json dragTween(Point to, double seconds) {
-  return {{"steps",
-           Json::array(
-               {{{"kind", "move"}, {"to", vec(to)}, {"duration", seconds}, {"ease", "InOutQuad"}},
-                {{"kind", "wait"}, {"duration", 0.35}}})},
-          {"loop", "loop"},
-          {"playOnEnable", true}};
-}
-
 Json sprite(const std::string& image, int order, const char* mask, bool drawn) {
   Json s = {{"image", image}, {"order", order}};
   if (std::string(mask) != "None") s["mask"] = mask;
@@ -125,6 +117,45 @@ Json particles(const std::string& image, Json colour, const Emission& e) {
             {"direction", e.direction}, {"gravity", e.gravity},       {"size", e.size}};
   if (e.playing) p["playing"] = true;
   return p;
+}
+
+void addHintCoach(SceneDocument& document, SceneArt& art, SceneObject& canvas) {
+  constexpr int kOverEverything = 90;  // sorting order: over every tool and lens
+  const Picture& hand = art.get(art.add(drawPointingHand("hint-hand")));
+  SceneObject& coach = document.object("hints");
+  coach.tagged("hint");
+  SceneObject& world = document.object("hinthand", coach);
+  world.tagged("hint").inactive();
+  document.object("hand", world).tagged("hint").with("sprite", sprite(hand.name, kOverEverything));
+
+  SceneObject& screen = document.object("hinttap", canvas);
+  screen.tagged("hint").inactive();
+  const Picture& glow = art.get(art.add(drawHintGlow("hint-glow", 200)));
+  document.object("glow", screen)
+      .tagged("hint")
+      .with("image", uiImage(glow, false))
+      .with("tween", pulseTween(1.08, 0.5));
+  const Bounds b = hand.svg.bounds();
+  document.object("hand", screen)
+      .tagged("hint")
+      .with("image", {{"picture", hand.name},
+                      {"size", Json::array({b.width() * kScreenPixelsPerUnit,
+                                            b.height() * kScreenPixelsPerUnit})},
+                      {"raycastTarget", false}});
+
+  Json& f = coach.behaviour("HintCoach");
+  f["worldHand"] = world.id();
+  f["screenHand"] = screen.id();
+}
+
+SceneObject& addHint(SceneDocument& document, SceneObject& target, const HintOn& hint) {
+  SceneObject& h = document.object("hint", target);
+  h.tagged("hint").at(hint.tipAt);
+  Json& f = h.behaviour("Hint");
+  if (hint.rank != 0) f["rank"] = hint.rank;
+  if (hint.goals) f["goals"] = hint.goals->id();
+  if (hint.atOnce) f["atOnce"] = true;
+  return h;
 }
 
 Json uiImage(const Picture& picture, bool catchesPresses) {

@@ -42,9 +42,6 @@ Json fadePulseTween(double low, double seconds);
 // One slide of its object to a local position.
 Json slideTween(Point to, double seconds);
 
-// A drag shown over and over: from where its object sits to a local position, a pause, again.
-Json dragTween(Point to, double seconds);
-
 // An interface button under `parent`: its picture at `at` (canvas pixels) and what its click
 // calls.
 SceneObject& addButton(SceneDocument& document, SceneObject& parent, const std::string& name,
@@ -59,6 +56,24 @@ struct TopButtons {
 };
 TopButtons addTopButtons(SceneDocument& document, SceneArt& art, SceneObject& canvas,
                          SceneObject& buttons);
+
+// The scene's hint (HintCoach): a hand for world objects, and on `canvas` a hand and a glow for
+// buttons, every part tagged "hint". Built after everything else of the canvas, so that it lies
+// over it.
+void addHintCoach(SceneDocument& document, SceneArt& art, SceneObject& canvas);
+
+// What the hint can show: pressing `target`, or, with `goals`, dragging it until the point
+// `tipAt` of it (its working end, in its own frame) reaches the nearest open goal.
+struct HintOn {
+  int rank = 0;
+  const SceneObject* goals = nullptr;
+  Point tipAt{0, 0};
+  bool atOnce = false;
+};
+// The ranks the scenes give: what comes up over the rest goes first.
+inline constexpr int kHintFirst = 0;
+inline constexpr int kHintThen = 1;
+SceneObject& addHint(SceneDocument& document, SceneObject& target, const HintOn& hint);
 
 // A sprite component.
 Json sprite(const std::string& image, int order, const char* mask = "None", bool drawn = true);

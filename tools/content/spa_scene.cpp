@@ -93,6 +93,7 @@ class SpaSceneBuilder : SceneBuilder {
     interface();
     controller();
     checkReach();
+    addHintCoach(doc_, art_, *canvas_);
     return finish();
   }
 
@@ -314,12 +315,18 @@ class SpaSceneBuilder : SceneBuilder {
     return t;
   }
 
+  // The hint's drag of a tool onto what it works on.
+  void hintDrag(const BuiltTool& t, const SceneObject& goals) {
+    addHint(doc_, *t.object, {.goals = &goals, .tipAt = t.tipAt});
+  }
+
   void tools() {
     // The crack tool carries its drag; its tip works once it has been straightened.
     crackTool_ =
         tool(*toolsRoot_, "cracktool", tags::kCrackTool, drawCrackCleaner("spa-crack-cleaner"),
              kCrackToolRest, kTools, &crack_, false);
     crackTool_.object->rotated(kCrackToolSlant).behaviour("drag");
+    hintDrag(crackTool_, *crack_.dots);
     sparks_ = &doc_.object("electricspark", *crackTool_.tip);
     sparks_->with("particles", particles(add(drawSpark("spa-spark")), rgba(1, 1, 1),
                                          {.rate = 40,
@@ -352,11 +359,15 @@ class SpaSceneBuilder : SceneBuilder {
                           {"fillMethod", "Radial"},
                           {"fill", 0},
                           {"raycastTarget", false}});
+      hintDrag(t, *bigPimples_);
     }
     static_assert(L::kSqueezeCircleChild == 1);
 
     trimmer_ = tool(*toolsRoot_, "eyebrowtrimmer", tags::kTrimmer, drawTrimmer("spa-trimmer"),
                     {kToolsWaitX, kTrimmerY}, kTools, &upperLipStep_, true);
+    // The trimmer cuts the brow hairs, then the upper lip: whichever are open.
+    hintDrag(trimmer_, *hairs_);
+    hintDrag(trimmer_, *upperLipStep_.dots);
     const Bounds band = boundsOf(shapeOf(face::upperLip()));
     trimmedHair_ = &doc_.object("hair", *toolsRoot_);
     trimmedHair_->at(band.centre().x, band.maxY + 0.2)
@@ -386,11 +397,14 @@ class SpaSceneBuilder : SceneBuilder {
     applicator_ =
         tool(*bottle_, "liptool", tags::kLipApplicator, drawLipApplicator("spa-lip-applicator"),
              {L::kApplicatorInBottle.x, L::kApplicatorInBottle.y}, kApplicator, &lips_, true);
+    hintDrag(applicator_, *lips_.dots);
+    addHint(doc_, *bottle_, {});  // a press opens it
 
     mask_tool_ = tool(raised, "masktool", tags::kMaskTool,
                       drawTool("spa-mask-brush", "flatBrush", Colour{0.18, 0.16, 0.2},
                                Colour{0.55, 0.9, 0.75}, where_),
                       {kToolsWaitX, L::kMaskToolSlot.y}, kTools, &mask_, true);
+    hintDrag(mask_tool_, *mask_.dots);
   }
 
   void sounds() {
@@ -442,19 +456,26 @@ class SpaSceneBuilder : SceneBuilder {
   };
 
   SceneObject& panel(const std::string& objectName, Point at, bool shown,
-                     const std::vector<StepButton>& buttons, Json tween) {
+                     const std::vector<StepButton>& buttons, Json tween, bool firstPanel) {
     SceneObject& p = doc_.object(objectName, *canvas_);
     p.at(at)
         .with("image",
               uiImage(get(add(drawPanel("spa-panel", 980, 290, Colour{1, 0.62, 0.82}))), false))
         .with("tween", std::move(tween));
     if (!shown) p.inactive();
-    // Child 0 is ready, the others wait for the step before them.
+    // Child 0 is ready, the others wait for the step before them. Each shows a tick once its
+    // step is done.
+    const Picture& tick = get(add(drawTickBadge("spa-step-done", 96)));
     for (std::size_t i = 0; i < buttons.size(); ++i) {
       const StepButton& b = buttons[i];
       const Picture& pic = get(add(drawRoundButton("button-" + b.picture, b.icon, b.colour, 220)));
-      button(p, b.picture + "btn", pic, {-310.0 + 310.0 * static_cast<double>(i), 0},
-             call(b.method), i == 0);
+      SceneObject& button =
+          this->button(p, b.picture + "btn", pic, {-310.0 + 310.0 * static_cast<double>(i), 0},
+                       call(b.method), i == 0);
+      doc_.object("tick", button).at(78, -78).inactive().with("image", uiImage(tick, false));
+      static_assert(L::kStepTickChild == 0);
+      // The spa's first step is shown at once as the selection screen goes.
+      addHint(doc_, button, {.rank = kHintThen, .atOnce = firstPanel && i == 0});
     }
     return p;
   }
@@ -470,14 +491,14 @@ class SpaSceneBuilder : SceneBuilder {
                      {{Icon::Cracks, Colour{0.16, 0.72, 0.78}, "cracks", "FirstBtn"},
                       {Icon::Pimples, Colour{1, 0.42, 0.6}, "pimples", "SecBTN"},
                       {Icon::Brows, Colour{0.6, 0.4, 0.92}, "brows", "thirdBTN"}},
-                     out);
+                     out, true);
     Json in = {
         {"steps", Json::array({{{"kind", "move"}, {"to", vec(shownAt)}, {"duration", 0.8}}})}};
     panel2_ = &panel("Panel2", hiddenAt, false,
                      {{Icon::UpperLip, Colour{1, 0.6, 0.2}, "upper-lip", "panel2BTN1"},
                       {Icon::Lips, Colour{0.95, 0.3, 0.45}, "lips", "panel2BTN2"},
                       {Icon::FaceMask, Colour{0.38, 0.3, 0.52}, "face-mask", "panel2BTN3"}},
-                     in);
+                     in, false);
 
     // Shown when the face mask is done; when its little pulse ends the spa is left.
     maskFinish_ = &doc_.object("blackmaskINcanvas", *canvas_);
@@ -530,7 +551,10 @@ class SpaSceneBuilder : SceneBuilder {
       pick["argument"] = static_cast<int>(i);
       Json wear = listener(*portraitSwap_, "PortraitSwap", "wear");
       wear["argument"] = static_cast<int>(i);
-      button(figures, "figure" + std::to_string(i + 1), pic, places[i], Json::array({pick, wear}));
+      SceneObject& figure = button(figures, "figure" + std::to_string(i + 1), pic, places[i],
+                                   Json::array({pick, wear}));
+      // The scene's first thing to do: pick a figure (the hint shows the first one).
+      if (i == 0) addHint(doc_, figure, {.rank = kHintThen, .atOnce = true});
     }
     // Entry n marks figure n as the one picked.
     marks_ = &doc_.object("allmodels", *selection_);
@@ -546,6 +570,7 @@ class SpaSceneBuilder : SceneBuilder {
         get(add(drawRoundButton("button-spa-play", Icon::Play, Colour{1, 0.31, 0.6}, 280)));
     playObj_ = &button(*selection_, "playobj", play, {0, -770}, call("playbtn"));
     playObj_->inactive().with("tween", pulseTween(1.08, 0.6));
+    addHint(doc_, *playObj_, {});
     // A child who comes back finds her figure still marked.
     selection_->behaviour("KeptPick")["controller"] = controller_->id();
   }

@@ -50,6 +50,11 @@ void SpaController::restore(engine::GameObject& button) {
   setButton(button, kReady, true);
 }
 
+void SpaController::stepDone(engine::GameObject& panel, std::size_t index) {
+  childOf(childOf(panel, index), spa_layout::kStepTickChild).setActive(true);
+  if (engine::GameObject* next = panel.child(index + 1)) restore(*next);
+}
+
 void SpaController::pressStepButton(engine::GameObject& panel, std::size_t index) {
   click->play();
   dim(childOf(panel, index));

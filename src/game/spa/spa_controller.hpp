@@ -6,7 +6,7 @@
 // tips of the tools (SpaToolTip) do the cleaning and hand each step on to the next button.
 //
 // A step button works once: it is dimmed when pressed, and the step before restores it when
-// it ends.
+// it ends; a finished step's button shows a tick.
 
 #include "platform/assets.hpp"
 #include "platform/audio_source.hpp"
@@ -104,6 +104,9 @@ class SpaController : public engine::Behaviour {
   // A step button waiting for its turn, or ready again.
   static void dim(engine::GameObject& button);
   static void restore(engine::GameObject& button);
+  // The step of the panel's button `index` is done: its button shows a tick, and the next
+  // button of the panel, where there is one, is ready.
+  static void stepDone(engine::GameObject& panel, std::size_t index);
 
   static void registerClass(engine::ClassRegistry& registry);
 

@@ -34,4 +34,7 @@ inline constexpr std::size_t kPimpleHeadChild = 0;  // with the authored tween; 
 inline constexpr std::size_t kPimpleHaloChild = 2;  // says "squeeze me"
 inline constexpr std::size_t kSqueezeCircleChild = 1;
 
+// A step button's tick, shown once its step is done.
+inline constexpr std::size_t kStepTickChild = 0;
+
 }  // namespace makeover::spa_layout

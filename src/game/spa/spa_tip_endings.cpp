@@ -84,7 +84,7 @@ engine::Sequence SpaToolTip::endSecondPimpleStep() {
     spa.pimplesGoneVoice->play();
     tool().setActive(false);
     spa.bigPimples->setActive(false);
-    SpaController::restore(childOf(*spa.firstPanel, 2));
+    SpaController::stepDone(*spa.firstPanel, 1);
   });
 }
 
@@ -99,7 +99,7 @@ engine::Sequence SpaToolTip::endUpperLip() {
   co_await engine::wait(2.0);
   runtime().tweens().moveLocal(tool(), toolHome, 1.0).onComplete(this, [this] {
     tool().setActive(false);
-    SpaController::restore(childOf(*controller->secondPanel, 1));
+    SpaController::stepDone(*controller->secondPanel, 0);
   });
 }
 
@@ -118,7 +118,7 @@ engine::Sequence SpaToolTip::fadeGloss() {
   SpaController& spa = *controller;
   spa.neatLips->setActive(false);
   spa.crackedLips->setActive(false);
-  SpaController::restore(childOf(*spa.secondPanel, 2));
+  SpaController::stepDone(*spa.secondPanel, 1);
   spa.lipBottle->setActive(false);
 }
 

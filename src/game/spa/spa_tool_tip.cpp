@@ -101,7 +101,7 @@ void SpaToolTip::cleanCrack(engine::GameObject& dot) {
   destroyToolDrag();
   runtime().tweens().moveLocal(tool(), toolHome, 1.0).onComplete(this, [this] {
     tool().setActive(false);
-    SpaController::restore(childOf(*controller->firstPanel, 1));
+    SpaController::stepDone(*controller->firstPanel, 0);
   });
 }
 
@@ -152,6 +152,7 @@ void SpaToolTip::cutBrowHair(engine::GameObject& hair) {
   runtime().tweens().moveLocal(tool(), toolHome, 1.0).onComplete(this, [this] {
     SpaController& done = *controller;
     tool().setActive(false);
+    SpaController::stepDone(*done.firstPanel, 2);
     done.firstPanel->require<engine::AuthoredTween>("authored tween").play();
     runtime().tweens().scale(*done.spaModel, 1.0f, 2.0);
     // The upper lip, trimmed with the same tool, counts from 0.
@@ -201,6 +202,7 @@ void SpaToolTip::stampFaceMask(engine::GameObject& dot) {
     done->setActive(false);
   }
   spa.maskFinish->setActive(true);
+  SpaController::stepDone(*spa.secondPanel, 2);
   destroyToolDrag();
   spa.naturalFaceMaskVoice->play();
   runtime().tweens().moveLocal(tool(), toolHome, 1.0).onComplete(this, [this] {

@@ -68,6 +68,7 @@ GameObject& stepButton(Runtime& r, GameObject& panel, const std::string& name, b
   auto& picture = b.add<engine::UiImage>();
   picture.color = ready ? engine::Color{1, 1, 1, 1} : engine::Color{1, 1, 1, 0.7f};
   b.add<engine::Button>().interactable = ready;
+  make(r, "tick", &b, false);  // shown once its step is done
   return b;
 }
 

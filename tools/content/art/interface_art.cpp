@@ -512,6 +512,29 @@ Picture drawLensTray(const std::string& name, Colour colour) {
   return p;
 }
 
+Picture drawHintGlow(const std::string& name, double diameter) {
+  const double r = diameter / 2;
+  Picture p{name, Svg(Bounds{-r, -r, r, r, false}, 1.0)};
+  const Colour gold{1, 0.78, 0.18}, warm{1, 0.95, 0.7};
+  p.svg.fill(
+      shapeOf(ellipse({0, 0}, r, r, 72)),
+      p.svg.radial(
+          {0, 0}, r,
+          {{0, gold, 0}, {0.62, gold, 0}, {0.72, warm, 1}, {0.82, gold, 0.85}, {1, gold, 0}}));
+  return p;
+}
+
+Picture drawTickBadge(const std::string& name, double diameter) {
+  const double r = diameter / 2;
+  Picture p{name, Svg(Bounds{-r * 1.1, -r * 1.1, r * 1.1, r * 1.1, false}, 1.25)};
+  p.svg.fill(shapeOf(ellipse({r * 0.04, -r * 0.08}, r, r, 48)), kBlack, 0.18);
+  p.svg.fillOutlined(shapeOf(ellipse({0, 0}, r, r, 48)), hex(Colour{0.24, 0.8, 0.42}), kWhite,
+                     r * 0.12);
+  p.svg.stroke({Point{-0.45, 0.02} * r, Point{-0.12, -0.32} * r, Point{0.5, 0.36} * r}, kWhite,
+               r * 0.24);
+  return p;
+}
+
 Picture drawChoiceHint(const std::string& name) {
   Picture p{name, Svg(Bounds{-0.62, -0.66, 0.62, 0.62, false}, 220)};
   const Pen pen(p.svg);

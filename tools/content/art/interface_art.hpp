@@ -75,6 +75,11 @@ inline constexpr double kLensWellX = 0.64;
 inline constexpr double kLensInTrayScale = 1.5;
 Picture drawLensTray(const std::string& name, Colour colour);
 Picture drawChoiceHint(const std::string& name);
+// The soft glow the hint lays around a button to press: a warm halo, clear in the middle,
+// `diameter` canvas pixels across (the game sizes it to the button).
+Picture drawHintGlow(const std::string& name, double diameter);
+// The badge on a finished step's button: a white tick on a green disc.
+Picture drawTickBadge(const std::string& name, double diameter);
 Picture drawConfettiPiece(const std::string& name);
 Picture drawSparkleRing(const std::string& name);
 

@@ -51,11 +51,16 @@ AuthoredStep wait(double seconds) {
 // takes the object, travels, and fades out at the goal.
 std::vector<AuthoredStep> motionOf(const hint_placement::HandGesture& g, bool press) {
   if (press) {
-    return {step(Kind::Move, g.from, 0), fade(1, 0),       step(Kind::Move, g.to, 0.35),
-            wait(0.25),                  step(Kind::Move, g.from, 0.35), wait(0.45)};
+    return {step(Kind::Move, g.from, 0),    fade(1, 0), step(Kind::Move, g.to, 0.35), wait(0.25),
+            step(Kind::Move, g.from, 0.35), wait(0.45)};
   }
-  return {step(Kind::Move, g.from, 0), fade(0, 0),   fade(1, 0.2), step(Kind::Move, g.to, 1.1),
-          wait(0.35),                  fade(0, 0.3), wait(0.25)};
+  return {step(Kind::Move, g.from, 0),
+          fade(0, 0),
+          fade(1, 0.2),
+          step(Kind::Move, g.to, 1.1),
+          wait(0.35),
+          fade(0, 0.3),
+          wait(0.25)};
 }
 
 float gap(Vec3 a, Vec3 b) {
@@ -88,7 +93,8 @@ void HintCoach::onSetup() {
   for (engine::GameObject* o : runtime().objects(true)) {
     if (Hint* h = o->get<Hint>()) hints_.emplace_back(h);
   }
-  for (engine::GameObject* hand : {&childOf(*worldHand, 0), &childOf(*screenHand, kCanvasHandChild)}) {
+  for (engine::GameObject* hand :
+       {&childOf(*worldHand, 0), &childOf(*screenHand, kCanvasHandChild)}) {
     motionTween(*hand);
     const Vec3 s = hand->localScale();
     hand->setLocalScale({hint_placement::kPictureScaleX * std::abs(s.x), s.y, s.z});
@@ -190,7 +196,8 @@ std::optional<HintCoach::Candidate> HintCoach::gestureFor(
   for (const engine::GameObject* g : hint.goals->children()) {
     if (!g->activeInHierarchy() || !hasEnabledCollider(*g)) continue;
     const Vec2 at = g->worldPosition().xy();
-    if (!goal || std::hypot(at.x - tip.x, at.y - tip.y) < std::hypot(goal->x - tip.x, goal->y - tip.y))
+    if (!goal ||
+        std::hypot(at.x - tip.x, at.y - tip.y) < std::hypot(goal->x - tip.x, goal->y - tip.y))
       goal = at;
   }
   if (!goal) return std::nullopt;
@@ -212,7 +219,8 @@ void HintCoach::show(const Candidate& c) {
   shown_ = true;
   shownHint_ = c.hint;
   shownGesture_ = c.gesture;
-  if (std::ranges::none_of(shownOnce_, [&](const engine::Ref<Hint>& h) { return h.get() == c.hint; }))
+  if (std::ranges::none_of(shownOnce_,
+                           [&](const engine::Ref<Hint>& h) { return h.get() == c.hint; }))
     shownOnce_.emplace_back(c.hint);
 }
 

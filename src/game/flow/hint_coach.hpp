@@ -61,7 +61,7 @@ class HintCoach : public engine::Behaviour {
 
   std::vector<engine::Ref<Hint>> hints_;
   std::vector<engine::Ref<Hint>> shownOnce_;  // every hint shown so far
-  engine::Ref<Hint> chosen_;  // the next thing to do at the last look
+  engine::Ref<Hint> chosen_;                  // the next thing to do at the last look
   std::optional<Candidate> lastLook_;
   engine::Ref<Hint> shownHint_;
   bool shown_ = false;

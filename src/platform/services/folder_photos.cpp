@@ -23,6 +23,19 @@ std::optional<std::filesystem::path> FolderPhotos::saveFrame(const std::string& 
     return std::nullopt;
   }
   std::error_code ec;
+  // The folder itself, not a link: a link would take the pictures wherever it points, out of
+  // the data folder.
+  const auto type = std::filesystem::symlink_status(folder_, ec).type();
+  if (type == std::filesystem::file_type::symlink) {
+    error = "the photos folder " + folder_.string() +
+            " is a link, not a folder: pictures are saved only in a folder of its own";
+    return std::nullopt;
+  }
+  if (type != std::filesystem::file_type::not_found &&
+      type != std::filesystem::file_type::directory) {
+    error = "the photos folder " + folder_.string() + " is not a folder";
+    return std::nullopt;
+  }
   std::filesystem::create_directories(folder_, ec);
   if (ec) {
     error = "cannot make the photos folder " + folder_.string() + ": " + ec.message();

@@ -46,6 +46,24 @@ TEST_F(Photos, OnlyPlainFileNamesAreTaken) {
   EXPECT_TRUE(written.empty());
 }
 
+// A link in the photos folder's place would take the pictures out of the data folder.
+TEST_F(Photos, APhotosFolderThatIsALinkOrAFileIsRefused) {
+  const fs::path elsewhere = folder / "elsewhere";
+  fs::create_directory(elsewhere);
+  fs::create_directory_symlink(elsewhere, folder / "photos");
+  std::string error;
+  EXPECT_FALSE(photos().saveFrame("look", error));
+  EXPECT_EQ(error, "the photos folder " + (folder / "photos").string() +
+                       " is a link, not a folder: pictures are saved only in a folder of its own");
+  EXPECT_TRUE(fs::is_empty(elsewhere));
+
+  fs::remove(folder / "photos");
+  std::ofstream(folder / "photos") << "a file";
+  EXPECT_FALSE(photos().saveFrame("look", error));
+  EXPECT_NE(error.find("is not a folder"), std::string::npos) << error;
+  EXPECT_TRUE(written.empty());
+}
+
 TEST_F(Photos, AFrameThatCannotBeWrittenSaysWhy) {
   engine::FolderPhotos service(folder, [](const fs::path&, std::string& error) {
     error = "no renderer";

@@ -1,8 +1,8 @@
 #pragma once
 // A photos service that keeps its pictures in a folder (on a desktop, inside the data folder):
 // whoever draws frames lends the writer. A photo never replaces another: a name already taken
-// gets a number. The base name must be a plain file name, so that game code cannot write
-// outside the folder.
+// gets a number. The base name must be a plain file name, and the folder a folder rather than
+// a link to one, so that nothing is written outside it.
 
 #include <filesystem>
 #include <functional>

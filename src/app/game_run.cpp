@@ -3,12 +3,17 @@
 #include "flow/player_switches.hpp"
 #include "game_classes.hpp"
 #include "platform/sdl/sdl_file_reader.hpp"
+#include "platform/temporary_files.hpp"
 
 namespace makeover::app {
 
 std::unique_ptr<GameRun> GameRun::start(const PlayOptions& options, const PlatformParts& platform,
                                         std::string& error) {
   engine::Log& log = platform.log;
+  // What a run killed in the middle of a write left: nothing else writes there yet.
+  for (const auto& folder : {platform.dataFolder, platform.dataFolder / kPhotosFolder}) {
+    engine::removeStaleTemporaries(folder, log);
+  }
   std::unique_ptr<GameRun> run(new GameRun(log, platform.dataFolder / kSettingsFile));
   run->random_ = engine::Random(platform.seed);
   run->notifications_ = std::make_unique<engine::FileNotifications>(

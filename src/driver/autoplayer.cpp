@@ -83,6 +83,9 @@ AutoplayResult Autoplayer::play() {
     if (rt_.sceneIndex() != scene_) enterScene();
     noteFinishedTool();
     if (failure_) return result(false, *failure_);
+    if (config_.stopRequested && config_.stopRequested()) {
+      return result(false, "stopped by a signal at " + stepLabel());
+    }
     // The screen is surveyed only when the player's hands are free: in a stroke or a press
     // nothing else is looked at.
     std::optional<Survey> survey;

@@ -55,6 +55,8 @@ struct AutoplayConfig {
   std::optional<int> pick;                 // first press the button that passes this number
   // Called after every frame the play steps (benchmarks look at the frames as they come).
   std::function<void(engine::Runtime&)> afterFrame;
+  // Asked between frames: true stops the play (a stop signal arrived).
+  std::function<bool()> stopRequested;
 };
 
 struct AutoplayResult {

@@ -1,6 +1,8 @@
 #pragma once
 // The folder that holds a headless run's stored settings: the one given, kept as it is, or a
-// new temporary folder that is removed with this object.
+// new temporary folder, `makeover-data-<pid>-XXXXXX`, that is removed with this object. First of
+// all, the temporary folders of earlier runs whose process is gone (killed, so they could not
+// remove them) are removed.
 
 #include <filesystem>
 #include <optional>

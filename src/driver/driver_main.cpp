@@ -54,6 +54,52 @@ GameSetup setupFor(const RunOptions& options) {
   return setup;
 }
 
+// One play of the model the options name, to her ending; the exit code.
+int autoplay(const engine::ClassRegistry& registry, const RunOptions& options,
+             const BackendHooks& backend) {
+  HeadlessGame game(registry, setupFor(options));
+  lendPhotos(game, backend);
+  const int model = options.model - 1;
+  AutoplayConfig config;
+  // Play always ends at her done button. From the launch screen or the selection screen the
+  // player picks her there; later starts play as if she had been chosen.
+  int scene = scenes::kLaunch;
+  switch (options.from) {
+    case StartScene::Launch:
+      config.pick = model;
+      break;
+    case StartScene::Spa:
+      config.pick = model;
+      scene = scenes::kSelection;
+      break;
+    case StartScene::Foundation:
+      GameState::instance().chosenModel = model;
+      scene = scenes::kFoundation;
+      break;
+    case StartScene::Model:
+      GameState::instance().chosenModel = model;
+      scene = scenes::modelScene(model);
+      break;
+  }
+  std::string error;
+  if (!game.runtime().loadSceneNow(scene, &error)) {
+    std::cerr << "makeover --autoplay: model " << options.model << ": " << error << '\n';
+    return 1;
+  }
+  config.seed = options.seed;
+  config.realTime = !options.headless;
+  config.shotsDirectory = options.shotsDirectory;
+  config.shotEverySeconds = options.shotEverySeconds;
+  config.stopRequested = &StopSignals::received;
+  const AutoplayResult result = Autoplayer(game, backend, config, std::cout).play();
+  if (result.done) {
+    std::cout << result.message << std::endl;
+    return 0;
+  }
+  std::cerr << "makeover --autoplay: " << result.message << '\n';
+  return 1;
+}
+
 }  // namespace
 
 int runDriver(int argc, char** argv, const BackendHooks& backend) {
@@ -84,51 +130,18 @@ int runAutoplay(int argc, char** argv, const BackendHooks& backend) {
   if (const auto exit = parse(RunMode::Autoplay, argc, argv, options)) return *exit;
   engine::ClassRegistry registry;
   registerGameClasses(registry);
-  try {
-    HeadlessGame game(registry, setupFor(options));
-    lendPhotos(game, backend);
-    const int model = options.model - 1;
-    AutoplayConfig config;
-    // Play always ends at her done button. From the launch screen or the selection screen the
-    // player picks her there; later starts play as if she had been chosen.
-    int scene = scenes::kLaunch;
-    switch (options.from) {
-      case StartScene::Launch:
-        config.pick = model;
-        break;
-      case StartScene::Spa:
-        config.pick = model;
-        scene = scenes::kSelection;
-        break;
-      case StartScene::Foundation:
-        GameState::instance().chosenModel = model;
-        scene = scenes::kFoundation;
-        break;
-      case StartScene::Model:
-        GameState::instance().chosenModel = model;
-        scene = scenes::modelScene(model);
-        break;
-    }
-    std::string error;
-    if (!game.runtime().loadSceneNow(scene, &error)) {
-      std::cerr << "makeover --autoplay: model " << options.model << ": " << error << '\n';
+  StopSignals signals;
+  const int exitCode = [&] {
+    try {
+      return autoplay(registry, options, backend);
+    } catch (const std::exception& e) {
+      std::cerr << "makeover --autoplay: " << e.what() << '\n';
       return 1;
     }
-    config.seed = options.seed;
-    config.realTime = !options.headless;
-    config.shotsDirectory = options.shotsDirectory;
-    config.shotEverySeconds = options.shotEverySeconds;
-    const AutoplayResult result = Autoplayer(game, backend, config, std::cout).play();
-    if (result.done) {
-      std::cout << result.message << std::endl;
-      return 0;
-    }
-    std::cerr << "makeover --autoplay: " << result.message << '\n';
-    return 1;
-  } catch (const std::exception& e) {
-    std::cerr << "makeover --autoplay: " << e.what() << '\n';
-    return 1;
-  }
+  }();
+  // The game, and with it a temporary data folder, is gone by now.
+  signals.endByTheSignal();
+  return exitCode;
 }
 
 }  // namespace makeover::driver

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "flow/player_switches.hpp"
+#include "platform/temporary_files.hpp"
 
 namespace makeover::driver {
 
@@ -21,6 +22,10 @@ HeadlessGame::HeadlessGame(const engine::ClassRegistry& registry, const GameSetu
   runtime_.setSceneDirectory(setup.sceneDirectory);
   runtime_.setContentDirectory(setup.contentDirectory);
   runtime_.setFramePump([this] { pumpFrame(); });
+  // What a run killed in the middle of a write left in a data folder given again.
+  for (const auto& folder : {data_.path(), data_.path() / kPhotosFolder}) {
+    engine::removeStaleTemporaries(folder, log_);
+  }
   startAsStored(runtime_);
 }
 
@@ -34,7 +39,7 @@ void HeadlessGame::tap(engine::Vec2 screen) {
 }
 
 void HeadlessGame::savePhotosWith(engine::FolderPhotos::FrameWriter writer) {
-  photos_ = std::make_unique<engine::FolderPhotos>(data_.path() / "photos", std::move(writer));
+  photos_ = std::make_unique<engine::FolderPhotos>(data_.path() / kPhotosFolder, std::move(writer));
   runtime_.services().photos = photos_.get();
 }
 

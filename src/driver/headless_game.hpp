@@ -32,6 +32,7 @@ struct GameSetup {
 class HeadlessGame {
  public:
   static constexpr const char* kSettingsFile = "settings.json";
+  static constexpr const char* kPhotosFolder = "photos";
 
   // Throws std::runtime_error when the data folder cannot be made.
   HeadlessGame(const engine::ClassRegistry& registry, const GameSetup& setup);

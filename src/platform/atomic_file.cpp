@@ -3,12 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
-#include <cstdint>
-#include <cstdio>
 #include <cstring>
-#include <random>
+
+#include "platform/temporary_files.hpp"
 
 namespace engine {
 
@@ -32,14 +30,8 @@ bool writeAll(int fd, std::string_view data) {
 // cannot land in a file elsewhere; O_NOFOLLOW says the same for systems that read O_EXCL
 // loosely. A name that is taken is tried again with another.
 int createTemporary(const std::filesystem::path& target, std::filesystem::path& temporary) {
-  static std::atomic<unsigned> counter{0};
-  static const std::uint64_t salt = std::random_device{}();
   for (int attempt = 0; attempt < 16; ++attempt) {
-    char suffix[64];
-    std::snprintf(suffix, sizeof suffix, ".%ld.%u.%08llx.tmp", static_cast<long>(::getpid()),
-                  counter.fetch_add(1), static_cast<unsigned long long>(salt & 0xffffffffu));
-    temporary = target;
-    temporary += suffix;
+    temporary = temporaryNameFor(target);
     const int fd =
         ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd >= 0 || errno != EEXIST) return fd;

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,7 @@ namespace fs = std::filesystem;
 // `makeover --driver` on the fixture scenes, its temporary folders under `temporary`.
 class DriverProcess {
  public:
-  explicit DriverProcess(const fs::path& temporary) {
+  explicit DriverProcess(const fs::path& temporary, std::vector<std::string> extra = {}) {
     int toChild[2], fromChild[2];
     EXPECT_EQ(pipe(toChild), 0);
     EXPECT_EQ(pipe(fromChild), 0);
@@ -35,6 +36,7 @@ class DriverProcess {
     const std::string scenes = (fs::path(MAKEOVER_SDL_FIXTURES) / "scenes").string();
     std::vector<std::string> args = {MAKEOVER_EXECUTABLE, "--driver",           "--scenes", scenes,
                                      "--content",         MAKEOVER_SDL_FIXTURES};
+    args.insert(args.end(), extra.begin(), extra.end());
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -70,6 +72,7 @@ class DriverProcess {
     return std::fgets(line, sizeof line, out_) ? std::string(line) : std::string();
   }
   void signal(int number) { kill(pid_, number); }
+  pid_t pid() const { return pid_; }
   int wait() {
     int status = 0;
     waitpid(pid_, &status, 0);
@@ -111,7 +114,7 @@ TEST_F(DriverProcessTest, ARunWithAScreenshotExitsCleanAndLeavesNothing) {
 }
 
 TEST_F(DriverProcessTest, AStopSignalRemovesTheTemporaryDataFolderAndEndsByThatSignal) {
-  for (const int number : {SIGTERM, SIGINT, SIGHUP}) {
+  for (const int number : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGUSR1, SIGPIPE}) {
     SCOPED_TRACE(number);
     DriverProcess driver(temporary);
     EXPECT_NE(driver.ask(R"({"cmd": "state"})").find("\"ok\":true"), std::string::npos);
@@ -122,6 +125,46 @@ TEST_F(DriverProcessTest, AStopSignalRemovesTheTemporaryDataFolderAndEndsByThatS
     EXPECT_EQ(WTERMSIG(status), number);
     EXPECT_EQ(entries(), 0u);
   }
+}
+
+// A process id that no longer runs: a child's, waited for.
+pid_t endedProcess() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
+// What kill -9 leaves (it cannot be caught) the next run removes: the killed run's temporary
+// data folder, and temporary files of a write it was killed in the middle of. A running run's
+// are kept.
+TEST_F(DriverProcessTest, TheNextRunRemovesWhatAKilledRunLeft) {
+  DriverProcess running(temporary);
+  EXPECT_NE(running.ask(R"({"cmd": "state"})").find("\"ok\":true"), std::string::npos);
+  {
+    DriverProcess killed(temporary);
+    EXPECT_NE(killed.ask(R"({"cmd": "state"})").find("\"ok\":true"), std::string::npos);
+    killed.signal(SIGKILL);
+    killed.wait();
+  }
+  EXPECT_EQ(entries(), 2u) << "the running and the killed run's folders";
+  const std::string stale = "settings.json." + std::to_string(endedProcess()) + ".3.0badf00d.tmp";
+  const testing_support::TemporaryFolder data("makeover-given-data");
+  for (const fs::path& folder : {data.path(), data.path() / "photos"}) {
+    fs::create_directories(folder);
+    std::ofstream(folder / stale) << "{\"half";
+  }
+
+  DriverProcess next(temporary, {"--data-dir", data.path().string()});
+  EXPECT_NE(next.ask(R"({"cmd": "state"})").find("\"ok\":true"), std::string::npos);
+  EXPECT_EQ(entries(), 1u) << "the running run's folder only";
+  EXPECT_TRUE(fs::is_empty(data.path() / "photos"));
+  EXPECT_FALSE(fs::exists(data.path() / stale));
+  next.ask(R"({"cmd": "quit"})");
+  next.wait();
+  running.ask(R"({"cmd": "quit"})");
+  running.wait();
+  EXPECT_EQ(entries(), 0u);
 }
 
 }  // namespace

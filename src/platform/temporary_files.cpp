@@ -41,9 +41,8 @@ std::optional<TemporaryName> parsed(std::string_view name) {
     fields[i] = name.substr(dot + 1);
     name = name.substr(0, dot);
   }
-  if (!allOf(fields[0], "0123456789") || fields[0].size() > 9 ||
-      !allOf(fields[1], "0123456789") || fields[2].size() != 8 ||
-      !allOf(fields[2], "0123456789abcdef")) {
+  if (!allOf(fields[0], "0123456789") || fields[0].size() > 9 || !allOf(fields[1], "0123456789") ||
+      fields[2].size() != 8 || !allOf(fields[2], "0123456789abcdef")) {
     return std::nullopt;
   }
   return TemporaryName{std::stol(std::string(fields[0])),

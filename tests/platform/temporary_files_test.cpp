@@ -17,8 +17,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using testing::UnorderedElementsAre;
 using testing::HasSubstr;
+using testing::UnorderedElementsAre;
 
 pid_t endedProcess() {
   const pid_t child = fork();
@@ -42,7 +42,7 @@ TEST(TemporaryFiles, OnlyThoseOfAnEndedWriteAreRemoved) {
   } cases[] = {
       {"settings.json." + ended + ".0.0badf00d.tmp", true},
       {earlierSelf, true},
-      {ours, false},  // a write under way
+      {ours, false},                              // a write under way
       {"settings.json.1.0.0badf00d.tmp", false},  // a process that runs (init)
       {"notes.tmp", false},
       {"settings.json." + ended + ".0.nothex!.tmp", false},
@@ -57,7 +57,8 @@ TEST(TemporaryFiles, OnlyThoseOfAnEndedWriteAreRemoved) {
   engine::removeStaleTemporaries(folder, log);
   for (const auto& c : cases) EXPECT_EQ(fs::exists(folder / c.name), !c.removed) << c.name;
   EXPECT_TRUE(fs::is_symlink(folder / link));
-  EXPECT_THAT(log.lines(), UnorderedElementsAre(HasSubstr(cases[0].name), HasSubstr(cases[1].name)));
+  EXPECT_THAT(log.lines(),
+              UnorderedElementsAre(HasSubstr(cases[0].name), HasSubstr(cases[1].name)));
 }
 
 }  // namespace

@@ -435,8 +435,9 @@ class ModelSceneBuilder : SceneBuilder {
           .with("circle", {{"radius", eye::kIrisRadius * 0.9}});
       l.behaviour("MoneDrag");
       l.behaviour("eyelens");
-      // The hint shows the right lens first, dragged onto the nearest eye, then the left.
-      addHint(doc_, l, {.rank = x > 0 ? kHintFirst : kHintThen, .goals = eyes_});
+      // The hint shows the right lens first, at once as the tray comes, dragged onto the
+      // nearest eye; then the left.
+      addHint(doc_, l, {.rank = x > 0 ? kHintFirst : kHintThen, .goals = eyes_, .atOnce = x > 0});
     }
   }
 

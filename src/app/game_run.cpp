@@ -2,6 +2,7 @@
 
 #include "flow/player_switches.hpp"
 #include "game_classes.hpp"
+#include "looks/makeover_recording.hpp"
 #include "platform/sdl/sdl_file_reader.hpp"
 #include "platform/temporary_files.hpp"
 
@@ -19,19 +20,26 @@ std::unique_ptr<GameRun> GameRun::start(const PlayOptions& options, const Platfo
   run->notifications_ = std::make_unique<engine::FileNotifications>(
       log, run->clock_, platform.dataFolder / engine::FileNotifications::kFileName);
   run->ads_ = std::make_unique<makeover::HouseAdvertising>(log, options.noAds);
+  run->recordedAds_ = std::make_unique<engine::RecordingAdvertising>(*run->ads_);
   registerGameClasses(run->registry_);
   engine::Services services;
-  services.ads = run->ads_.get();
+  services.ads = run->recordedAds_.get();
   services.notifications = run->notifications_.get();
   services.haptics = platform.haptics;
   services.random = &run->random_;
-  services.clock = &run->clock_;
+  services.clock = &run->recordedClock_;
   services.photos = platform.photos;
   run->runtime_ = std::make_unique<engine::Runtime>(run->registry_, services, run->settings_, log);
   run->runtime_->setFileReader(engine::sdl::readThroughSdl);
   run->runtime_->setSceneDirectory(options.sceneDirectory);
   run->runtime_->setContentDirectory(options.contentDirectory);
   run->ads_->attach(*run->runtime_);
+  run->runtime_->setFramePump([ads = run->ads_.get()] { ads->frameStarts(); });
+  // Every makeover is recorded, so that she can watch it again.
+  run->recorder_ =
+      std::make_unique<engine::PlayRecorder>(*run->runtime_, makeover::makeoverRecording());
+  run->recordedAds_->recordInto(run->recorder_.get());
+  run->recordedClock_.recordInto(run->recorder_.get());
   platform.window.setAppStateListener(
       [ads = run->ads_.get()](engine::AppState state) { ads->notifyAppState(state); });
 

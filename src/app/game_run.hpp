@@ -1,8 +1,8 @@
 #pragma once
 // The part of one run of the game that every platform wires the same way: the stored settings
-// and reminders in the data folder, the house adverts, the game's classes and the runtime the
-// window shows, started on its first scene. The platform brings the window, the log, its
-// haptics and photos (either may be absent) and the data folder.
+// and reminders in the data folder, the house adverts, the game's classes, the runtime the
+// window shows, started on its first scene, and the record of each makeover. The platform brings
+// the window, the log, its haptics and photos (either may be absent) and the data folder.
 
 #include <cstdint>
 #include <filesystem>
@@ -12,12 +12,15 @@
 #include "app/play_options.hpp"
 #include "platform/class_registry.hpp"
 #include "platform/log.hpp"
+#include "platform/play_recorder.hpp"
 #include "platform/runtime.hpp"
 #include "platform/sdl/game_window.hpp"
 #include "platform/services/file_notifications.hpp"
 #include "platform/services/haptics.hpp"
 #include "platform/services/photos.hpp"
 #include "platform/services/random.hpp"
+#include "platform/services/recorded_wall_clock.hpp"
+#include "platform/services/recording_advertising.hpp"
 #include "platform/services/wall_clock.hpp"
 #include "platform/settings.hpp"
 #include "services/house_advertising.hpp"
@@ -58,9 +61,12 @@ class GameRun {
   engine::ClassRegistry registry_;
   engine::Random random_;
   engine::SystemWallClock clock_;
+  engine::RecordingWallClock recordedClock_{clock_};
   std::unique_ptr<engine::FileNotifications> notifications_;
   std::unique_ptr<engine::Runtime> runtime_;
   std::unique_ptr<makeover::HouseAdvertising> ads_;  // made before the runtime, which it serves
+  std::unique_ptr<engine::RecordingAdvertising> recordedAds_;  // the game's way to the adverts
+  std::unique_ptr<engine::PlayRecorder> recorder_;
 };
 
 }  // namespace makeover::app

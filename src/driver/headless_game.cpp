@@ -18,7 +18,9 @@ HeadlessGame::HeadlessGame(const engine::ClassRegistry& registry, const GameSetu
     : services_(setup.seed),
       data_(setup.dataDirectory),
       settings_(echoing(log_, setup.echoLog), data_.path() / kSettingsFile),
-      runtime_(registry, services_.view(), settings_, log_) {
+      runtime_(registry, recordedView(), settings_, log_) {
+  recordedAds_.recordInto(&recorder_);
+  recordedClock_.recordInto(&recorder_);
   runtime_.setSceneDirectory(setup.sceneDirectory);
   runtime_.setContentDirectory(setup.contentDirectory);
   runtime_.setFramePump([this] { pumpFrame(); });
@@ -27,6 +29,13 @@ HeadlessGame::HeadlessGame(const engine::ClassRegistry& registry, const GameSetu
     engine::removeStaleTemporaries(folder, log_);
   }
   startAsStored(runtime_);
+}
+
+engine::Services HeadlessGame::recordedView() {
+  engine::Services view = services_.view();
+  view.ads = &recordedAds_;
+  view.clock = &recordedClock_;
+  return view;
 }
 
 void HeadlessGame::schedulePointer(std::uint64_t frame, engine::PointerEvent event) {

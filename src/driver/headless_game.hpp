@@ -1,7 +1,8 @@
 #pragma once
 // One headless run of the game: its log (echoed to standard error and kept for reading), the
-// scripted services seeded for the run, the stored settings in the run's data folder and the
-// runtime on the fixed step. It also holds pointer events planned for later frames.
+// scripted services seeded for the run, the stored settings in the run's data folder, the
+// runtime on the fixed step and the record of each makeover. It also holds pointer events planned
+// for later frames.
 
 #include <cstdint>
 #include <filesystem>
@@ -11,11 +12,15 @@
 #include <vector>
 
 #include "driver/data_directory.hpp"
+#include "looks/makeover_recording.hpp"
 #include "platform/class_registry.hpp"
 #include "platform/log.hpp"
+#include "platform/play_recorder.hpp"
 #include "platform/pointer.hpp"
 #include "platform/runtime.hpp"
 #include "platform/services/folder_photos.hpp"
+#include "platform/services/recorded_wall_clock.hpp"
+#include "platform/services/recording_advertising.hpp"
 #include "platform/services/scripted_services.hpp"
 #include "platform/settings.hpp"
 
@@ -56,11 +61,17 @@ class HeadlessGame {
  private:
   void pumpFrame();
 
+  engine::Services recordedView();
+
   engine::Log log_;
   engine::ScriptedServices services_;
+  engine::RecordingAdvertising recordedAds_{services_.ads()};
+  engine::RecordingWallClock recordedClock_{services_.clock()};
   DataDirectory data_;
   engine::Settings settings_;
   engine::Runtime runtime_;
+  // Every makeover is recorded, as in the window.
+  engine::PlayRecorder recorder_{runtime_, makeoverRecording()};
   std::unique_ptr<engine::FolderPhotos> photos_;
   std::map<std::uint64_t, std::vector<engine::PointerEvent>> planned_;
 };

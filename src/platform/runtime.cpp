@@ -12,6 +12,7 @@
 #include "platform/collider.hpp"
 #include "platform/particle_effect.hpp"
 #include "platform/physics_body.hpp"
+#include "platform/play_recorder.hpp"
 #include "platform/scene_loader.hpp"
 #include "platform/ui.hpp"
 
@@ -65,6 +66,7 @@ void Runtime::step() {
   inFrame_ = true;
   ++frame_;
   time_ = static_cast<double>(frame_) * kFrameSeconds;
+  if (recorder_) recorder_->frameStarts(screen_);
   if (framePump_) framePump_();
   runSetups();
   runPointer();
@@ -81,6 +83,17 @@ void Runtime::step() {
     std::string error;
     if (!performLoad(index, &error)) log_.write(error);
   }
+}
+
+void Runtime::continueFrom(std::uint64_t frame, std::uint64_t nextObjectId) {
+  if (inFrame_) return;
+  frame_ = std::max(frame_, frame);
+  time_ = static_cast<double>(frame_) * kFrameSeconds;
+  nextId_ = std::max(nextId_, nextObjectId);
+}
+
+void Runtime::keepOutOfRecord(GameObject& root) {
+  keptOutOfRecord_.emplace_back(&root);
 }
 
 void Runtime::advanceFrames(int frames) {
@@ -143,6 +156,11 @@ void Runtime::runPointer() {
       pointerHeld_ = true;
       GameObject* target = hitTest(e.screen);
       pressed_ = ObjectRef(target);
+      pressKeptOut_ = false;
+      for (const GameObject* o = target; o && !pressKeptOut_; o = o->parent()) {
+        for (const ObjectRef& root : keptOutOfRecord_) pressKeptOut_ |= root.get() == o;
+      }
+      if (recorder_ && !pressKeptOut_) recorder_->pointer(frame_, e);
       if (target) {
         for (Behaviour* b : pointerHandlers(*target)) {
           guarded(*b, "onPointerDown", [b, &e] { b->onPointerDown(e); });
@@ -150,6 +168,8 @@ void Runtime::runPointer() {
       }
     } else if (e.phase == PointerPhase::Up) {
       if (!pointerHeld_) continue;
+      if (recorder_ && !pressKeptOut_) recorder_->pointer(frame_, e);
+      pressKeptOut_ = false;
       pointerHeld_ = false;
       GameObject* target = pressed_.get();
       pressed_ = nullptr;
@@ -166,6 +186,9 @@ void Runtime::runPointer() {
           log_.write(std::string("error: click of ") + target->name() + ": " + ex.what());
         }
       }
+    } else if (recorder_ && pointerHeld_ && !pressKeptOut_) {
+      // A move with nothing held only says where the pointer is; the next press says it too.
+      recorder_->pointer(frame_, e);
     }
   }
   if (!pointerHeld_) return;
@@ -633,14 +656,17 @@ void Runtime::activateTree(GameObject& o) {
 }
 
 bool Runtime::performLoad(int index, std::string* error) {
+  if (recorder_) recorder_->sceneLoading(sceneIndex_, index);
   std::vector<GameObject*> staged;
   auto builder = sceneBuilders_.find(index);
+  stagedDigest_ = "built";
   if (builder == sceneBuilders_.end()) {
     const std::filesystem::path file = sceneDirectory_ / (std::to_string(index) + ".json");
     try {
       staged = SceneLoader(*this).stage(file);
     } catch (const SceneLoadError& e) {
       if (error) *error = std::string("scene ") + std::to_string(index) + " refused: " + e.what();
+      if (recorder_) recorder_->sceneRefused();
       return false;
     }
   }
@@ -653,6 +679,7 @@ bool Runtime::performLoad(int index, std::string* error) {
   pendingDestroy_.clear();
   pressed_ = nullptr;
   pointerHeld_ = false;
+  pressKeptOut_ = false;
   sceneIndex_ = index;
   zooms_.clear();
   ++zoomChanges_;
@@ -667,6 +694,7 @@ bool Runtime::performLoad(int index, std::string* error) {
     for (GameObject* r : staged) roots_.push_back(r);
   }
   for (GameObject* r : staged) activateTree(*r);
+  if (recorder_) recorder_->sceneLoaded(index, stagedDigest_);
   return true;
 }
 

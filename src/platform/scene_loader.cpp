@@ -20,6 +20,7 @@
 #include "platform/named.hpp"
 #include "platform/particle_effect.hpp"
 #include "platform/physics_body.hpp"
+#include "platform/play_record.hpp"
 #include "platform/runtime.hpp"
 #include "platform/sprite_renderer.hpp"
 #include "platform/ui.hpp"
@@ -675,6 +676,8 @@ std::vector<GameObject*> SceneLoader::stage(const std::filesystem::path& file) {
   JsonRefusal refusal;
   const std::optional<json> scene = parseBoundedJson(*text, limits::kMaxContentFileBytes, refusal);
   if (!scene) throw SceneLoadError(label + ": not valid JSON (" + refusal.message + ")");
+  // A recorded play names the version of each scene it passed through.
+  if (runtime_.recorder()) runtime_.stagedDigest_ = sceneTextDigest(*text);
   return stage(*scene, label);
 }
 

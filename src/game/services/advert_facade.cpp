@@ -1,5 +1,7 @@
 #include "services/advert_facade.hpp"
 
+#include <vector>
+
 #include "platform/class_registry.hpp"
 #include "platform/game_object.hpp"
 #include "platform/runtime.hpp"
@@ -11,24 +13,38 @@ namespace {
 constexpr const char* kConsentKey = "gdrp";
 constexpr const char* kConsentGiven = "ok";
 
-// The process-wide façade. A reference, so that it reads as empty once the façade (or the
-// whole runtime that held it) is gone.
-engine::Ref<AdvertFacade>& livingFacade() {
-  static engine::Ref<AdvertFacade> facade;
-  return facade;
+// The living façade of each runtime: one in a process, but while a play is given again in a
+// runtime of its own. References, so that one reads as empty once the façade (or the whole
+// runtime that held it) is gone.
+std::vector<engine::Ref<AdvertFacade>>& livingFacades() {
+  static std::vector<engine::Ref<AdvertFacade>> facades;
+  return facades;
 }
 
-bool livesIn(const AdvertFacade* facade, const engine::Runtime& runtime) {
-  return facade && &facade->runtime() == &runtime;
+AdvertFacade* livingIn(const engine::Runtime& runtime) {
+  auto& facades = livingFacades();
+  std::erase_if(facades, [](const engine::Ref<AdvertFacade>& f) { return !f; });
+  for (const engine::Ref<AdvertFacade>& f : facades) {
+    if (&f->runtime() == &runtime) return f.get();
+  }
+  return nullptr;
+}
+
+void makeLiving(AdvertFacade& facade) {
+  auto& facades = livingFacades();
+  std::erase_if(facades, [&facade](const engine::Ref<AdvertFacade>& f) {
+    return !f || &f->runtime() == &facade.runtime();
+  });
+  facades.emplace_back(&facade);
 }
 
 }  // namespace
 
 AdvertFacade& AdvertFacade::instance(engine::Runtime& runtime) {
-  AdvertFacade* facade = livingFacade().get();
-  if (!livesIn(facade, runtime)) {
+  AdvertFacade* facade = livingIn(runtime);
+  if (!facade) {
     facade = &runtime.createObject("ADScript").add<AdvertFacade>();
-    livingFacade() = facade;
+    makeLiving(*facade);
   }
   return *facade;
 }
@@ -38,15 +54,15 @@ engine::Advertising* AdvertFacade::ads() const {
 }
 
 void AdvertFacade::onCreate() {
-  AdvertFacade* living = livingFacade().get();
-  if (living && living != this && livesIn(living, runtime())) {
+  AdvertFacade* living = livingIn(runtime());
+  if (living && living != this) {
     // Out of the scene at once; the object itself goes at the end of the frame, since it
     // cannot be freed while its own activation is still running.
     gameObject().setActive(false);
     runtime().destroy(gameObject());
     return;
   }
-  livingFacade() = this;
+  makeLiving(*this);
   runtime().keepAcrossLoads(gameObject());
   engine::Advertising* package = ads();
   if (!package) return;

@@ -254,6 +254,7 @@ void HouseAdvertising::attach(Runtime& runtime) {
   GameObject& root = runtime.createObject("HouseAdverts");
   root.add<Canvas>().sortingOrder = kCanvasOrder;
   runtime.keepAcrossLoads(root);
+  runtime.keepOutOfRecord(root);
   root.add<FrameHook>([this, alive = lifetime_.watch()] {
     if (!alive.expired()) frame();
   });
@@ -466,8 +467,11 @@ void HouseAdvertising::showCountdown() {
   layer_->countdownText->text = std::to_string(static_cast<int>(std::ceil(remaining - kEpsilon)));
 }
 
+void HouseAdvertising::frameStarts() {
+  if (runtime_) deliverDue();
+}
+
 void HouseAdvertising::frame() {
-  deliverDue();
   if (card_ == Card::Rewarded) {
     if (runtime_->time() - cardOpenedAt_ >= kRewardedSeconds - kEpsilon) {
       closeCard(true);

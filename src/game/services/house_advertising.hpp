@@ -22,11 +22,13 @@
 // granted. The consent popup still shows when asked for.
 //
 // Order of use: construct it; make the Runtime with it as Services::ads; set the runtime's
-// content folder; call attach(runtime) before the first frame. Nothing shows until attached and
-// initialize() was called. Destroying it takes its layer out of the runtime.
+// content folder; call attach(runtime) before the first frame, and frameStarts() from the
+// runtime's frame pump. Nothing shows until attached and initialize() was called. Destroying it
+// takes its layer out of the runtime. Presses on its layer are kept out of a play's record.
 //
-// Everything runs on the runtime's frame: callbacks and app-state notices are delivered in the
-// frame after the press, request or notice that caused them.
+// Everything runs on the runtime's frame: callbacks and app-state notices are delivered at the
+// start of the frame after the press, request or notice that caused them, as the services'
+// callbacks are (the frame pump).
 
 #include <cstdint>
 #include <functional>
@@ -72,6 +74,8 @@ class HouseAdvertising final : public engine::Advertising {
   // The window backend reports losing and regaining focus here. An app-open card is available
   // only after the app has been in the background.
   void notifyAppState(engine::AppState state);
+  // The start of a frame (the runtime's frame pump): the callbacks and notices due are made.
+  void frameStarts();
 
   bool adsOff() const;
   Card card() const { return card_; }

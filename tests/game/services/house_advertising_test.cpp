@@ -54,6 +54,9 @@ class HouseAdvertisingTest : public testing::Test {
     runtime_ = std::make_unique<engine::Runtime>(registry_, services, settings_, log_);
     runtime_->setContentDirectory(content);
     ads_->attach(*runtime_);
+    runtime_->setFramePump([this] {
+      if (ads_) ads_->frameStarts();
+    });
     ads_->initialize();
     loadGameScene(0);
     rt().step();

@@ -4,8 +4,11 @@
 #include <filesystem>
 #include <memory>
 
+#include "flow/scene_plan.hpp"
+#include "looks/makeover_recording.hpp"
 #include "platform/class_registry.hpp"
 #include "platform/particle_effect.hpp"
+#include "platform/play_recorder.hpp"
 #include "platform/runtime.hpp"
 #include "platform/services/wall_clock.hpp"
 
@@ -53,6 +56,7 @@ void FinishedLook::savePicture() {
       saved = true;
       where = *file;
       runtime().log().write("The finished look was saved to " + where.string());
+      keepRecord(where);
     } else {
       runtime().log().write("error: the finished look could not be saved: " + error);
     }
@@ -71,6 +75,25 @@ void FinishedLook::savePicture() {
     picture->width = static_cast<int>(thumbnail->size.x);
     picture->height = static_cast<int>(thumbnail->size.y);
     thumbnail->picture = picture;
+  }
+}
+
+void FinishedLook::keepRecord(const std::filesystem::path& picture) {
+  engine::PlayRecorder* recorder = runtime().recorder();
+  if (!recorder) return;
+  std::string why;
+  const int model = runtime().sceneIndex() - scenes::modelScene(0);
+  const auto record = recorder->recordSoFar({{"model", model}}, why);
+  if (!record) {
+    runtime().log().write("The makeover cannot be played again: " + why);
+    return;
+  }
+  const std::filesystem::path file = recordBeside(picture);
+  if (auto failed = engine::writePlayRecord(file, *record)) {
+    runtime().log().write("error: the makeover's record could not be saved to " + file.string() +
+                          ": " + *failed);
+  } else {
+    runtime().log().write("The makeover's record was saved to " + file.string());
   }
 }
 

@@ -6,6 +6,7 @@
 // model. Pressed again, the done button does nothing: one look, one picture.
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 
 #include "platform/audio_source.hpp"
@@ -57,6 +58,8 @@ class FinishedLook : public engine::Behaviour {
  private:
   engine::Sequence celebrating();
   void savePicture();
+  // The record of her makeover, beside its picture, so that she can watch it again.
+  void keepRecord(const std::filesystem::path& picture);
   void stopConfetti();
 
   bool started = false;

@@ -9,6 +9,7 @@ namespace engine {
 struct Screen {
   int width = 1080;
   int height = 1920;
+  friend bool operator==(Screen, Screen) = default;
 };
 
 class Camera {

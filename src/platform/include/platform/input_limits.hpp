@@ -16,6 +16,11 @@ inline constexpr int kMaxJsonDepth = 64;
 // file (settings, reminders). A file is refused by its size before any of it is read.
 inline constexpr std::size_t kMaxContentFileBytes = 16u << 20;
 inline constexpr std::size_t kMaxStoredFileBytes = 1u << 20;
+// A play record as stored (compressed where the build can), its text once inflated, and the
+// inputs it may hold (a finger dragged for over an hour).
+inline constexpr std::size_t kMaxPlayRecordFileBytes = 4u << 20;
+inline constexpr std::size_t kMaxPlayRecordBytes = 16u << 20;
+inline constexpr std::size_t kMaxPlayRecordInputs = 250000;
 // Longest driver request line.
 inline constexpr std::size_t kMaxRequestBytes = 1u << 20;
 

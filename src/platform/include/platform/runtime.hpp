@@ -45,6 +45,7 @@ class AuthoredTween;
 class ContactSystem;
 class ParticleEffect;
 class PhysicsBody;
+class PlayRecorder;
 
 class Runtime {
  public:
@@ -69,6 +70,12 @@ class Runtime {
   void registerScene(int index, std::function<void(Runtime&)> build);
   void setAudioOutput(AudioOutput* output);
   void setFramePump(std::function<void()> pump) { framePump_ = std::move(pump); }
+  // The recorder of the play (PlayRecorder attaches itself), or none.
+  void setRecorder(PlayRecorder* recorder) { recorder_ = recorder; }
+  PlayRecorder* recorder() const { return recorder_; }
+  // Presses on `root` or under it are left out of the record: what it shows is no part of the
+  // play (adverts), and a play given again goes on without them.
+  void keepOutOfRecord(GameObject& root);
 
   // Frames.
   void step();
@@ -76,6 +83,10 @@ class Runtime {
   void advanceSeconds(double seconds);  // whole frames, rounded to the nearest
   double time() const { return time_; }
   std::uint64_t frame() const { return frame_; }
+  // Between frames: the counts of frames and objects go on from these, so that a play given
+  // again runs on the same frames and objects as the one recorded. Neither goes back.
+  void continueFrom(std::uint64_t frame, std::uint64_t nextObjectId);
+  std::uint64_t nextObjectId() const { return nextId_; }
 
   // Scenes. A load requested during a frame happens at its end; outside a frame, at the end
   // of the next one. A refused scene leaves the current one as it is.
@@ -229,6 +240,10 @@ class Runtime {
   SilentAudioOutput silentAudio_;
   AudioOutput* audioOutput_ = &silentAudio_;
   std::function<void()> framePump_;
+  PlayRecorder* recorder_ = nullptr;
+  std::vector<ObjectRef> keptOutOfRecord_;
+  bool pressKeptOut_ = false;  // the press held is on what is kept out of the record
+  std::string stagedDigest_;   // of the scene file read last
 
   FileReader fileReader_ = readPlainFile;
   std::filesystem::path sceneDirectory_;

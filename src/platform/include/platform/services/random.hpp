@@ -14,6 +14,8 @@ class Random {
   std::uint64_t next();
   // A value in [minInclusive, maxExclusive); minInclusive when the range is empty.
   int range(int minInclusive, int maxExclusive);
+  // The whole state: a generator made with it draws what this one will draw next.
+  std::uint64_t state() const { return state_; }
 
  private:
   std::uint64_t state_;

@@ -9,6 +9,7 @@
 #include "app/command_line.hpp"
 #include "app/desktop_game.hpp"
 #include "app/play_options.hpp"
+#include "app/replay_command.hpp"
 #include "driver/driver_main.hpp"
 
 namespace {
@@ -40,6 +41,7 @@ int playInWindow(const CommandLine& commandLine, const std::vector<Flag>& flags)
     std::cerr << kProgram << ": " << e.what() << "\n\n" << makeover::app::usage(kProgram, flags);
     return 2;
   }
+  if (options.replayFile) return makeover::app::replayCommand(options);
   engine::sdl::WindowError error;
   auto game = makeover::app::DesktopGame::start(options, error);
   if (!game) {

@@ -9,6 +9,7 @@ namespace makeover::app {
 namespace {
 constexpr long kLargestWindow = 8192;
 constexpr double kLongestScreenshotWait = 3600;
+constexpr long kFastestReplay = 64;
 
 std::optional<int> side(std::string_view text) {
   int v = 0;
@@ -28,7 +29,9 @@ constexpr Flag kPlayFlags[] = {
     {"--data-dir", "DIR", "where stored settings and photos go"},
     {"--headless", "", "play without a window"},
     {"--screenshot", "FILE", "play headless for --at seconds, write a PNG and stop"},
-    {"--at", "SECONDS", "when --screenshot takes the picture"},
+    {"--at", "SECONDS", "when --screenshot takes the picture (with --replay: end)"},
+    {"--replay", "FILE", "play a saved makeover again (FILE: the .json.gz beside her picture)"},
+    {"--speed", "N", "with --replay: N times as fast (1 to 64, default 1)"},
     {"--scenes", "DIR", "the scene files (default: the content's scenes)"},
     {"--content", "DIR",
      "the pictures, sounds and font (default: content beside the game, or the build's)"},
@@ -70,9 +73,21 @@ PlayOptions playOptions(const CommandLine& cl) {
   if (cl.has("--screenshot") != cl.has("--at")) {
     throw UsageError("--screenshot FILE and --at SECONDS go together");
   }
+  if (auto file = cl.value("--replay")) o.replayFile = *file;
+  if (cl.has("--speed")) {
+    if (!o.replayFile) throw UsageError("--speed goes with --replay FILE");
+    o.replaySpeed = static_cast<int>(*cl.wholeNumber("--speed", 1, kFastestReplay));
+  }
   if (auto file = cl.value("--screenshot")) {
     o.screenshotFile = *file;
-    o.screenshotSeconds = *cl.number("--at", 0, kLongestScreenshotWait);
+    if (o.replayFile) {
+      if (cl.value("--at") != "end") {
+        throw UsageError("with --replay, --screenshot FILE takes --at end: the last frame");
+      }
+      o.screenshotAtEnd = true;
+    } else {
+      o.screenshotSeconds = *cl.number("--at", 0, kLongestScreenshotWait);
+    }
   }
   return o;
 }

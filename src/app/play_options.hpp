@@ -25,6 +25,9 @@ struct PlayOptions {
   std::optional<std::filesystem::path> screenshotFile;  // run headless, write it and stop
   double screenshotSeconds = 0;                         // how long to play before the shot
   std::optional<int> frames;  // stop once this many frames have been shown (benchmarks)
+  std::optional<std::filesystem::path> replayFile;  // play this saved makeover again
+  int replaySpeed = 1;                              // frames played per frame shown
+  bool screenshotAtEnd = false;  // --at end: the screenshot is the replay's last frame
 };
 
 // The flags these options come from.

@@ -36,7 +36,10 @@ struct GameWindow::Parts {
   bool askedAhead = false;    // the decoders were asked for a first frame
   PointerInput pointer;
   FrameClock clock;
-  Runtime* runtime = nullptr;
+  Runtime* runtime = nullptr;       // the one shown
+  Runtime* played = nullptr;        // the one attached, which the player plays
+  std::function<void()> watchStep;  // set while a runtime is watched
+  std::function<void()> watchPressed;
   int soundsScene = -1;  // the scene whose sounds are loaded
   AppState appState = AppState::Foreground;
   std::function<void(AppState)> appStateListener;
@@ -56,7 +59,9 @@ struct GameWindow::Parts {
                               : std::make_unique<PictureLoader>(PictureLoader::defaultWorkers()),
                           runtime->contentDirectory()});
   }
+  bool watching() const { return static_cast<bool>(watchStep); }
   void matchScreen() {
+    if (watching()) return;
     const PixelSize size = window ? window->outputSize() : PixelSize{options.width, options.height};
     runtime->screen() = {size.width, size.height};
   }
@@ -66,7 +71,13 @@ struct GameWindow::Parts {
     if (appStateListener) appStateListener(state);
   }
   void push(std::optional<PointerEvent> event) {
-    if (event) runtime->pushPointer(*event);
+    if (!event) return;
+    if (!watching()) {
+      runtime->pushPointer(*event);
+    } else if (event->phase == PointerPhase::Down) {
+      const auto pressed = watchPressed;  // it may end the watching
+      if (pressed) pressed();
+    }
   }
   double now() const {
     return static_cast<double>(SDL_GetPerformanceCounter()) /
@@ -162,13 +173,27 @@ void GameWindow::setAppStateListener(std::function<void(AppState)> listener) {
 
 void GameWindow::attach(Runtime& runtime) {
   Parts& p = *parts_;
-  if (p.runtime && p.audio) p.runtime->setAudioOutput(nullptr);
+  if (p.played && p.audio && p.played != &runtime) p.played->setAudioOutput(nullptr);
+  p.watchStep = nullptr;
+  p.watchPressed = nullptr;
   p.runtime = &runtime;
+  p.played = &runtime;
   p.soundsScene = -1;
   if (p.frames) p.frames->setContentDirectory(runtime.contentDirectory());
   if (p.window) p.makeFrames();
   if (p.audio) runtime.setAudioOutput(p.audio.get());
   p.matchScreen();
+}
+
+void GameWindow::watch(Runtime& runtime, std::function<void()> step,
+                       std::function<void()> pressed) {
+  Parts& p = *parts_;
+  p.runtime = &runtime;
+  p.watchStep = step ? std::move(step) : [] {};
+  p.watchPressed = std::move(pressed);
+  if (p.frames) p.frames->setContentDirectory(runtime.contentDirectory());
+  if (p.window) p.makeFrames();
+  p.redraw = true;
 }
 
 bool GameWindow::handleEvents() {
@@ -220,7 +245,7 @@ bool GameWindow::handleEvents() {
 void GameWindow::present() {
   Parts& p = *parts_;
   Runtime& rt = *p.runtime;
-  if (p.audio && rt.sceneIndex() != p.soundsScene) {
+  if (p.audio && !p.watching() && rt.sceneIndex() != p.soundsScene) {
     p.audio->keepOnly(sceneAssets(rt).sounds, rt.contentDirectory());
     p.soundsScene = rt.sceneIndex();
   }
@@ -242,7 +267,14 @@ bool GameWindow::frame() {
   Parts& p = *parts_;
   if (!handleEvents()) return false;
   const int steps = p.clock.stepsDue(p.now());
-  for (int i = 0; i < steps; ++i) p.runtime->step();
+  for (int i = 0; i < steps; ++i) {
+    if (p.watching()) {
+      const auto step = p.watchStep;  // it may end the watching
+      step();
+    } else {
+      p.runtime->step();
+    }
+  }
   // The picture changes only with a step: drawing between steps would show the same frame.
   if (steps > 0 || p.redraw) {
     present();

@@ -74,6 +74,12 @@ class GameWindow {
   // step after the window has gone: its sound plays through the window's mixer. Frames are
   // drawn once the window is open.
   void attach(Runtime& runtime);
+  // Shows `runtime` playing by itself instead (a recorded play given again): each fixed step the
+  // window owes runs `step`, which plays as many of its frames as it likes; its screen stays its
+  // own, though it is drawn at the window's size; it makes no sound; no pointer reaches it, and
+  // a press calls `pressed` instead. Until attach() or watch() is called again; `runtime` must
+  // live until then.
+  void watch(Runtime& runtime, std::function<void()> step, std::function<void()> pressed);
 
   // One platform frame; false once the player has closed the window.
   bool frame();

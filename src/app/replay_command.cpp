@@ -22,20 +22,20 @@ int replayHeadless(const PlayOptions& o, engine::Log& log) {
   std::unique_ptr<LookReplay> look;
   std::unique_ptr<engine::sdl::OffscreenRenderer> renderer;
   bool endedOnTime = false;
-  ReplayPictures pictures(
-      pictureBeside(*o.replayFile), o.screenshotFile,
-      [&](const std::filesystem::path& file, std::string& error) {
-        engine::Runtime& rt = look->replay().runtime();
-        endedOnTime = rt.frame() == look->replay().record().endFrame;
-        if (!renderer) renderer = engine::sdl::OffscreenRenderer::open(log, error);
-        return renderer && renderer->writeScreenshot(rt, rt.contentDirectory(), file,
-                                                     rt.screen().width, rt.screen().height, error);
-      });
+  ReplayPictures pictures(pictureBeside(*o.replayFile), o.screenshotFile,
+                          [&](const std::filesystem::path& file, std::string& error) {
+                            engine::Runtime& rt = look->replay().runtime();
+                            endedOnTime = rt.frame() == look->replay().record().endFrame;
+                            if (!renderer)
+                              renderer = engine::sdl::OffscreenRenderer::open(log, error);
+                            return renderer && renderer->writeScreenshot(rt, rt.contentDirectory(),
+                                                                         file, rt.screen().width,
+                                                                         rt.screen().height, error);
+                          });
   std::string error;
-  look = LookReplay::open(*o.replayFile,
-                          {o.sceneDirectory, o.contentDirectory, engine::sdl::readThroughSdl,
-                           &pictures},
-                          log, error);
+  look = LookReplay::open(
+      *o.replayFile, {o.sceneDirectory, o.contentDirectory, engine::sdl::readThroughSdl, &pictures},
+      log, error);
   if (!look) {
     std::cerr << kProgram << ": " << error << '\n';
     return 1;
@@ -67,15 +67,15 @@ int replayInWindow(const PlayOptions& o, engine::Log& log) {
   auto window = engine::sdl::GameWindow::open(options, log, windowError);
   if (!window) {
     std::cerr << kProgram << ": " << windowError.message << '\n';
-    if (windowError.noDisplay) std::cerr << kProgram << ": to replay without a window, use --headless\n";
+    if (windowError.noDisplay)
+      std::cerr << kProgram << ": to replay without a window, use --headless\n";
     return 1;
   }
   ReplayPictures pictures(pictureBeside(*o.replayFile), std::nullopt, nullptr);
   std::string error;
-  auto look = LookReplay::open(*o.replayFile,
-                               {o.sceneDirectory, o.contentDirectory, engine::sdl::readThroughSdl,
-                                &pictures},
-                               log, error);
+  auto look = LookReplay::open(
+      *o.replayFile, {o.sceneDirectory, o.contentDirectory, engine::sdl::readThroughSdl, &pictures},
+      log, error);
   if (!look) {
     std::cerr << kProgram << ": " << error << '\n';
     return 1;

@@ -18,7 +18,9 @@ class ReplayPictures final : public engine::Photos {
 
   ReplayPictures(std::filesystem::path original, std::optional<std::filesystem::path> drawInto,
                  FrameWriter writer)
-      : original_(std::move(original)), drawInto_(std::move(drawInto)), writer_(std::move(writer)) {}
+      : original_(std::move(original)),
+        drawInto_(std::move(drawInto)),
+        writer_(std::move(writer)) {}
 
   std::optional<std::filesystem::path> saveFrame(const std::string&, std::string& error) override {
     ++asked_;

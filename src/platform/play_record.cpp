@@ -1,20 +1,17 @@
 #include "platform/play_record.hpp"
 
 #include <array>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
 #include <stdexcept>
 
 #include "platform/atomic_file.hpp"
 #include "platform/bounded_json.hpp"
-#include "platform/file_reader.hpp"
 #include "platform/gzip_text.hpp"
 #include "platform/input_limits.hpp"
 #include "platform/named.hpp"
+#include "platform/regular_file.hpp"
 
 namespace engine {
 
@@ -60,7 +57,8 @@ std::uint64_t decimalNumber(const json& v, const char* what) {
 float coordinate(const json& v, const char* what) {
   if (!v.is_number()) throw RecordError(std::string(what) + " is no number");
   const double d = v.get<double>();
-  if (!std::isfinite(d) || std::abs(d) > 1e7) throw RecordError(std::string(what) + " is out of range");
+  if (!std::isfinite(d) || std::abs(d) > 1e7)
+    throw RecordError(std::string(what) + " is out of range");
   return static_cast<float>(d);
 }
 
@@ -233,14 +231,11 @@ std::string playRecordText(const PlayRecord& r) {
   for (const auto& [index, digest] : r.scenes) scenes[std::to_string(index)] = digest;
   json settings = json::object();
   for (const auto& [key, value] : r.settings) settings[key] = value;
-  json start = {{"frame", r.startFrame},
-                {"scene", r.startScene},
-                {"nextObject", r.nextObjectId},
-                {"random", decimal(r.randomState)},
-                {"audioPaused", r.audioPaused},
-                {"screen", json::array({r.screen.width, r.screen.height})},
-                {"settings", std::move(settings)},
-                {"game", r.game}};
+  json start = {
+      {"frame", r.startFrame},           {"scene", r.startScene},
+      {"nextObject", r.nextObjectId},    {"random", decimal(r.randomState)},
+      {"audioPaused", r.audioPaused},    {"screen", json::array({r.screen.width, r.screen.height})},
+      {"settings", std::move(settings)}, {"game", r.game}};
   if (r.launchScene) start["launch"] = *r.launchScene;
   const json out = {
       {"format", PlayRecord::kFormat},
@@ -288,41 +283,27 @@ std::optional<std::string> writePlayRecord(const std::filesystem::path& file,
 }
 
 std::optional<PlayRecord> readPlayRecord(const std::filesystem::path& file, std::string& error) {
-  std::error_code ec;
-  const auto status = std::filesystem::symlink_status(file, ec);
-  if (ec || status.type() == std::filesystem::file_type::not_found) {
-    error = file.string() + ": there is no such file";
+  OpenedFile opened = openRegularFile(file, limits::kMaxPlayRecordFileBytes, "a play record");
+  if (!opened.file) {
+    error = file.string() + ": " +
+            (opened.refusal == FileRefusal::NotRegular ? std::string("not a regular file")
+                                                       : opened.error);
     return std::nullopt;
   }
-  if (!std::filesystem::is_regular_file(status)) {
-    error = file.string() + ": not a regular file";
-    return std::nullopt;
-  }
-  std::ifstream in(file, std::ios::binary);
-  if (!in.is_open()) {
-    error = file.string() + ": unreadable: " + std::strerror(errno);
-    return std::nullopt;
-  }
-  bool tooLarge = false;
-  std::optional<std::string> bytes = readAtMost(in, limits::kMaxPlayRecordFileBytes, tooLarge);
-  if (tooLarge) {
-    error = file.string() + ": larger than the " +
-            std::to_string(limits::kMaxPlayRecordFileBytes) + " bytes a play record may take";
-    return std::nullopt;
-  }
+  std::string why;
+  std::optional<std::string> bytes =
+      readRest(*opened.file, limits::kMaxPlayRecordFileBytes, "a play record", why);
   if (!bytes) {
-    error = file.string() + ": unreadable";
+    error = file.string() + ": " + why;
     return std::nullopt;
   }
   if (isGzipped(*bytes)) {
-    std::string why;
     bytes = inflateGzip(*bytes, limits::kMaxPlayRecordBytes, why, "a play record");
     if (!bytes) {
       error = file.string() + ": " + why;
       return std::nullopt;
     }
   }
-  std::string why;
   std::optional<PlayRecord> record = parsePlayRecord(*bytes, why);
   if (!record) error = file.string() + ": " + why;
   return record;

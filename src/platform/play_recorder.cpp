@@ -28,7 +28,8 @@ std::optional<PlayRecord> PlayRecorder::recordSoFar(nlohmann::json about, std::s
 void PlayRecorder::frameStarts(Screen screen) {
   if (screen == lastScreen_) return;
   lastScreen_ = screen;
-  add({runtime_.frame(), PlayRecord::InputKind::Screen,
+  add({runtime_.frame(),
+       PlayRecord::InputKind::Screen,
        {static_cast<float>(screen.width), static_cast<float>(screen.height)}});
 }
 

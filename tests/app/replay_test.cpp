@@ -2,9 +2,9 @@
 // ends in the very picture saved at the end of the play, pixel for pixel.
 
 #include <SDL_image.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
-#include <fcntl.h>
 #include <sys/wait.h>
 
 #include <cstring>
@@ -31,7 +31,8 @@ int run(std::vector<std::string> args, const fs::path& log) {
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 2, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, MAKEOVER_EXECUTABLE, &actions, nullptr, argv.data(), environ);
+  const int spawned =
+      posix_spawn(&pid, MAKEOVER_EXECUTABLE, &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) return -1;
   int status = 0;
@@ -49,7 +50,8 @@ std::vector<std::uint32_t> pixels(const fs::path& png, int& width, int& height) 
   std::vector<std::uint32_t> out(static_cast<std::size_t>(width * height));
   for (int y = 0; y < height; ++y) {
     const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
-    std::memcpy(&out[static_cast<std::size_t>(y * width)], row, static_cast<std::size_t>(width) * 4);
+    std::memcpy(&out[static_cast<std::size_t>(y * width)], row,
+                static_cast<std::size_t>(width) * 4);
   }
   SDL_FreeSurface(rgba);
   return out;

@@ -245,18 +245,22 @@ TEST_F(PlayRecordTest, ACorruptOrOversizedFileIsRefusedWithTheReason) {
       {"no JSON", "{\"format\": 1,", "not valid JSON"},
       {"another format", edited([](auto& j) { j["format"] = 2; }), "another format"},
       {"no start", edited([](auto& j) { j.erase("start"); }), "\"start\" is missing"},
-      {"an input after the end",
-       edited([](auto& j) { j["inputs"].push_back({100000, "d", 1, 1}); }), "outside the play"},
+      {"an input after the end", edited([](auto& j) {
+         j["inputs"].push_back({100000, "d", 1, 1});
+       }),
+       "outside the play"},
       {"an input of no kind", edited([](auto& j) { j["inputs"][0][1] = "x"; }), "no known kind"},
       {"a setting that is no text", edited([](auto& j) { j["start"]["settings"]["a"] = 1; }),
        "is no text"},
-      {"a screen of no size", edited([](auto& j) { j["start"]["screen"] = {0, 10}; }),
+      {"a screen of no size", edited([](auto& j) {
+         j["start"]["screen"] = {0, 10};
+       }),
        "out of range"},
       {"larger than a record may be once inflated",
        *engine::gzipText(std::string(engine::limits::kMaxPlayRecordBytes + 1, ' ')),
        "a play record may hold"},
       {"larger than a record may take",
-       std::string(engine::limits::kMaxPlayRecordFileBytes + 1, ' '), "a play record may take"},
+       std::string(engine::limits::kMaxPlayRecordFileBytes + 1, ' '), "4194305 bytes, more than"},
   };
   for (const Case& c : cases) {
     const fs::path file = folder_.path() / "bad.json.gz";

@@ -31,9 +31,9 @@ nlohmann::json gameStateRecord() {
 void restoreGameState(const nlohmann::json& s) {
   if (!s.is_object()) return;
   GameState& state = GameState::instance();
-  if (const auto model = s.find("chosenModel");
-      model != s.end() && model->is_number_integer() && model->get<int>() >= 0 &&
-      model->get<int>() < kModels) {
+  if (const auto model = s.find("chosenModel"); model != s.end() && model->is_number_integer() &&
+                                                model->get<int>() >= 0 &&
+                                                model->get<int>() < kModels) {
     state.chosenModel = model->get<int>();
   }
   if (const auto picked = s.find("modelPicked"); picked != s.end() && picked->is_boolean())

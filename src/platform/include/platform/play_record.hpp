@@ -65,7 +65,7 @@ struct PlayRecord {
   std::uint64_t endFrame = 0;
   nlohmann::json about = nlohmann::json::object();  // what the game says of the play's end
 
-  std::vector<Input> inputs;                          // by frame
+  std::vector<Input> inputs;                           // by frame
   std::map<std::string, std::vector<Answer>> answers;  // by question, by call
   std::vector<Callback> callbacks;                     // by frame
 

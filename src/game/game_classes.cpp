@@ -5,6 +5,8 @@
 #include "flow/hint_coach.hpp"
 #include "flow/keep_across_loads.hpp"
 #include "flow/launch_screen.hpp"
+#include "flow/music_cue.hpp"
+#include "flow/music_player.hpp"
 #include "flow/parental_gate.hpp"
 #include "flow/parents_corner.hpp"
 #include "flow/portrait_swap.hpp"
@@ -43,6 +45,8 @@ void registerGameClasses(engine::ClassRegistry& registry) {
   ParentsCorner::registerClass(registry);
   SceneButtons::registerClass(registry);
   KeepAcrossLoads::registerClass(registry);
+  MusicPlayer::registerClass(registry);
+  MusicCue::registerClass(registry);
   FitToScreen::registerClass(registry);
   ScaleTweenSample::registerClass(registry);
   PortraitSwap::registerClass(registry);

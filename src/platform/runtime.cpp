@@ -637,6 +637,17 @@ void Runtime::setAudioPaused(bool paused) {
   audioOutput_->setGlobalPause(paused);
 }
 
+void Runtime::setGroupVolume(AudioGroup group, float volume) {
+  groupVolumes_[static_cast<int>(group)] = std::clamp(volume, 0.0f, 1.0f);
+}
+
+bool Runtime::groupHeard(AudioGroup group) const {
+  if (audioPaused_) return false;
+  return std::any_of(audioSources_.begin(), audioSources_.end(), [group](const AudioSource* a) {
+    return a->isPlaying() && a->sound && a->sound->group == group;
+  });
+}
+
 // ---- scenes ----
 
 void Runtime::loadScene(int index) {

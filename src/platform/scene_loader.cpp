@@ -37,7 +37,7 @@ namespace keys {
 constexpr std::array kScene = {"assets", "objects"};
 constexpr std::array kAssets = {"images", "sounds"};
 constexpr std::array kImage = {"file", "width", "height", "ppu"};
-constexpr std::array kSound = {"file", "length"};
+constexpr std::array kSound = {"file", "length", "group"};
 constexpr std::array kObject = {"id",       "name",  "tag",        "active",  "position",
                                 "rotation", "scale", "behaviours", "children"};
 constexpr std::array kBehaviour = {"class", "fields"};
@@ -188,6 +188,11 @@ class SceneBuilder {
                 snd->file = checkedPath(v.value("file", json()), where);
                 if (!v.contains("length")) fail(where, "\"length\" must be a number of seconds");
                 snd->lengthSeconds = number(v, "length", where, 0, 0, kFloatMax);
+                static constexpr std::array<Named<AudioGroup>, 3> kGroups = {
+                    {{"effects", AudioGroup::Effects},
+                     {"voices", AudioGroup::Voices},
+                     {"music", AudioGroup::Music}}};
+                snd->group = choice(v, "group", where, kGroups, std::optional(AudioGroup::Effects));
                 sounds_[name] = snd;
               });
   }

@@ -176,7 +176,7 @@ TEST_F(ParentsCorner, ThePanelsSwitchesAreStoredSaysWherePicturesGoAndCloses) {
   const auto shown = [&](const char* name) {
     return found(name).get<engine::UiImage>()->picture->name;
   };
-  for (const char* name : {"advertsswitch", "soundswitch", "remindersswitch"}) {
+  for (const char* name : {"advertsswitch", "soundswitch", "musicswitch", "remindersswitch"}) {
     EXPECT_EQ(shown(name), "switch-on") << name;
     const engine::Rect area = found(name).get<engine::UiImage>()->canvasRect();
     EXPECT_GE(std::min(area.width(), area.height()), 120) << name;
@@ -195,6 +195,17 @@ TEST_F(ParentsCorner, ThePanelsSwitchesAreStoredSaysWherePicturesGoAndCloses) {
   hand.tap(found("soundswitch"));
   EXPECT_FALSE(run.rt().audioPaused());
   EXPECT_EQ(run.engine.settings.get("sound"), "on");
+
+  const auto* music = run.rt().findObject("musicplayer")->get<engine::AudioSource>();
+  EXPECT_TRUE(music->isPlaying()) << "the menus' loop";
+  hand.tap(found("musicswitch"));
+  EXPECT_EQ(run.engine.settings.get("music"), "off");
+  EXPECT_FALSE(run.rt().audioPaused()) << "the other sounds play on";
+  hand.waitSeconds(0.6);
+  EXPECT_FALSE(music->isPlaying());
+  hand.tap(found("musicswitch"));
+  hand.waitSeconds(0.1);
+  EXPECT_TRUE(music->isPlaying());
 
   ASSERT_EQ(run.engine.services.notifications().pending().size(), 2u) << "this run's two";
   hand.tap(found("remindersswitch"));

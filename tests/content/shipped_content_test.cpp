@@ -62,6 +62,29 @@ TEST(ShippedContent, EveryPictureASceneNamesShipsAsWebP) {
   }
 }
 
+TEST(ShippedContent, EverySceneHasMusicThatShipsAndTheVoiceLinesAreVoices) {
+  int scenes = 0, voices = 0;
+  for (const auto& entry : fs::directory_iterator(kShipped / "scenes")) {
+    ++scenes;
+    int loops = 0;
+    const nlohmann::json scene = sceneOf(entry.path());
+    for (const auto& [name, sound] : scene.at("assets").at("sounds").items()) {
+      const std::string file = sound.at("file").get<std::string>();
+      const std::string group = sound.value("group", "effects");
+      EXPECT_EQ(file.starts_with("music/"), group == "music") << entry.path() << ": " << name;
+      voices += group == "voices" ? 1 : 0;
+      if (group != "music") continue;
+      ++loops;
+      const std::string bytes = bytesOf(kShipped / file);
+      EXPECT_TRUE(bytes.starts_with("OggS")) << file;
+      EXPECT_LT(bytes.size(), 100'000u) << file << ": a short loop at a modest rate";
+    }
+    EXPECT_GE(loops, 1) << entry.path();
+  }
+  EXPECT_EQ(scenes, 13);
+  EXPECT_GT(voices, 5) << "the spa's, the foundation's and the endings' voice lines";
+}
+
 TEST(ShippedContent, EachDistinctPictureIsStoredOnceAndUsed) {
   const auto named = namedPictures();
   std::map<std::string, fs::path> byBytes;

@@ -54,7 +54,7 @@ struct Launch {
   HeadlessGame game;
 };
 
-TEST(StoredSwitches, TheNextLaunchStartsWithSoundAndRemindersAsTheParentLeftThem) {
+TEST(StoredSwitches, TheNextLaunchStartsWithSoundMusicAndRemindersAsTheParentLeftThem) {
   testing_support::TemporaryFolder data("stored-switches");
   {
     Launch first(data.path());
@@ -63,6 +63,7 @@ TEST(StoredSwitches, TheNextLaunchStartsWithSoundAndRemindersAsTheParentLeftThem
     EXPECT_EQ(first.game.services().notifications().pending().size(), 2u);
     first.throughTheGate();
     first.tap("soundswitch");
+    first.tap("musicswitch");
     first.tap("remindersswitch");
     EXPECT_TRUE(first.rt().audioPaused());
   }
@@ -71,7 +72,8 @@ TEST(StoredSwitches, TheNextLaunchStartsWithSoundAndRemindersAsTheParentLeftThem
   second.toMainMenu();
   EXPECT_TRUE(second.game.services().notifications().pending().empty());
   second.throughTheGate();
-  for (const char* name : {"soundswitch", "remindersswitch"})
+  EXPECT_FALSE(second.rt().findObject("musicplayer")->get<engine::AudioSource>()->isPlaying());
+  for (const char* name : {"soundswitch", "musicswitch", "remindersswitch"})
     EXPECT_EQ(second.rt().findObject(name)->get<engine::UiImage>()->picture->name, "switch-off")
         << name;
   std::string error;

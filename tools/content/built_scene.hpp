@@ -30,10 +30,14 @@ struct BuiltScene {
   std::vector<CoverageJob> coverage;
 };
 
-// The sounds the game ships, by name: file (relative to the content folder) and length.
+// The sounds the game ships, by name: file (relative to the content folder), length, the part
+// of the mix it belongs to ("effects", "voices" or "music"), and whether the build renders it
+// (the music) rather than copying it from the content folder.
 struct SoundFile {
   std::string file;
   double seconds = 0;
+  std::string group = "effects";
+  bool rendered = false;
 };
 using SoundBank = std::map<std::string, SoundFile>;
 

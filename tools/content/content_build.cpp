@@ -15,6 +15,7 @@
 #include "foundation_scene.hpp"
 #include "gzip_file.hpp"
 #include "launch_scene.hpp"
+#include "midi_file.hpp"
 #include "model_scene.hpp"
 #include "shipped_picture.hpp"
 #include "spa_scene.hpp"
@@ -56,31 +57,30 @@ void removeOthers(const fs::path& folder, const std::set<fs::path>& keep) {
 
 // The sounds the scenes name, as they are.
 void copySounds(const SoundBank& sounds, const fs::path& from, const fs::path& to) {
-  for (const auto& [name, sound] : sounds)
-    writeIfChanged(to / sound.file, readText(from / sound.file));
+  for (const auto& [name, sound] : sounds) {
+    if (!sound.rendered) writeIfChanged(to / sound.file, readText(from / sound.file));
+  }
 }
 
 }  // namespace
 
 SoundBank readSoundBank(const fs::path& contentFolder) {
   const fs::path file = contentFolder / "sounds" / "sounds.json";
-  nlohmann::json document;
-  try {
-    document = nlohmann::json::parse(readText(file));
-  } catch (const nlohmann::json::exception& e) {
-    throw ContentError(file.string() + ": not valid JSON (" + e.what() + ")");
-  }
+  const nlohmann::json document = readJson(file);
   const Fields all(document, file.string(), "");
   SoundBank bank;
   for (const auto& [name, _] : document.items()) {
     const Fields s = all.object(name);
-    s.only({"file", "length"});
+    s.only({"file", "length", "group"});
     const std::string path = s.text("file");
     if (path.empty() || fs::path(path).is_absolute() || path.find("..") != std::string::npos) {
       s.fail("file", "must be a path inside the content folder");
     }
-    bank[name] = {path, s.number("length")};
+    const std::string group = s.text("group", "effects");
+    if (group != "effects" && group != "voices") s.fail("group", "must be effects or voices");
+    bank[name] = {path, s.number("length"), group};
   }
+  for (const Score& score : readScores(contentFolder)) bank[musicName(score)] = musicFile(score);
   return bank;
 }
 
@@ -127,6 +127,22 @@ BuiltContent buildContent(const fs::path& contentFolder) {
     }
   }
   return out;
+}
+
+std::string musicName(const Score& score) {
+  return "music-" + score.name;
+}
+
+SoundFile musicFile(const Score& score) {
+  return {"music/" + score.name + ".ogg", score.loopSeconds(), "music", true};
+}
+
+void writeMusicWork(const Score& score, const fs::path& workFolder) {
+  constexpr int kRepeats = 2;
+  constexpr double kTailSeconds = 4;
+  const fs::path folder = workFolder / "music";
+  writeIfChanged(folder / (score.name + ".mid"), midiFile(score, kRepeats, kTailSeconds));
+  writeIfChanged(folder / (score.name + ".loop"), std::to_string(score.loopSamples()) + "\n");
 }
 
 void writeContent(const BuiltContent& content, const fs::path& contentFolder,

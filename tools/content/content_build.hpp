@@ -13,6 +13,7 @@
 
 #include "built_scene.hpp"
 #include "description.hpp"
+#include "score.hpp"
 
 namespace makeover::content {
 
@@ -20,8 +21,15 @@ struct BuiltContent {
   std::vector<BuiltScene> scenes;
 };
 
-// Reads <content>/sounds/sounds.json: { NAME: { "file", "length" } }.
+// Reads <content>/sounds/sounds.json: { NAME: { "file", "length", "group" (optional) } }, and
+// adds the loop of each score under <content>/music.
 SoundBank readSoundBank(const std::filesystem::path& contentFolder);
+// A score's loop as the scenes name it ("music-<name>") and the file the build renders.
+std::string musicName(const Score& score);
+SoundFile musicFile(const Score& score);
+// The renderer's input: <work>/music/<name>.mid (the score twice over, with a tail) and
+// <name>.loop (the loop's length in samples at kMusicSampleRate).
+void writeMusicWork(const Score& score, const std::filesystem::path& workFolder);
 // Every style the ten models name is one the builder draws, also for models that no scene
 // shows yet; throws ContentError naming the model and the look.
 void checkModelLooks(const std::vector<Model>& models);

@@ -205,14 +205,6 @@ void checkName(const Fields& f, const std::string& name) {
   if (!safe) f.fail("name", "\"" + name + "\" must be lower-case letters, digits and dashes");
 }
 
-nlohmann::json parse(const std::string& text, const std::string& label) {
-  try {
-    return nlohmann::json::parse(text);
-  } catch (const nlohmann::json::exception& e) {
-    throw ContentError(label + ": not valid JSON (" + e.what() + ")");
-  }
-}
-
 // The kinds of scene a description can be: its "scene" name, and how it is read into its list
 // (giving back its name).
 struct SceneKind {
@@ -276,7 +268,7 @@ void checkDistinct(const Descriptions& d) {
 }  // namespace
 
 std::vector<Model> parseModels(const std::string& text, const std::string& label) {
-  const nlohmann::json document = parse(text, label);
+  const nlohmann::json document = parseJson(text, label);
   const Fields f(document, label, "");
   f.only({"models"});
   std::vector<Model> models;
@@ -298,7 +290,7 @@ std::vector<Model> readModels(const std::filesystem::path& contentFolder) {
 Descriptions readDescription(const std::string& text, const std::string& label,
                              const std::vector<Model>& models) {
   Descriptions out;
-  readInto(out, parse(text, label), label, models);
+  readInto(out, parseJson(text, label), label, models);
   return out;
 }
 

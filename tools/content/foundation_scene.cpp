@@ -133,6 +133,7 @@ class FoundationSceneBuilder : SceneBuilder {
     makeTemplates();
     sounds_object_ = &doc_.object("sounds");
     makeInterfaceRoots();
+    cueMusic(doc_, sounds_, doc_.object("music"), "makeup", f_.file.string() + ": ");
   }
 
   // The portrait shows the first model; the portrait swap gives it the chosen one's skin, neck,

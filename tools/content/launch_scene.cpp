@@ -12,8 +12,8 @@ namespace {
 const Colour kGrownupViolet{0.49, 0.36, 0.78};
 
 // The cog in the main menu's lower left corner, which asks the parental gate, and the panel
-// the gate opens over the menu: adverts, sound, reminders, where the pictures go, and a button
-// to close it.
+// the gate opens over the menu: adverts, sound, music, reminders, where the pictures go, and a
+// button to close it.
 void parentsCorner(SceneDocument& doc, SceneArt& art, SceneObject& canvas, SceneObject& menu,
                    const SceneObject& clicks) {
   SceneObject& panel = doc.object("parentscorner", canvas);
@@ -49,17 +49,18 @@ void parentsCorner(SceneDocument& doc, SceneArt& art, SceneObject& canvas, Scene
   };
   row("adverts", "Adverts", 450, "advertsSwitch", "toggleAdverts");
   row("sound", "Sound", 280, "soundSwitch", "toggleSound");
-  row("reminders", "Reminders", 110, "remindersSwitch", "toggleReminders");
+  row("music", "Music", 110, "musicSwitch", "toggleMusic");
+  row("reminders", "Reminders", -60, "remindersSwitch", "toggleReminders");
 
-  words("pictureslabel", {0, -170}, "Saved pictures", 46, 760);
+  words("pictureslabel", {0, -220}, "Saved pictures", 46, 760);
   SceneObject& folder = doc.object("picturesfolder", panel);
-  folder.at(0, -280).with("text", {{"text", ""},
+  folder.at(0, -320).with("text", {{"text", ""},
                                    {"fontSize", 30},
                                    {"color", rgba(0.4, 0.32, 0.55)},
                                    {"size", Json::array({780, 140})}});
   const Picture& done =
       art.get(art.add(drawRoundButton("button-close", Icon::Done, Colour{0.24, 0.8, 0.42}, 190)));
-  addButton(doc, panel, "closebtn", done, {0, -520}, listener(panel, "ParentsCorner", "close"));
+  addButton(doc, panel, "closebtn", done, {0, -545}, listener(panel, "ParentsCorner", "close"));
 
   p["switchOn"] = "switch-on";
   p["switchOff"] = "switch-off";
@@ -91,6 +92,7 @@ BuiltScene buildLaunchScene(const LaunchDescription& l, const SoundBank& sounds)
   SceneObject& clicks = doc.object("btnsounds");
   clicks.with("audio", {{"sound", useSound(doc, sounds, "click", where)}, {"volume", 0.8}});
   clicks.behaviour("dntdestory");
+  cueMusic(doc, sounds, doc.object("music"), "menu", where);
 
   Json& ads = doc.object("ADScript").behaviour("ADScript");
   ads["isShowBanner"] = l.bannerShown;

@@ -4,6 +4,8 @@
 // makeup layer's coverage by its stamps, and makeover_content ship <content folder> <shipped
 // folder> <work folder> writes the scene files that ship and the list of pictures to encode.
 // makeover_content sheet <content folder> <file.svg> draws the ten models side by side.
+// makeover_content music <score.json> <work folder> writes the score as <name>.mid, twice over
+// with a tail, and the loop's length in samples as <name>.loop, for the renderer.
 
 #include <algorithm>
 #include <cstdio>
@@ -22,12 +24,14 @@ int main(int argc, char** argv) {
   const bool build = argc == 5 && std::strcmp(argv[1], "build") == 0;
   const bool ship = argc == 5 && std::strcmp(argv[1], "ship") == 0;
   const bool check = argc == 4 && std::strcmp(argv[1], "check") == 0;
-  if (!sheet && !build && !ship && !check) {
+  const bool music = argc == 4 && std::strcmp(argv[1], "music") == 0;
+  if (!sheet && !build && !ship && !check && !music) {
     std::fprintf(stderr,
                  "usage: %s build|ship <content folder> <shipped folder> <work folder>\n"
                  "       %s check <content folder> <work folder>\n"
-                 "       %s sheet <content folder> <file.svg>\n",
-                 argv[0], argv[0], argv[0]);
+                 "       %s sheet <content folder> <file.svg>\n"
+                 "       %s music <score.json> <work folder>\n",
+                 argv[0], argv[0], argv[0], argv[0]);
     return 2;
   }
   try {
@@ -39,6 +43,11 @@ int main(int argc, char** argv) {
       out << picture.svg.text();
       out.flush();
       if (!out) throw ContentError(std::string(argv[3]) + ": cannot be written");
+      return 0;
+    }
+    if (music) {
+      const Score score = readScore(argv[2]);
+      writeMusicWork(score, argv[3]);
       return 0;
     }
     const BuiltContent content = buildContent(argv[2]);

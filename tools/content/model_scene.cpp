@@ -164,6 +164,7 @@ class ModelSceneBuilder : SceneBuilder {
     controller_ = &doc_.object("controller");
     brush_ = &doc_.object("brush");
     makeInterfaceRoots();
+    cueMusic(doc_, sounds_, doc_.object("music"), "makeup", m_.file.string() + ": ");
     celebration_ = &doc_.object("celebration");
     confetti_ = &doc_.object("confetti");
     finished_ = &doc_.object("finishedlook");

@@ -107,8 +107,10 @@ void SceneDocument::image(const ImageAsset& a) {
       {"file", a.file}, {"width", a.width}, {"height", a.height}, {"ppu", tidy(a.pixelsPerUnit)}};
 }
 
-void SceneDocument::sound(const std::string& name, const std::string& file, double seconds) {
+void SceneDocument::sound(const std::string& name, const std::string& file, double seconds,
+                          const std::string& group) {
   sounds_[name] = {{"file", file}, {"length", tidy(seconds)}};
+  if (group != "effects") sounds_[name]["group"] = group;
 }
 
 Json SceneDocument::json() const {

@@ -66,7 +66,9 @@ class SceneDocument {
   SceneObject& object(std::string name, SceneObject& parent);  // as the parent's last child
 
   void image(const ImageAsset& asset);
-  void sound(const std::string& name, const std::string& file, double seconds);
+  // `group` is left out of the file for effects, the engine's default.
+  void sound(const std::string& name, const std::string& file, double seconds,
+             const std::string& group = "effects");
 
   Json json() const;
 

@@ -44,8 +44,13 @@ std::string useSound(SceneDocument& document, const SoundBank& sounds, const std
     throw ContentError(where + "the sound \"" + name +
                        "\" is missing from sounds/sounds.json (tools/make-sounds makes it)");
   }
-  document.sound(name, it->second.file, it->second.seconds);
+  document.sound(name, it->second.file, it->second.seconds, it->second.group);
   return name;
+}
+
+void cueMusic(SceneDocument& document, const SoundBank& sounds, SceneObject& on,
+              const std::string& loop, const std::string& where) {
+  on.behaviour("MusicCue")["loop"] = useSound(document, sounds, "music-" + loop, where);
 }
 
 SceneObject& addButton(SceneDocument& document, SceneObject& parent, const std::string& name,

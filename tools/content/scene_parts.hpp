@@ -35,6 +35,11 @@ void checkShapeCoverage(const CoverageJob& job);
 std::string useSound(SceneDocument& document, const SoundBank& sounds, const std::string& name,
                      const std::string& where);
 
+// While `on` is active its scene asks for a loop of music (content/music/<loop>.json); the
+// loop asked for last plays.
+void cueMusic(SceneDocument& document, const SoundBank& sounds, SceneObject& on,
+              const std::string& loop, const std::string& where);
+
 // A gentle pulse of scale, over and over, from when its object is shown.
 Json pulseTween(double to, double seconds);
 // A fade of its object between full and `low` opacity, over and over, from when it is shown.

@@ -108,6 +108,7 @@ class SpaSceneBuilder : SceneBuilder {
     controller_ = &doc_.object("spa");
     portraitSwap_ = &doc_.object("portrait");
     makeInterfaceRoots();
+    cueMusic(doc_, sounds_, doc_.object("music"), "makeup", where_);
   }
 
   // The spa portrait in model 0's pictures, with every model's waiting to be worn.
@@ -536,6 +537,7 @@ class SpaSceneBuilder : SceneBuilder {
     const Picture& sky =
         get(add(drawBackground(s_.name + "-selection", s_.selection, where_ + "selection: ")));
     selection_->with("image", screenImage(sky));
+    cueMusic(doc_, sounds_, *selection_, "menu", where_);  // the choosing is still the menus
     constexpr double kFigure = 300;
     std::vector<Point> places;
     for (int row = 0; row < 3; ++row) {

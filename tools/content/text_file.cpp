@@ -15,4 +15,16 @@ std::string readText(const std::filesystem::path& file) {
   return text.str();
 }
 
+nlohmann::json parseJson(const std::string& text, const std::string& label) {
+  try {
+    return nlohmann::json::parse(text);
+  } catch (const nlohmann::json::exception& e) {
+    throw ContentError(label + ": not valid JSON (" + e.what() + ")");
+  }
+}
+
+nlohmann::json readJson(const std::filesystem::path& file) {
+  return parseJson(readText(file), file.string());
+}
+
 }  // namespace makeover::content

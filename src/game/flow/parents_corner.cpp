@@ -32,6 +32,12 @@ void ParentsCorner::toggleSound() {
   showState();
 }
 
+void ParentsCorner::toggleMusic() {
+  engine::Settings& settings = runtime().settings();
+  storeSwitch(settings, PlayerSwitch::Music, !switchIsOn(settings, PlayerSwitch::Music));
+  showState();  // the music player follows the switch from the next frame
+}
+
 void ParentsCorner::toggleReminders() {
   const bool on = !switchIsOn(runtime().settings(), PlayerSwitch::Reminders);
   storeSwitch(runtime().settings(), PlayerSwitch::Reminders, on);
@@ -55,6 +61,7 @@ void ParentsCorner::showState() {
   };
   show(*advertsSwitch, !switchIsOn(settings, PlayerSwitch::AdvertsOff));
   show(*soundSwitch, switchIsOn(settings, PlayerSwitch::Sound));
+  show(*musicSwitch, switchIsOn(settings, PlayerSwitch::Music));
   show(*remindersSwitch, switchIsOn(settings, PlayerSwitch::Reminders));
   if (engine::Photos* photos = runtime().services().photos) {
     picturesFolder->text = "Saved pictures are in " + photos->folder().string();
@@ -68,12 +75,14 @@ void ParentsCorner::registerClass(engine::ClassRegistry& registry) {
   registry.add<P>("ParentsCorner")
       .field("advertsSwitch", &P::advertsSwitch)
       .field("soundSwitch", &P::soundSwitch)
+      .field("musicSwitch", &P::musicSwitch)
       .field("remindersSwitch", &P::remindersSwitch)
       .field("switchOn", &P::switchOn)
       .field("switchOff", &P::switchOff)
       .field("picturesFolder", &P::picturesFolder)
       .method("toggleAdverts", &P::toggleAdverts)
       .method("toggleSound", &P::toggleSound)
+      .method("toggleMusic", &P::toggleMusic)
       .method("toggleReminders", &P::toggleReminders)
       .method("close", &P::close);
 }

@@ -1,8 +1,8 @@
 #pragma once
-// The parents' corner on the main menu, behind the parental gate: adverts off, sound on or off,
+// The parents' corner on the main menu, behind the parental gate: adverts off, sound, music and
 // reminders on or off (each a stored switch, player_switches.hpp), and where the saved pictures
-// are. The sound switch also pauses or resumes the sound at once. Each switch shows its state by
-// its picture.
+// are. The sound switch also pauses or resumes every sound at once; the music switch stops or
+// starts only the music. Each switch shows its state by its picture.
 
 #include "platform/assets.hpp"
 #include "platform/behaviour.hpp"
@@ -20,6 +20,7 @@ class ParentsCorner : public engine::Behaviour {
   // Set in the scene.
   engine::Ref<engine::UiImage> advertsSwitch;
   engine::Ref<engine::UiImage> soundSwitch;
+  engine::Ref<engine::UiImage> musicSwitch;
   engine::Ref<engine::UiImage> remindersSwitch;
   engine::ImageRef switchOn;
   engine::ImageRef switchOff;
@@ -31,6 +32,7 @@ class ParentsCorner : public engine::Behaviour {
   // Bound to the panel's buttons.
   void toggleAdverts();
   void toggleSound();
+  void toggleMusic();
   void toggleReminders();
   void close();
 

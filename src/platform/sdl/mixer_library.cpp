@@ -6,10 +6,29 @@ namespace engine::sdl {
 
 #ifdef __EMSCRIPTEN__
 const MixerLibrary* mixerLibrary(std::string&) {
-  static const MixerLibrary linked{
-      Mix_Init,       Mix_Quit,      Mix_OpenAudio,        Mix_CloseAudio,  Mix_AllocateChannels,
-      Mix_LoadWAV_RW, Mix_FreeChunk, Mix_PlayChannelTimed, Mix_HaltChannel, Mix_Volume,
-      Mix_Pause,      Mix_Resume,    Mix_Playing,          Mix_Paused};
+  static const MixerLibrary linked{Mix_Init,
+                                   Mix_Quit,
+                                   Mix_OpenAudio,
+                                   Mix_CloseAudio,
+                                   Mix_AllocateChannels,
+                                   Mix_LoadWAV_RW,
+                                   Mix_FreeChunk,
+                                   Mix_PlayChannelTimed,
+                                   Mix_HaltChannel,
+                                   Mix_Volume,
+                                   Mix_Pause,
+                                   Mix_Resume,
+                                   Mix_Playing,
+                                   Mix_Paused,
+                                   Mix_LoadMUS,
+                                   Mix_FreeMusic,
+                                   Mix_PlayMusic,
+                                   Mix_HaltMusic,
+                                   Mix_VolumeMusic,
+                                   Mix_PauseMusic,
+                                   Mix_ResumeMusic,
+                                   Mix_PlayingMusic,
+                                   Mix_PausedMusic};
   return &linked;
 }
 #else
@@ -40,7 +59,16 @@ std::string load(MixerLibrary& mixer) {
                      resolve(library, "Mix_Pause", mixer.pause, error) &&
                      resolve(library, "Mix_Resume", mixer.resume, error) &&
                      resolve(library, "Mix_Playing", mixer.playing, error) &&
-                     resolve(library, "Mix_Paused", mixer.paused, error);
+                     resolve(library, "Mix_Paused", mixer.paused, error) &&
+                     resolve(library, "Mix_LoadMUS", mixer.loadMusic, error) &&
+                     resolve(library, "Mix_FreeMusic", mixer.freeMusic, error) &&
+                     resolve(library, "Mix_PlayMusic", mixer.playMusic, error) &&
+                     resolve(library, "Mix_HaltMusic", mixer.haltMusic, error) &&
+                     resolve(library, "Mix_VolumeMusic", mixer.volumeMusic, error) &&
+                     resolve(library, "Mix_PauseMusic", mixer.pauseMusic, error) &&
+                     resolve(library, "Mix_ResumeMusic", mixer.resumeMusic, error) &&
+                     resolve(library, "Mix_PlayingMusic", mixer.playingMusic, error) &&
+                     resolve(library, "Mix_PausedMusic", mixer.pausedMusic, error);
   return found ? std::string() : error;
 }
 }  // namespace

@@ -26,6 +26,7 @@ struct OrderedAudio : engine::AudioOutput {
   void pause(const engine::AudioSource&) override {}
   void stop(const engine::AudioSource&) override {}
   void setGlobalPause(bool paused) override { heard.push_back(paused ? "pause on" : "pause off"); }
+  void setVolume(const engine::AudioSource&, float) override {}
 };
 
 engine::ImageRef buttonPicture(const std::string& name) {

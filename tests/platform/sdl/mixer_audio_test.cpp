@@ -83,6 +83,53 @@ TEST_F(Mixer, ADestroyedSourceFallsSilent) {
   EXPECT_TRUE(audible("b"));
 }
 
+TEST_F(Mixer, ASourceIsHeardAtItsVolumeTimesItsGroupsAndFollowsChanges) {
+  source("a").volume = 0.5f;
+  source("a").play();
+  EXPECT_NEAR(audio->channelVolume(source("a")), 0.5f, 0.01f);
+  source("a").volume = 0.25f;
+  game.runtime->step();
+  EXPECT_NEAR(audio->channelVolume(source("a")), 0.25f, 0.01f) << "a duck reaches the channel";
+  game.runtime->setGroupVolume(engine::AudioGroup::Effects, 0.5f);
+  game.runtime->step();
+  EXPECT_NEAR(audio->channelVolume(source("a")), 0.125f, 0.01f);
+  game.runtime->setGroupVolume(engine::AudioGroup::Voices, 0.0f);
+  game.runtime->step();
+  EXPECT_NEAR(audio->channelVolume(source("a")), 0.125f, 0.01f) << "another group's volume";
+}
+
+TEST_F(Mixer, MusicStreamsFollowingItsVolumeAndTheGlobalPauseAndANewLoopReplacesIt) {
+  auto loop = std::make_shared<engine::Sound>(
+      engine::Sound{"loop", "sounds/tone.ogg", 0.5, engine::AudioGroup::Music});
+  source("a").sound = loop;
+  source("b").sound = loop;
+  source("a").volume = 0.5f;
+  source("a").play();
+  EXPECT_TRUE(audible("a"));
+  EXPECT_EQ(playingChannels(), 0) << "streamed, not on a channel";
+  EXPECT_NEAR(audio->channelVolume(source("a")), 0.5f, 0.01f);
+  source("a").volume = 0.2f;
+  game.runtime->step();
+  EXPECT_NEAR(audio->channelVolume(source("a")), 0.2f, 0.01f);
+
+  game.runtime->setAudioPaused(true);
+  EXPECT_FALSE(audible("a"));
+  game.runtime->setAudioPaused(false);
+  EXPECT_TRUE(audible("a"));
+
+  source("b").play();
+  EXPECT_TRUE(audible("b"));
+  EXPECT_FALSE(audible("a")) << "one music stream";
+  source("b").pause();
+  EXPECT_FALSE(audible("b"));
+
+  game.runtime->setAudioPaused(true);
+  source("a").play();
+  EXPECT_FALSE(audible("a"));
+  game.runtime->setAudioPaused(false);
+  EXPECT_TRUE(audible("a")) << "started during the pause, it starts when the pause lifts";
+}
+
 TEST_F(Mixer, MoreSourcesThanChannelsAllPlay) {
   auto tone = source("a").sound;
   std::vector<engine::AudioSource*> many;

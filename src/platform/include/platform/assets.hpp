@@ -19,10 +19,15 @@ struct Image {
 };
 using ImageRef = std::shared_ptr<const Image>;
 
+// The part of the mix a sound belongs to. Each has a volume of its own
+// (Runtime::setGroupVolume), and a game can tell whether one is being heard.
+enum class AudioGroup { Effects, Voices, Music };
+
 struct Sound {
   std::string name;
   std::string file;
   double lengthSeconds = 0.0;
+  AudioGroup group = AudioGroup::Effects;
 };
 using SoundRef = std::shared_ptr<const Sound>;
 

@@ -13,6 +13,8 @@ class AudioOutput {
   virtual void pause(const AudioSource& source) = 0;
   virtual void stop(const AudioSource& source) = 0;  // the source is going away
   virtual void setGlobalPause(bool paused) = 0;
+  // A playing source is now heard at this volume (0..1).
+  virtual void setVolume(const AudioSource& source, float volume) = 0;
 };
 
 class SilentAudioOutput final : public AudioOutput {
@@ -21,6 +23,7 @@ class SilentAudioOutput final : public AudioOutput {
   void pause(const AudioSource&) override {}
   void stop(const AudioSource&) override {}
   void setGlobalPause(bool) override {}
+  void setVolume(const AudioSource&, float) override {}
 };
 
 }  // namespace engine

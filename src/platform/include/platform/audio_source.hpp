@@ -20,13 +20,17 @@ class AudioSource : public EngineComponent<ComponentKind::AudioSource> {
   // From play until paused or until a non-looping sound has ended.
   bool isPlaying() const { return playing_; }
   double position() const { return position_; }
+  // What it is heard at: its own volume times its sound's group's (Runtime::groupVolume).
+  float heardVolume() const;
 
-  // Advances the sound by one frame unless the global audio pause holds.
+  // Advances the sound by one frame unless the global audio pause holds, and tells the output
+  // when the volume it is heard at has changed.
   void advance(double dt, bool globallyPaused);
 
  private:
   bool playing_ = false;
   double position_ = 0.0;
+  float toldVolume_ = 0.0f;  // the volume the output last heard of
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 //  10. a requested scene load
 // Drawing, where there is any, follows the frame.
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -155,6 +156,11 @@ class Runtime {
   bool audioPaused() const { return audioPaused_; }
   void setAudioPaused(bool paused);
   AudioOutput& audioOutput() { return *audioOutput_; }
+  // Each group's volume, 0..1 (1 at the start), times its sources' own; survives scene loads.
+  void setGroupVolume(AudioGroup group, float volume);
+  float groupVolume(AudioGroup group) const { return groupVolumes_[static_cast<int>(group)]; }
+  // Whether a source of the group plays and the global pause lets it be heard.
+  bool groupHeard(AudioGroup group) const;
 
   // Pointer input, handled in the next frame.
   void pushPointer(PointerEvent event) { pointerQueue_.push_back(event); }
@@ -256,6 +262,7 @@ class Runtime {
   int sceneIndex_ = -1;
   std::optional<int> pendingLoad_;
   bool audioPaused_ = false;
+  std::array<float, 3> groupVolumes_{1, 1, 1};                  // by AudioGroup
   std::vector<std::pair<Ref<const GameObject>, float>> zooms_;  // of this scene
   std::uint64_t zoomChanges_ = 0;
   int building_ = 0;  // > 0 while a scene or copy is assembled: no hooks run

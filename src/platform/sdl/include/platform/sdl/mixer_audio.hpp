@@ -9,6 +9,10 @@
 // starts again from the start), so that lifting the global pause resumes only the channels of
 // sources still playing. A source started during the global pause waits and starts when the
 // pause lifts, as its clock, frozen at the start, says it should.
+//
+// A source of the music group streams through the mixer's one music stream instead, decoded
+// as it plays: a loop of music would take megabytes as a decoded chunk and delay the frame that
+// loads it. One music source plays at a time; starting another replaces it.
 
 #include <SDL_mixer.h>
 
@@ -38,12 +42,15 @@ class MixerAudio final : public AudioOutput {
   void pause(const AudioSource& source) override;
   void stop(const AudioSource& source) override;
   void setGlobalPause(bool paused) override;
+  void setVolume(const AudioSource& source, float volume) override;
 
   // Loads these now (files relative to the content folder) and lets go of every other sound.
   void keepOnly(const std::vector<SoundRef>& sounds, const std::filesystem::path& contentDir);
 
   // Whether the source can be heard now: its channel plays and is not paused.
   bool audible(const AudioSource& source) const;
+  // The volume its channel or the music stream plays it at (0..1), or -1 when it has neither.
+  float channelVolume(const AudioSource& source) const;
 
  private:
   MixerAudio(Log& log, const MixerLibrary& mix) : log_(log), mix_(mix) {}
@@ -51,6 +58,8 @@ class MixerAudio final : public AudioOutput {
   int channelOf(const AudioSource& source) const;  // -1: none
   void start(const AudioSource& source);
   void halt(const AudioSource& source);
+  void startMusic(const AudioSource& source);
+  void haltMusic();
 
   Log& log_;
   const MixerLibrary& mix_;
@@ -58,8 +67,12 @@ class MixerAudio final : public AudioOutput {
   std::map<std::string, Mix_Chunk*> chunks_;  // by file
   std::set<std::string> failed_;              // files that could not be loaded, logged once
   std::map<const AudioSource*, int> channels_;
-  std::vector<const AudioSource*> owners_;   // by channel: the source it was last given to
-  std::vector<const AudioSource*> waiting_;  // started during the global pause
+  std::vector<const AudioSource*> owners_;    // by channel: the source it was last given to
+  std::vector<const AudioSource*> waiting_;   // started during the global pause
+  const AudioSource* musicSource_ = nullptr;  // the music stream's, playing or waiting
+  bool musicWaiting_ = false;                 // started during the global pause
+  Mix_Music* music_ = nullptr;                // the stream of musicFile_
+  std::string musicFile_;
 };
 
 }  // namespace engine::sdl

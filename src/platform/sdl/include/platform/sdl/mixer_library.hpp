@@ -26,6 +26,16 @@ struct MixerLibrary {
   decltype(&Mix_Resume) resume;
   decltype(&Mix_Playing) playing;
   decltype(&Mix_Paused) paused;
+  // The one music stream, decoded as it plays.
+  decltype(&Mix_LoadMUS) loadMusic;
+  decltype(&Mix_FreeMusic) freeMusic;
+  decltype(&Mix_PlayMusic) playMusic;
+  decltype(&Mix_HaltMusic) haltMusic;
+  decltype(&Mix_VolumeMusic) volumeMusic;
+  decltype(&Mix_PauseMusic) pauseMusic;
+  decltype(&Mix_ResumeMusic) resumeMusic;
+  decltype(&Mix_PlayingMusic) playingMusic;
+  decltype(&Mix_PausedMusic) pausedMusic;
 };
 
 // The library, opened on the first call and kept for the rest of the run; nullptr with the

@@ -21,6 +21,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -29,6 +31,7 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -56,6 +59,22 @@ namespace {
 namespace fs = std::filesystem;
 using namespace engine;
 using Clock = std::chrono::steady_clock;
+
+// A new folder of this run's own in the temporary folder, removed with what it holds.
+struct OwnFolder {
+  fs::path path;
+  OwnFolder() {
+    std::string name = (fs::temp_directory_path() / "makeover-frame-goals-XXXXXX").string();
+    if (!mkdtemp(name.data())) throw std::runtime_error("cannot make a folder in " + name);
+    path = name;
+  }
+  ~OwnFolder() {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+  }
+  OwnFolder(const OwnFolder&) = delete;
+  OwnFolder& operator=(const OwnFolder&) = delete;
+};
 
 constexpr int kWidth = 1080;
 constexpr int kHeight = 1920;
@@ -344,8 +363,8 @@ struct Bench {
   // count is measured on several pairs made afresh, made in turns of order, and its ratio is the
   // median of the pairs' ratios.
   void stamps() {
-    const fs::path dir = fs::temp_directory_path() / "makeover-frame-goals";
-    fs::create_directories(dir);
+    const OwnFolder folder;
+    const fs::path& dir = folder.path;
     writePictures(dir);
     constexpr int kPairs = 7, kFrames = 32;
     for (int count : {0, 25, 50, 100, 150, 200}) {

@@ -9,6 +9,8 @@ namespace makeover::app {
 driver::BackendHooks BackendLending::hooks() {
   driver::BackendHooks hooks;
   hooks.screenshot = [this](engine::Runtime& rt, const std::string& file, std::string& error) {
+    // In the window, what it shows, by its own renderer and pictures, as the game's photos are.
+    if (window_) return window_->writeScreenshot(file, error);
     if (!renderer_) renderer_ = engine::sdl::OffscreenRenderer::open(rt.log(), error);
     return renderer_ && renderer_->writeScreenshot(rt, rt.contentDirectory(), file,
                                                    rt.screen().width, rt.screen().height, error);

@@ -1,7 +1,8 @@
 #pragma once
-// What the window backend lends the driver and the autoplay: screenshots from one offscreen
-// renderer kept for the whole run, and, for the autoplay's demo, a window that shows each
-// frame. Both are opened at their first use.
+// What the window backend lends the driver and the autoplay: screenshots, and, for the
+// autoplay's demo, a window that shows each frame. Screenshots come from the window once it is
+// open (what it shows, at its size), else from one offscreen renderer kept for the whole run.
+// Both are opened at their first use.
 
 #include <memory>
 

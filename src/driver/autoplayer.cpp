@@ -132,9 +132,10 @@ AutoplayResult Autoplayer::play() {
       if (!hooks_.presentFrame(rt_)) {
         return result(false, "the window was closed at " + stepLabel());
       }
-      std::this_thread::sleep_until(wallStart +
-                                    std::chrono::duration_cast<Clock::duration>(
-                                        std::chrono::duration<double>(rt_.time() - startTime_)));
+      if (!config_.unpaced)
+        std::this_thread::sleep_until(wallStart +
+                                      std::chrono::duration_cast<Clock::duration>(
+                                          std::chrono::duration<double>(rt_.time() - startTime_)));
     }
   }
 }

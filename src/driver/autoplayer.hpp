@@ -46,6 +46,7 @@ namespace makeover::driver {
 struct AutoplayConfig {
   std::uint64_t seed = 1;  // the player's own hesitations, apart from the game's random numbers
   bool realTime = false;   // the window demo: every frame presented, at the wall clock's pace
+  bool unpaced = false;    // with realTime: without waiting for the wall clock
   std::optional<std::filesystem::path> shotsDirectory;
   std::optional<double> shotEverySeconds;  // also a shot this often, named by its time
   double stallSeconds = 30;                // of play without progress before giving up

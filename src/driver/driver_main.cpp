@@ -88,6 +88,7 @@ int autoplay(const engine::ClassRegistry& registry, const RunOptions& options,
   }
   config.seed = options.seed;
   config.realTime = !options.headless;
+  config.unpaced = options.unpaced;
   config.shotsDirectory = options.shotsDirectory;
   config.shotEverySeconds = options.shotEverySeconds;
   config.stopRequested = &StopSignals::received;

@@ -68,7 +68,7 @@ constexpr std::array<engine::Named<StartScene>, 4> kStartScenes = {
      {"foundation", StartScene::Foundation},
      {"model", StartScene::Model}}};
 
-const std::array<RunFlag, 11> kRunFlags = {{
+const std::array<RunFlag, 12> kRunFlags = {{
     {"--help", "", false, "",
      [](Parsed& p, std::string_view, std::string_view) { p.options.help = true; }},
     {"-h", "", false, "",
@@ -112,6 +112,10 @@ const std::array<RunFlag, 11> kRunFlags = {{
      }},
     {"--headless", "", true, "no window: full speed, nothing drawn unless --shots asks",
      [](Parsed& p, std::string_view, std::string_view) { p.options.headless = true; }},
+    {"--unpaced", "", true,
+     "in the window, each frame drawn as soon as the one before, not at\n"
+     "the wall clock's pace (what a whole play costs, in less time)",
+     [](Parsed& p, std::string_view, std::string_view) { p.options.unpaced = true; }},
     {"--shots", "DIR", true, "a PNG at every finished step and at the end",
      [](Parsed& p, std::string_view, std::string_view value) {
        p.options.shotsDirectory = std::filesystem::path(value);
@@ -162,6 +166,9 @@ RunOptions parseRunOptions(RunMode mode, int argc, char** argv) {
   std::optional<std::filesystem::path>& scenes = parsed.scenes;
   const std::optional<std::filesystem::path>& content = parsed.content;
   if (options.help) return options;
+  if (options.unpaced && options.headless) {
+    throw UsageError("--unpaced plays in the window; --headless has none");
+  }
   if (options.shotEverySeconds && !options.shotsDirectory) {
     throw UsageError("--shot-every needs --shots DIR to write its pictures in");
   }

@@ -24,10 +24,11 @@ struct RunOptions {
   std::uint64_t seed = 1;
   std::optional<std::filesystem::path> dataDirectory;  // empty: a new temporary folder
   std::filesystem::path sceneDirectory;
-  std::filesystem::path contentDirectory;               // default: the folder above the scenes
-  int model = 1;                                        // autoplay: 1 to kModels
-  StartScene from = StartScene::Launch;                 // autoplay
-  bool headless = false;                                // autoplay
+  std::filesystem::path contentDirectory;  // default: the folder above the scenes
+  int model = 1;                           // autoplay: 1 to kModels
+  StartScene from = StartScene::Launch;    // autoplay
+  bool headless = false;                   // autoplay
+  bool unpaced = false;  // autoplay in the window: each frame as soon as the last is drawn
   std::optional<std::filesystem::path> shotsDirectory;  // autoplay
   std::optional<double> shotEverySeconds;               // autoplay, with shotsDirectory
   bool help = false;

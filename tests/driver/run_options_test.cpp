@@ -38,6 +38,8 @@ TEST(RunOptions, ReadsEveryOptionInBothSpellings) {
   EXPECT_EQ(o.shotEverySeconds, 0.5);
   EXPECT_EQ(parse(RunMode::Autoplay, {"--scenes", scenes}).from,
             makeover::driver::StartScene::Launch);
+  EXPECT_FALSE(o.unpaced);
+  EXPECT_TRUE(parse(RunMode::Autoplay, {"--scenes", scenes, "--unpaced"}).unpaced);
 
   const RunOptions d = parse(RunMode::Driver, {"--driver", "--scenes", scenes});
   EXPECT_EQ(d.seed, 1u);
@@ -67,6 +69,8 @@ TEST(RunOptions, RefusesBadOptionsNamingThem) {
       {RunMode::Autoplay, {"--scenes", scenes, "--model", "0"}, "from 1 to 10"},
       {RunMode::Autoplay, {"--scenes", scenes, "--headless=yes"}, "--headless takes no value"},
       {RunMode::Autoplay, {"--scenes", scenes, "--driver"}, "unknown option \"--driver\""},
+      {RunMode::Autoplay, {"--scenes", scenes, "--unpaced", "--headless"}, "--headless has none"},
+      {RunMode::Driver, {"--scenes", scenes, "--unpaced"}, "--unpaced is an option of --autoplay"},
       {RunMode::Autoplay, {"--scenes", scenes, "--from", "lobby"}, "not \"lobby\""},
       {RunMode::Driver, {"--scenes", scenes, "--from", "foundation"}, "an option of --autoplay"},
       {RunMode::Autoplay,

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -99,6 +100,23 @@ SDL_Surface* decodedBySdlImage(SDL_RWops* in, PictureFormat format, KeptSize lar
   return surface;
 }
 
+// Whether every chunk of a PNG stream lies within it, up to its last ("IEND"). SDL_image reads
+// a PNG through a callback that takes a short read for a whole one, so the decoder would go
+// on reading stale bytes past the end of a damaged file, for ever where they name a chunk
+// again: it is given only files whose chunks it can read.
+bool pngChunksWithin(SDL_RWops* in) {
+  const Sint64 size = SDL_RWsize(in);
+  for (Sint64 at = 8; at + 12 <= size;) {
+    Uint8 head[8];
+    if (SDL_RWseek(in, at, RW_SEEK_SET) != at || SDL_RWread(in, head, 1, 8) != 8) return false;
+    const Sint64 length = (Sint64{head[0]} << 24) | (head[1] << 16) | (head[2] << 8) | head[3];
+    at += 12 + length;  // length, type, data, check
+    if (at > size) return false;
+    if (std::memcmp(head + 4, "IEND", 4) == 0) return true;
+  }
+  return false;
+}
+
 // The picture of a stream whose header has been read and found within bounds, from its start.
 SDL_Surface* decodedSurface(SDL_RWops* in, PictureFormat format, KeptSize largest,
                             std::string& error) {
@@ -109,6 +127,10 @@ SDL_Surface* decodedSurface(SDL_RWops* in, PictureFormat format, KeptSize larges
     return webp;
   }
 #endif
+  if (format == PictureFormat::Png && !pngChunksWithin(in)) {
+    error = "is cut short or damaged (a part of it runs past its end)";
+    return nullptr;
+  }
   if (SDL_RWseek(in, 0, RW_SEEK_SET) != 0) {
     error = std::string("cannot be read: ") + SDL_GetError();
     return nullptr;

@@ -267,7 +267,8 @@ TEST(PictureSizes, ReadsTheSizeFromTheHeaderOfEachLayout) {
 }
 
 // A picture is decoded only when its header keeps within the limits and the size its scene
-// gives it: a header that asks for gigabytes is refused for the price of its first bytes.
+// gives it (a header that asks for gigabytes is refused for the price of its first bytes), and
+// a PNG only when its parts all lie within the file.
 TEST(PictureSizes, RefusesAPictureBeyondTheLimitsOrItsScenesSizeBeforeDecodingIt) {
   std::ifstream in(sdl_testing::kFixtures / "images" / "disc.png", std::ios::binary);
   const std::string disc{std::istreambuf_iterator<char>(in), {}};  // 64 x 64
@@ -288,6 +289,13 @@ TEST(PictureSizes, RefusesAPictureBeyondTheLimitsOrItsScenesSizeBeforeDecodingIt
        {6000, 5000},
        "is 6000 x 5000 pixels, more than the 24000000 pixels a picture may have"},
       {pngHeader(0, 10), {}, "is 0 x 10 pixels, an empty picture"},
+      // A chunk that claims more than the file holds: read on, the decoder would never stop.
+      {pngHeader(4, 4) + std::string("\0\0\0\0\0\x0a\x1a\x06bKGD", 12),
+       {},
+       "is cut short or damaged (a part of it runs past its end)"},
+      {disc.substr(0, disc.size() - 12),
+       {},
+       "is cut short or damaged (a part of it runs past its end)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.refusal ? c.refusal : "decoded");

@@ -106,10 +106,17 @@ void MixerAudio::startMusic(const AudioSource& source) {
     if (music_) mix_.freeMusic(music_);
     musicFile_ = source.sound->file;
     const std::filesystem::path path = source.runtime().contentDirectory() / musicFile_;
-    music_ = failed_.contains(musicFile_) ? nullptr : mix_.loadMusic(path.string().c_str());
+    music_ = nullptr;
+    std::string why;
+    if (!failed_.contains(musicFile_)) {
+      // Streamed while it plays: the stream stays open with the music, which closes it.
+      if (SDL_RWops* file = openContentFile(path, why)) {
+        music_ = mix_.loadMusic(file, 1);
+        if (!music_) why = std::string("cannot be played: ") + Mix_GetError();
+      }
+    }
     if (!music_ && failed_.insert(musicFile_).second) {
-      log_.write("error: sound \"" + source.sound->name + "\": " + path.string() +
-                 " cannot be played: " + Mix_GetError());
+      log_.write("error: sound \"" + source.sound->name + "\": " + path.string() + " " + why);
     }
   }
   if (!music_) return;

@@ -20,7 +20,7 @@ const MixerLibrary* mixerLibrary(std::string&) {
                                    Mix_Resume,
                                    Mix_Playing,
                                    Mix_Paused,
-                                   Mix_LoadMUS,
+                                   Mix_LoadMUS_RW,
                                    Mix_FreeMusic,
                                    Mix_PlayMusic,
                                    Mix_HaltMusic,
@@ -60,7 +60,7 @@ std::string load(MixerLibrary& mixer) {
                      resolve(library, "Mix_Resume", mixer.resume, error) &&
                      resolve(library, "Mix_Playing", mixer.playing, error) &&
                      resolve(library, "Mix_Paused", mixer.paused, error) &&
-                     resolve(library, "Mix_LoadMUS", mixer.loadMusic, error) &&
+                     resolve(library, "Mix_LoadMUS_RW", mixer.loadMusic, error) &&
                      resolve(library, "Mix_FreeMusic", mixer.freeMusic, error) &&
                      resolve(library, "Mix_PlayMusic", mixer.playMusic, error) &&
                      resolve(library, "Mix_HaltMusic", mixer.haltMusic, error) &&

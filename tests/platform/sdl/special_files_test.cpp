@@ -1,5 +1,5 @@
-// Every content file the backend opens (a scene, a picture, the font, a sound) is refused with
-// its reason when something other than a regular file within the content limit stands in its
+// Every content file the backend opens (a scene, a picture, the font, a sound, music) is refused
+// with its reason when something other than a regular file within the content limit stands in its
 // place: a FIFO (which a plain open would wait on forever), a folder, a 1 GiB file.
 
 #include <SDL.h>
@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 
+#include "fixture_scenes.hpp"
+#include "platform/audio_source.hpp"
 #include "platform/log.hpp"
 #include "platform/sdl/mixer_audio.hpp"
 #include "platform/sdl/picture_loader.hpp"
@@ -48,10 +50,15 @@ class SpecialFiles : public ::testing::Test {
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");  // a sound device on every machine
     audio = engine::sdl::MixerAudio::open(log, error);
     ASSERT_TRUE(audio) << error;
+    game.load([](engine::Runtime& r) { r.createObject("music").add<engine::AudioSource>(); });
+    game.runtime->setAudioOutput(audio.get());
+    game.log.setEcho(false);
   }
 
+  // The last line either log has taken since the last look.
   std::string lastLogLine() {
-    const auto lines = log.takeLines();
+    auto lines = log.takeLines();
+    for (std::string& line : game.log.takeLines()) lines.push_back(std::move(line));
     return lines.empty() ? std::string() : lines.back();
   }
 
@@ -76,18 +83,34 @@ class SpecialFiles : public ::testing::Test {
          }},
         {"sound",
          [this](const fs::path& file) {
-           auto sound = std::make_shared<engine::Sound>(
-               engine::Sound{"tone", file.filename().string(), 0.5});
-           audio->keepOnly({sound}, file.parent_path());
+           // Named from the folder above, as the music is not: a file that failed once is
+           // not tried again under the same name.
+           auto sound = std::make_shared<engine::Sound>(engine::Sound{
+               "tone", (file.parent_path().filename() / file.filename()).string(), 0.5});
+           audio->keepOnly({sound}, file.parent_path().parent_path());
+           return lastLogLine();
+         }},
+        {"music",
+         [this](const fs::path& file) {
+           game.runtime->setContentDirectory(file.parent_path());
+           auto& source = *game.runtime->findObject("music")->get<engine::AudioSource>();
+           source.sound = std::make_shared<engine::Sound>(
+               engine::Sound{"loop", file.filename().string(), 0.5, engine::AudioGroup::Music});
+           source.play();
+           source.pause();
            return lastLogLine();
          }},
     };
+  }
+  void TearDown() override {
+    if (game.runtime) game.runtime->setAudioOutput(nullptr);
   }
 
   std::unique_ptr<engine::sdl::SdlLibrary> library;
   std::unique_ptr<engine::sdl::Window> window;
   engine::Log log;
   std::unique_ptr<engine::sdl::MixerAudio> audio;
+  sdl_testing::FixtureGame game;
 };
 
 TEST_F(SpecialFiles, EachContentOpenerRefusesWhatIsNoRegularFileOrTooLarge) {

@@ -27,7 +27,7 @@ struct MixerLibrary {
   decltype(&Mix_Playing) playing;
   decltype(&Mix_Paused) paused;
   // The one music stream, decoded as it plays.
-  decltype(&Mix_LoadMUS) loadMusic;
+  decltype(&Mix_LoadMUS_RW) loadMusic;
   decltype(&Mix_FreeMusic) freeMusic;
   decltype(&Mix_PlayMusic) playMusic;
   decltype(&Mix_HaltMusic) haltMusic;

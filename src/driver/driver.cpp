@@ -12,6 +12,7 @@
 #include "driver/quoting.hpp"
 #include "driver/screen_points.hpp"
 #include "driver/services_report.hpp"
+#include "flow/player_switches.hpp"
 #include "platform/behaviour.hpp"
 #include "platform/bounded_json.hpp"
 #include "platform/input_limits.hpp"
@@ -276,6 +277,7 @@ Json Driver::state(const Arguments& a) {
           {"frame", rt.frame()},
           {"selectedModel", model ? Json(*model) : Json(nullptr)},
           {"audioPaused", rt.audioPaused()},
+          {"switches", storedChoices(game_.settings())},
           {"settings", settings}};
 }
 

@@ -170,17 +170,19 @@ TEST_F(ParentsCorner, NeitherALongHoldNorAThousandRandomTapSequencesOpenIt) {
   EXPECT_TRUE(run.errors().empty()) << run.errors().front();
 }
 
-TEST_F(ParentsCorner, ThePanelsSwitchesAreStoredSaysWherePicturesGoAndCloses) {
+TEST_F(ParentsCorner, ThePanelsSwitchesAndVolumesAreStoredSaysWherePicturesGoAndCloses) {
   openCorner();
   EXPECT_EQ(found("picturesfolder").get<engine::Text>()->text, "Saved pictures are in photos");
   const auto shown = [&](const char* name) {
     return found(name).get<engine::UiImage>()->picture->name;
   };
-  for (const char* name : {"advertsswitch", "soundswitch", "musicswitch", "remindersswitch"}) {
-    EXPECT_EQ(shown(name), "switch-on") << name;
+  for (const char* name : {"advertsswitch", "soundswitch", "remindersswitch", "voiceslevel0",
+                           "effectslevel1", "musiclevel2"}) {
     const engine::Rect area = found(name).get<engine::UiImage>()->canvasRect();
     EXPECT_GE(std::min(area.width(), area.height()), 120) << name;
   }
+  for (const char* name : {"advertsswitch", "soundswitch", "remindersswitch"})
+    EXPECT_EQ(shown(name), "switch-on") << name;
 
   hand.tap(found("advertsswitch"));
   EXPECT_EQ(run.engine.settings.get("adsOff"), "on");
@@ -196,16 +198,34 @@ TEST_F(ParentsCorner, ThePanelsSwitchesAreStoredSaysWherePicturesGoAndCloses) {
   EXPECT_FALSE(run.rt().audioPaused());
   EXPECT_EQ(run.engine.settings.get("sound"), "on");
 
+  // The volumes: three buttons each, the chosen one ringed, the group's volume at once.
+  const auto chosen = [&](const std::string& group) {
+    std::string levels;
+    for (int k = 0; k < 3; ++k) {
+      const engine::GameObject& b = found((group + "level" + std::to_string(k)).c_str());
+      levels += b.child(0)->activeSelf() ? "x" : "-";
+    }
+    return levels;
+  };
+  for (const char* group : {"voices", "effects", "music"}) EXPECT_EQ(chosen(group), "--x") << group;
   const auto* music = run.rt().findObject("musicplayer")->get<engine::AudioSource>();
   EXPECT_TRUE(music->isPlaying()) << "the menus' loop";
-  hand.tap(found("musicswitch"));
+  hand.tap(found("musiclevel0"));
   EXPECT_EQ(run.engine.settings.get("music"), "off");
+  EXPECT_EQ(chosen("music"), "x--");
   EXPECT_FALSE(run.rt().audioPaused()) << "the other sounds play on";
   hand.waitSeconds(0.6);
   EXPECT_FALSE(music->isPlaying());
-  hand.tap(found("musicswitch"));
+  hand.tap(found("musiclevel1"));
   hand.waitSeconds(0.1);
   EXPECT_TRUE(music->isPlaying());
+  EXPECT_FLOAT_EQ(run.rt().groupVolume(engine::AudioGroup::Music), 0.4f);
+  hand.tap(found("voiceslevel1"));
+  hand.tap(found("effectslevel0"));
+  EXPECT_EQ(run.engine.settings.get("voices"), "low");
+  EXPECT_FLOAT_EQ(run.rt().groupVolume(engine::AudioGroup::Voices), 0.4f);
+  EXPECT_FLOAT_EQ(run.rt().groupVolume(engine::AudioGroup::Effects), 0.0f);
+  EXPECT_EQ(chosen("effects"), "x--");
 
   ASSERT_EQ(run.engine.services.notifications().pending().size(), 2u) << "this run's two";
   hand.tap(found("remindersswitch"));

@@ -65,6 +65,13 @@ TEST(DriverServices, StateShowsTheSceneClockStoredSettingsAndSelectedModel) {
                          {"frame", 3},
                          {"selectedModel", 4},
                          {"audioPaused", false},
+                         {"switches",
+                          {{"adsOff", "off"},
+                           {"effects", "high"},
+                           {"music", "high"},
+                           {"reminders", "on"},
+                           {"sound", "on"},
+                           {"voices", "high"}}},
                          {"settings", {{"probe", "ran"}}}};
   EXPECT_EQ(s.ok(R"({"cmd": "state"})"), expected);
   EXPECT_EQ(DriverSession().ok(R"({"cmd": "state"})")["selectedModel"], nullptr);

@@ -54,7 +54,7 @@ struct Launch {
   HeadlessGame game;
 };
 
-TEST(StoredSwitches, TheNextLaunchStartsWithSoundMusicAndRemindersAsTheParentLeftThem) {
+TEST(StoredSwitches, TheNextLaunchStartsWithTheSwitchesAndVolumesAsTheParentLeftThem) {
   testing_support::TemporaryFolder data("stored-switches");
   {
     Launch first(data.path());
@@ -63,7 +63,8 @@ TEST(StoredSwitches, TheNextLaunchStartsWithSoundMusicAndRemindersAsTheParentLef
     EXPECT_EQ(first.game.services().notifications().pending().size(), 2u);
     first.throughTheGate();
     first.tap("soundswitch");
-    first.tap("musicswitch");
+    first.tap("musiclevel0");
+    first.tap("effectslevel1");
     first.tap("remindersswitch");
     EXPECT_TRUE(first.rt().audioPaused());
   }
@@ -73,7 +74,10 @@ TEST(StoredSwitches, TheNextLaunchStartsWithSoundMusicAndRemindersAsTheParentLef
   EXPECT_TRUE(second.game.services().notifications().pending().empty());
   second.throughTheGate();
   EXPECT_FALSE(second.rt().findObject("musicplayer")->get<engine::AudioSource>()->isPlaying());
-  for (const char* name : {"soundswitch", "musicswitch", "remindersswitch"})
+  EXPECT_FLOAT_EQ(second.rt().groupVolume(engine::AudioGroup::Effects), 0.4f);
+  EXPECT_FLOAT_EQ(second.rt().groupVolume(engine::AudioGroup::Voices), 1.0f);
+  EXPECT_TRUE(second.rt().findObject("musiclevel0")->child(0)->activeSelf());
+  for (const char* name : {"soundswitch", "remindersswitch"})
     EXPECT_EQ(second.rt().findObject(name)->get<engine::UiImage>()->picture->name, "switch-off")
         << name;
   std::string error;

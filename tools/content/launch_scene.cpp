@@ -2,79 +2,10 @@
 
 #include "art/background_art.hpp"
 #include "art/interface_art.hpp"
-#include "parental_gate_part.hpp"
+#include "parents_corner_part.hpp"
 #include "scene_parts.hpp"
 
 namespace makeover::content {
-
-namespace {
-
-const Colour kGrownupViolet{0.49, 0.36, 0.78};
-
-// The cog in the main menu's lower left corner, which asks the parental gate, and the panel
-// the gate opens over the menu: adverts, sound, music, reminders, where the pictures go, and a
-// button to close it.
-void parentsCorner(SceneDocument& doc, SceneArt& art, SceneObject& canvas, SceneObject& menu,
-                   const SceneObject& clicks) {
-  SceneObject& panel = doc.object("parentscorner", canvas);
-  panel.inactive();
-
-  // A veil over the menu that keeps presses off it, and the panel on top.
-  doc.object("veil", panel)
-      .with("image", {{"size", Json::array({1080, 1920})}, {"color", rgba(0.22, 0.12, 0.36, 0.6)}});
-  const Picture& board =
-      art.get(art.add(drawPanel("grownups-panel", 940, 1500, kGrownupViolet, true)));
-  doc.object("board", panel).at(0, 40).with("image", uiImage(board, true));
-  const auto words = [&](const std::string& name, Point at, const std::string& text, int size,
-                         double width) -> SceneObject& {
-    return doc.object(name, panel)
-        .at(at)
-        .with("text", {{"text", text},
-                       {"fontSize", size},
-                       {"color", rgba(0.33, 0.22, 0.52)},
-                       {"size", Json::array({width, size * 1.6})}});
-  };
-  words("title", {0, 650}, "For grown-ups", 64, 760);
-
-  // One row a switch: its label on the left, the switch on the right.
-  const Picture& on = art.get(art.add(drawSwitch("switch-on", true, 240)));
-  art.add(drawSwitch("switch-off", false, 240));
-  Json& p = panel.behaviour("ParentsCorner");
-  const auto row = [&](const std::string& name, const std::string& label, double y,
-                       const char* field, const char* method) {
-    words(name + "label", {-150, y}, label, 50, 440);
-    SceneObject& s = addButton(doc, panel, name + "switch", on, {240, y},
-                               listener(panel, "ParentsCorner", method));
-    p[field] = s.id();
-  };
-  row("adverts", "Adverts", 450, "advertsSwitch", "toggleAdverts");
-  row("sound", "Sound", 280, "soundSwitch", "toggleSound");
-  row("music", "Music", 110, "musicSwitch", "toggleMusic");
-  row("reminders", "Reminders", -60, "remindersSwitch", "toggleReminders");
-
-  words("pictureslabel", {0, -220}, "Saved pictures", 46, 760);
-  SceneObject& folder = doc.object("picturesfolder", panel);
-  folder.at(0, -320).with("text", {{"text", ""},
-                                   {"fontSize", 30},
-                                   {"color", rgba(0.4, 0.32, 0.55)},
-                                   {"size", Json::array({780, 140})}});
-  const Picture& done =
-      art.get(art.add(drawRoundButton("button-close", Icon::Done, Colour{0.24, 0.8, 0.42}, 190)));
-  addButton(doc, panel, "closebtn", done, {0, -545}, listener(panel, "ParentsCorner", "close"));
-
-  p["switchOn"] = "switch-on";
-  p["switchOff"] = "switch-off";
-  p["picturesFolder"] = folder.id();
-
-  // The gate, over everything, and the cog that asks it.
-  SceneObject& gate = addParentalGate(doc, art, canvas, clicks);
-  const Picture& cog =
-      art.get(art.add(drawRoundButton("button-grownups", Icon::Grownups, kGrownupViolet, 150)));
-  addButton(doc, menu, "grownupsbtn", cog, {-420, -830},
-            listener(gate, "ParentalGate", "open", panel));
-}
-
-}  // namespace
 
 BuiltScene buildLaunchScene(const LaunchDescription& l, const SoundBank& sounds) {
   BuiltScene out;
@@ -138,7 +69,7 @@ BuiltScene buildLaunchScene(const LaunchDescription& l, const SoundBank& sounds)
       .with("button", {{"onClick", Json::array({listener(controller, "loadingscene", "playbtn")})}})
       .with("tween", pulseTween(1.08, 0.6));
 
-  parentsCorner(doc, art, canvas, menu, clicks);
+  addParentsCorner(doc, art, canvas, menu, clicks);
   addHint(doc, playButton, {.atOnce = true});
   addHintCoach(doc, art, canvas);
 

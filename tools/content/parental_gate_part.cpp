@@ -40,8 +40,8 @@ SceneObject& addParentalGate(SceneDocument& doc, SceneArt& art, SceneObject& can
   SceneObject& question = words("gatequestion", 335, "", 66, Colour{0.86, 0.22, 0.5});
 
   SceneObject& entered = doc.object("gateentered", screen);
-  const Picture& empty = art.get(art.add(drawEntryMark("gate-mark-empty", false, 52, ink)));
-  const Picture& filled = art.get(art.add(drawEntryMark("gate-mark", true, 52, ink)));
+  const Picture& empty = art.get(art.add(drawRoundMark("gate-mark-empty", false, 52, ink)));
+  const Picture& filled = art.get(art.add(drawRoundMark("gate-mark", true, 52, ink)));
   for (int i = 0; i < 3; ++i) {
     const Point at{-90.0 + 90.0 * i, 215};
     doc.object("gateslot" + std::to_string(i + 1), screen)

@@ -35,7 +35,8 @@ void MusicPlayer::drop(const MusicCue& cue) {
 }
 
 engine::SoundRef MusicPlayer::wanted() const {
-  if (!switchIsOn(runtime().settings(), PlayerSwitch::Music)) return nullptr;
+  if (volumeLevel(runtime().settings(), engine::AudioGroup::Music) == VolumeLevel::Off)
+    return nullptr;
   for (auto it = cues_.rbegin(); it != cues_.rend(); ++it) {
     if (const MusicCue* c = it->get(); c && c->loop) return c->loop;
   }

@@ -2,8 +2,8 @@
 // The game's music: one looping source that lives across scene loads and plays the loop the
 // newest active cue asks for, so a loop two scenes share runs on through the load. A new loop
 // comes in after the old one fades out. The music ducks under the voices while one is heard,
-// stops while the parents' music switch is off, and like every sound is held by the global
-// audio pause, which leaves the switch as it is.
+// stops while the parents' music volume is off (its group's volume makes it low or high), and
+// like every sound is held by the global audio pause, which leaves the volume as it is.
 
 #include <vector>
 

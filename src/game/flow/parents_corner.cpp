@@ -1,5 +1,9 @@
 #include "flow/parents_corner.hpp"
 
+#include <algorithm>
+#include <string>
+#include <utility>
+
 #include "flow/player_switches.hpp"
 #include "platform/class_registry.hpp"
 #include "platform/runtime.hpp"
@@ -32,10 +36,22 @@ void ParentsCorner::toggleSound() {
   showState();
 }
 
-void ParentsCorner::toggleMusic() {
-  engine::Settings& settings = runtime().settings();
-  storeSwitch(settings, PlayerSwitch::Music, !switchIsOn(settings, PlayerSwitch::Music));
-  showState();  // the music player follows the switch from the next frame
+void ParentsCorner::setVoices(int level) {
+  setLevel(engine::AudioGroup::Voices, level);
+}
+
+void ParentsCorner::setEffects(int level) {
+  setLevel(engine::AudioGroup::Effects, level);
+}
+
+void ParentsCorner::setMusic(int level) {
+  setLevel(engine::AudioGroup::Music, level);  // the music player follows from the next frame
+}
+
+void ParentsCorner::setLevel(engine::AudioGroup group, int level) {
+  const auto chosen = static_cast<VolumeLevel>(std::clamp(level, 0, 2));
+  setVolumeLevel(runtime(), group, chosen);
+  showState();
 }
 
 void ParentsCorner::toggleReminders() {
@@ -61,7 +77,17 @@ void ParentsCorner::showState() {
   };
   show(*advertsSwitch, !switchIsOn(settings, PlayerSwitch::AdvertsOff));
   show(*soundSwitch, switchIsOn(settings, PlayerSwitch::Sound));
-  show(*musicSwitch, switchIsOn(settings, PlayerSwitch::Music));
+  for (const auto& [levels, group] : {std::pair{&voicesLevels, engine::AudioGroup::Voices},
+                                      std::pair{&effectsLevels, engine::AudioGroup::Effects},
+                                      std::pair{&musicLevels, engine::AudioGroup::Music}}) {
+    const auto chosen = static_cast<std::size_t>(volumeLevel(settings, group));
+    for (std::size_t k = 0; k < 3; ++k) {
+      engine::GameObject* button = (*levels)->child(k);
+      engine::GameObject* mark = button ? button->child(0) : nullptr;
+      if (!mark) throw engine::MissingReference("a volume lacks its button " + std::to_string(k));
+      mark->setActive(k == chosen);
+    }
+  }
   show(*remindersSwitch, switchIsOn(settings, PlayerSwitch::Reminders));
   if (engine::Photos* photos = runtime().services().photos) {
     picturesFolder->text = "Saved pictures are in " + photos->folder().string();
@@ -75,14 +101,18 @@ void ParentsCorner::registerClass(engine::ClassRegistry& registry) {
   registry.add<P>("ParentsCorner")
       .field("advertsSwitch", &P::advertsSwitch)
       .field("soundSwitch", &P::soundSwitch)
-      .field("musicSwitch", &P::musicSwitch)
+      .field("voicesLevels", &P::voicesLevels)
+      .field("effectsLevels", &P::effectsLevels)
+      .field("musicLevels", &P::musicLevels)
       .field("remindersSwitch", &P::remindersSwitch)
       .field("switchOn", &P::switchOn)
       .field("switchOff", &P::switchOff)
       .field("picturesFolder", &P::picturesFolder)
       .method("toggleAdverts", &P::toggleAdverts)
       .method("toggleSound", &P::toggleSound)
-      .method("toggleMusic", &P::toggleMusic)
+      .method("setVoices", &P::setVoices)
+      .method("setEffects", &P::setEffects)
+      .method("setMusic", &P::setMusic)
       .method("toggleReminders", &P::toggleReminders)
       .method("close", &P::close);
 }

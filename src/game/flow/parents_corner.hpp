@@ -1,8 +1,9 @@
 #pragma once
-// The parents' corner on the main menu, behind the parental gate: adverts off, sound, music and
-// reminders on or off (each a stored switch, player_switches.hpp), and where the saved pictures
-// are. The sound switch also pauses or resumes every sound at once; the music switch stops or
-// starts only the music. Each switch shows its state by its picture.
+// The parents' corner on the main menu, behind the parental gate: adverts off, sound and
+// reminders on or off, the voices', the effects' and the music's volumes (each stored,
+// player_switches.hpp), and where the saved pictures are. The sound switch also pauses or
+// resumes every sound at once; a volume takes effect at once. Each switch shows its state by
+// its picture; of a volume's three buttons (off, low, high) the chosen one shows its child 0.
 
 #include "platform/assets.hpp"
 #include "platform/behaviour.hpp"
@@ -20,7 +21,9 @@ class ParentsCorner : public engine::Behaviour {
   // Set in the scene.
   engine::Ref<engine::UiImage> advertsSwitch;
   engine::Ref<engine::UiImage> soundSwitch;
-  engine::Ref<engine::UiImage> musicSwitch;
+  engine::ObjectRef voicesLevels;  // children 0 to 2: the off, low and high buttons
+  engine::ObjectRef effectsLevels;
+  engine::ObjectRef musicLevels;
   engine::Ref<engine::UiImage> remindersSwitch;
   engine::ImageRef switchOn;
   engine::ImageRef switchOff;
@@ -32,13 +35,16 @@ class ParentsCorner : public engine::Behaviour {
   // Bound to the panel's buttons.
   void toggleAdverts();
   void toggleSound();
-  void toggleMusic();
+  void setVoices(int level);  // 0 off, 1 low, 2 high
+  void setEffects(int level);
+  void setMusic(int level);
   void toggleReminders();
   void close();
 
   static void registerClass(engine::ClassRegistry& registry);
 
  private:
+  void setLevel(engine::AudioGroup group, int level);
   void showState();
 };
 

@@ -1,10 +1,15 @@
 #pragma once
-// The switches a parent sets in the parents' corner, kept in the stored settings so that each
-// launch starts as the parent left it: each is a key holding "on" or "off", and reads as its
-// default while never set (or set to anything else).
+// What a parent sets in the parents' corner, kept in the stored settings so that each launch
+// starts as the parent left it. A switch is a key holding "on" or "off"; a volume, a key
+// holding "off", "low" or "high" (the music's "on" of before reads as "high"). Each reads as
+// its default while never set, or set to anything else.
 
 #include <array>
+#include <map>
+#include <string>
 #include <string_view>
+
+#include "platform/assets.hpp"
 
 namespace engine {
 class Runtime;
@@ -13,7 +18,7 @@ class Settings;
 
 namespace makeover {
 
-enum class PlayerSwitch { AdvertsOff, Sound, Music, Reminders };
+enum class PlayerSwitch { AdvertsOff, Sound, Reminders };
 
 struct StoredSwitch {
   PlayerSwitch which;
@@ -24,14 +29,36 @@ struct StoredSwitch {
 inline constexpr std::array kStoredSwitches = {
     StoredSwitch{PlayerSwitch::AdvertsOff, "adsOff", false},
     StoredSwitch{PlayerSwitch::Sound, "sound", true},
-    StoredSwitch{PlayerSwitch::Music, "music", true},
     StoredSwitch{PlayerSwitch::Reminders, "reminders", true},
 };
 
+enum class VolumeLevel { Off, Low, High };
+
+struct StoredVolume {
+  engine::AudioGroup group;
+  std::string_view key;
+};
+
+inline constexpr std::array kStoredVolumes = {
+    StoredVolume{engine::AudioGroup::Voices, "voices"},
+    StoredVolume{engine::AudioGroup::Effects, "effects"},
+    StoredVolume{engine::AudioGroup::Music, "music"},
+};
+
+// What each level makes of its group's volume.
+float groupVolumeAt(VolumeLevel level);
+
 bool switchIsOn(const engine::Settings& settings, PlayerSwitch which);
 void storeSwitch(engine::Settings& settings, PlayerSwitch which, bool on);
+VolumeLevel volumeLevel(const engine::Settings& settings, engine::AudioGroup group);
+// Stores the level and sets the group's volume at once.
+void setVolumeLevel(engine::Runtime& runtime, engine::AudioGroup group, VolumeLevel level);
 
-// What a launch takes from the stored switches before its first scene: the sound, on or off.
+// Every switch and volume as it reads now, by key: "on"/"off", "off"/"low"/"high".
+std::map<std::string, std::string> storedChoices(const engine::Settings& settings);
+
+// What a launch takes from the stored settings before its first scene: the sound on or off,
+// and each group's volume.
 void startAsStored(engine::Runtime& runtime);
 
 }  // namespace makeover

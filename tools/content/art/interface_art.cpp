@@ -97,6 +97,10 @@ void icon(const Pen& pen, Icon icon, double r, Colour base) {
       iconStroke(pen, arc({s * 0.08, 0}, s * 0.28, s * 0.3, -45, 45, 12), base, s * 0.12);
       iconStroke(pen, arc({s * 0.08, 0}, s * 0.54, s * 0.58, -45, 45, 14), base, s * 0.12);
       break;
+    case Icon::SoundLow:
+      speaker(pen, s, base);
+      iconStroke(pen, arc({s * 0.08, 0}, s * 0.28, s * 0.3, -45, 45, 12), base, s * 0.12);
+      break;
     case Icon::SoundOff:
       speaker(pen, s, base);
       pen.stroke({Point{0.22, 0.28} * s, Point{0.66, -0.28} * s}, Colour{1, 0.3, 0.42}, s * 0.15);
@@ -149,6 +153,33 @@ void icon(const Pen& pen, Icon icon, double r, Colour base) {
       // A cross: shut this and go back.
       iconStroke(pen, {Point{-0.44, 0.44} * s, Point{0.44, -0.44} * s}, base, s * 0.28);
       iconStroke(pen, {Point{-0.44, -0.44} * s, Point{0.44, 0.44} * s}, base, s * 0.28);
+      break;
+    case Icon::Voices: {
+      // A speech bubble with a smile in it: her voice and the praise.
+      const Shape bubble = shapeOf(ellipse(Point{0, 0.1} * s, s * 0.66, s * 0.5, 40));
+      iconShape(
+          pen,
+          shapeOf(Ring{Point{-0.34, -0.26} * s, Point{-0.5, -0.66} * s, Point{-0.04, -0.36} * s}),
+          base, s * 0.06);
+      iconShape(pen, bubble, base, s * 0.06);
+      pen.stroke(arc(Point{0, 0.14} * s, s * 0.3, s * 0.22, 200, 340, 14), base, s * 0.1);
+      break;
+    }
+    case Icon::Effects:
+      // Sparkles: the swishes, dabs and pops of the tools.
+      iconShape(pen, shapeOf(sparkle(Point{-0.14, 0.04} * s, s * 0.62)), base, s * 0.04);
+      iconShape(pen, shapeOf(sparkle(Point{0.42, 0.42} * s, s * 0.3)), base, s * 0.03);
+      iconShape(pen, shapeOf(sparkle(Point{0.38, -0.4} * s, s * 0.22)), base, s * 0.03);
+      break;
+    case Icon::Music:
+      // Two joined notes.
+      iconShape(pen, shapeOf(ellipse(Point{-0.38, -0.4} * s, s * 0.2, s * 0.15, 24)), base,
+                s * 0.05);
+      iconShape(pen, shapeOf(ellipse(Point{0.32, -0.28} * s, s * 0.2, s * 0.15, 24)), base,
+                s * 0.05);
+      iconStroke(pen, {Point{-0.2, -0.4} * s, Point{-0.2, 0.5} * s}, base, s * 0.1);
+      iconStroke(pen, {Point{0.5, -0.28} * s, Point{0.5, 0.62} * s}, base, s * 0.1);
+      iconStroke(pen, {Point{-0.2, 0.5} * s, Point{0.5, 0.62} * s}, base, s * 0.2);
       break;
     case Icon::Play:
       iconShape(pen,
@@ -450,7 +481,7 @@ Picture drawGateKey(const std::string& name, double size, Colour rim) {
   return p;
 }
 
-Picture drawEntryMark(const std::string& name, bool filled, double diameter, Colour colour) {
+Picture drawRoundMark(const std::string& name, bool filled, double diameter, Colour colour) {
   Picture p{name, Svg(square(diameter), kSharp)};
   const Pen pen(p.svg);
   const double r = diameter / 2;

@@ -17,6 +17,7 @@ enum class Icon {
   Skip,
   Home,
   SoundOn,
+  SoundLow,
   SoundOff,
   Done,
   Play,
@@ -32,7 +33,11 @@ enum class Icon {
   Again,
   Models,
   Grownups,
-  Close
+  Close,
+  // What a volume of the parents' corner is the volume of.
+  Voices,
+  Effects,
+  Music
 };
 
 Picture drawRoundButton(const std::string& name, Icon icon, Colour base, double diameter);
@@ -58,8 +63,9 @@ Picture drawPhotoFrame(const std::string& name, Colour colour, Colour accent);
 Picture drawSwitch(const std::string& name, bool on, double width);
 // A key of the parental gate's keypad: a square with rounded corners, its digit set as text.
 Picture drawGateKey(const std::string& name, double size, Colour rim);
-// One digit entered at the parental gate: a round dot, filled or an empty ring.
-Picture drawEntryMark(const std::string& name, bool filled, double diameter, Colour colour);
+// A round mark, filled or an empty ring: a digit entered at the parental gate, the ring round
+// a chosen volume.
+Picture drawRoundMark(const std::string& name, bool filled, double diameter, Colour colour);
 // A toast panel with a white photo card on its left, centred at `card` and sized to hold a
 // picture of `picture` canvas pixels, and a small camera badge on the card's corner.
 Picture drawNotePanel(const std::string& name, double width, double height, Point card,

@@ -1,0 +1,112 @@
+#include "parents_corner_part.hpp"
+
+#include <array>
+#include <string>
+
+#include "art/interface_art.hpp"
+#include "parental_gate_part.hpp"
+
+namespace makeover::content {
+
+namespace {
+
+const Colour kGrownupViolet{0.49, 0.36, 0.78};
+const Colour kInk{0.33, 0.22, 0.52};
+constexpr double kLevelButton = 130;  // canvas pixels; grown-up targets are at least 120
+
+struct VolumeRow {
+  const char* name;  // "voices": the holder "voiceslevels", the field "voicesLevels"
+  Icon icon;
+  const char* method;
+  double y;
+};
+
+}  // namespace
+
+void addParentsCorner(SceneDocument& doc, SceneArt& art, SceneObject& canvas, SceneObject& menu,
+                      const SceneObject& clicks) {
+  SceneObject& panel = doc.object("parentscorner", canvas);
+  panel.inactive();
+
+  // A veil over the menu that keeps presses off it, and the panel on top.
+  doc.object("veil", panel)
+      .with("image", {{"size", Json::array({1080, 1920})}, {"color", rgba(0.22, 0.12, 0.36, 0.6)}});
+  const Picture& board =
+      art.get(art.add(drawPanel("grownups-panel", 980, 1780, kGrownupViolet, true)));
+  doc.object("board", panel).with("image", uiImage(board, true));
+  const auto words = [&](const std::string& name, Point at, const std::string& text, int size,
+                         double width) -> SceneObject& {
+    return doc.object(name, panel)
+        .at(at)
+        .with("text", {{"text", text},
+                       {"fontSize", size},
+                       {"color", rgba(kInk.r, kInk.g, kInk.b)},
+                       {"size", Json::array({width, size * 1.6})}});
+  };
+  words("title", {0, 790}, "For grown-ups", 64, 800);
+
+  // One row a switch: its label on the left, the switch on the right.
+  const Picture& on = art.get(art.add(drawSwitch("switch-on", true, 240)));
+  art.add(drawSwitch("switch-off", false, 240));
+  Json& p = panel.behaviour("ParentsCorner");
+  const auto row = [&](const std::string& name, const std::string& label, double y,
+                       const char* field, const char* method) {
+    words(name + "label", {-150, y}, label, 50, 460);
+    SceneObject& s = addButton(doc, panel, name + "switch", on, {240, y},
+                               listener(panel, "ParentsCorner", method));
+    p[field] = s.id();
+  };
+  row("adverts", "Adverts", 640, "advertsSwitch", "toggleAdverts");
+  row("sound", "Sound", 490, "soundSwitch", "toggleSound");
+  row("reminders", "Reminders", 340, "remindersSwitch", "toggleReminders");
+
+  // One row a volume, in pictures: what it is the volume of, then off, low and high, the
+  // chosen one ringed.
+  const Colour badge{0.22, 0.66, 0.78}, level{0.6, 0.36, 0.96};
+  const std::array<const Picture*, 3> levels = {
+      &art.get(art.add(drawRoundButton("button-level-off", Icon::SoundOff, level, kLevelButton))),
+      &art.get(art.add(drawRoundButton("button-level-low", Icon::SoundLow, level, kLevelButton))),
+      &art.get(art.add(drawRoundButton("button-level-high", Icon::SoundOn, level, kLevelButton)))};
+  const Picture& ring = art.get(
+      art.add(drawRoundMark("level-chosen", false, kLevelButton * 1.24, Colour{1, 0.31, 0.6})));
+  for (const VolumeRow& v : {VolumeRow{"voices", Icon::Voices, "setVoices", 190},
+                             VolumeRow{"effects", Icon::Effects, "setEffects", 40},
+                             VolumeRow{"music", Icon::Music, "setMusic", -110}}) {
+    const std::string name = v.name;
+    const Picture& what =
+        art.get(art.add(drawRoundButton("badge-" + name, v.icon, badge, kLevelButton)));
+    doc.object(name + "badge", panel).at(-300, v.y).with("image", uiImage(what, false));
+    SceneObject& holder = doc.object(name + "levels", panel);
+    for (int k = 0; k < 3; ++k) {
+      Json choose = listener(panel, "ParentsCorner", v.method);
+      choose["argument"] = k;
+      SceneObject& b = addButton(doc, holder, name + "level" + std::to_string(k), *levels[k],
+                                 {-40.0 + 170.0 * k, v.y}, choose);
+      doc.object("chosen", b).inactive().with("image", uiImage(ring, false));
+    }
+    p[name + "Levels"] = holder.id();
+  }
+
+  words("pictureslabel", {0, -400}, "Saved pictures", 46, 800);
+  SceneObject& folder = doc.object("picturesfolder", panel);
+  folder.at(0, -490).with("text", {{"text", ""},
+                                   {"fontSize", 30},
+                                   {"color", rgba(0.4, 0.32, 0.55)},
+                                   {"size", Json::array({800, 110})}});
+  const Picture& done =
+      art.get(art.add(drawRoundButton("button-close", Icon::Done, Colour{0.24, 0.8, 0.42}, 190)));
+  addButton(doc, panel, "closebtn", done, {0, -680}, listener(panel, "ParentsCorner", "close"));
+
+  p["switchOn"] = "switch-on";
+  p["switchOff"] = "switch-off";
+  p["picturesFolder"] = folder.id();
+
+  // The gate, over everything, and the cog that asks it.
+  SceneObject& gate = addParentalGate(doc, art, canvas, clicks);
+  const Picture& cog =
+      art.get(art.add(drawRoundButton("button-grownups", Icon::Grownups, kGrownupViolet, 150)));
+  addButton(doc, menu, "grownupsbtn", cog, {-420, -830},
+            listener(gate, "ParentalGate", "open", panel));
+}
+
+}  // namespace makeover::content

@@ -1,6 +1,6 @@
 // The hint in every built scene: the hand shows the scene's first thing to do at once, goes at
 // the touch and comes back after 4 s without one; and through the selection screen and the
-// spa's first step, each next thing to do in turn.
+// spa's first step, each next thing to do in turn; a tapping hand stays on the screen.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "flow/game_state.hpp"
 #include "flow/hint.hpp"
 #include "flow/hint_coach.hpp"
+#include "flow/hint_placement.hpp"
 #include "flow/scene_plan.hpp"
 #include "platform/ui.hpp"
 #include "spa/spa_controller.hpp"
@@ -130,6 +131,16 @@ TEST_F(Hints, AFinishedSpaStepsButtonShowsATickAndTheNextOneItsHint) {
   EXPECT_FALSE(spa.firstPanel->child(1)->child(makeover::spa_layout::kStepTickChild)->activeSelf());
   EXPECT_GE(waitForHint(HintCoach::kIdleSeconds + 0.5), 0);
   EXPECT_EQ(showing(), "pimplesbtn");
+}
+
+TEST(HintPlacement, ATapsHandStaysOnTheScreenAndItsFingertipOnTheTarget) {
+  namespace place = makeover::hint_placement;
+  // Far from the edge the fingertip rests on the centre; near it, higher on the target, but
+  // never beyond it.
+  EXPECT_EQ(place::tap({0, 0}, 200, -960, 150).at.y, 0);
+  const place::HandGesture low = place::tap({0, -800}, 200, -960, 150);
+  EXPECT_NEAR(low.at.y + low.from.y - 150, -960, 0.01);
+  EXPECT_EQ(place::tap({0, -950}, 200, -960, 150).at.y, -950 + place::kTapReach * 200);
 }
 
 }  // namespace

@@ -23,6 +23,9 @@ using Kind = AuthoredStep::Kind;
 
 constexpr std::size_t kGlowChild = 0;
 constexpr std::size_t kCanvasHandChild = 1;
+// The hand's picture is square about its fingertip; the cuff reaches this share of the way
+// down to its edge.
+constexpr float kHandReachShare = 0.85f;
 
 // Places that differ by less than this are the same: a hand shows only where things are still.
 constexpr float kStillWorld = 0.01f;
@@ -173,13 +176,21 @@ std::optional<HintCoach::Candidate> HintCoach::gestureFor(
 
   Candidate c;
   c.hint = &hint;
+  // How far the hand hangs below its fingertip, and the screen's lower edge, on the canvas and
+  // in the world.
+  const Vec2 handSize =
+      childOf(*screenHand, kCanvasHandChild).require<engine::UiImage>("interface image").size;
+  const float canvasReach = kHandReachShare * handSize.y / 2;
+  const float canvasFloor = camera.screenToCanvas({0, static_cast<float>(screen.height)}).y;
   if (engine::canvasOf(*target)) {
     // A button's size at rest: many pulse, and the hand and the glow keep still.
     const Vec2 size = target->require<engine::UiImage>("interface image").size;
     const Vec3 scale = target->parent() ? target->parent()->worldScale() : Vec3{1, 1, 1};
     const Vec2 rest{std::abs(size.x * scale.x), std::abs(size.y * scale.y)};
     c.onCanvas = true;
-    c.gesture = hint_placement::tap(target->worldPosition().xy(), std::min(rest.x, rest.y));
+    c.gesture = hint_placement::tap(target->worldPosition().xy(), std::min(rest.x, rest.y),
+                                    canvasFloor, canvasReach);
+    c.glowAt = target->worldPosition().xy();
     c.glowSize = {rest.x * hint_placement::kGlowShare, rest.y * hint_placement::kGlowShare};
     return c;
   }
@@ -187,7 +198,11 @@ std::optional<HintCoach::Candidate> HintCoach::gestureFor(
   if (!hint.goals) {
     const Vec2 a = camera.screenToWorld({area->min.x, area->min.y, 0}).xy();
     const Vec2 b = camera.screenToWorld({area->max.x, area->max.y, 0}).xy();
-    c.gesture = hint_placement::tap(grab, std::min(std::abs(b.x - a.x), std::abs(b.y - a.y)));
+    const float worldFloor = camera.screenToWorld({0, static_cast<float>(screen.height), 0}).y;
+    const float worldPerCanvasPixel = std::abs(
+        camera.screenToWorld({0, camera.canvasScale(), 0}).y - camera.screenToWorld({0, 0, 0}).y);
+    c.gesture = hint_placement::tap(grab, std::min(std::abs(b.x - a.x), std::abs(b.y - a.y)),
+                                    worldFloor, canvasReach * worldPerCanvasPixel);
     return c;
   }
   // The drag that brings the hint's place, the tool's working end, onto the nearest open goal.
@@ -213,7 +228,9 @@ void HintCoach::show(const Candidate& c) {
   motionTween(hand).steps = motionOf(c.gesture, press);
   root.setWorldPosition(c.gesture.at);
   if (c.onCanvas) {
-    childOf(root, kGlowChild).require<engine::UiImage>("interface image").size = c.glowSize;
+    engine::GameObject& glow = childOf(root, kGlowChild);
+    glow.require<engine::UiImage>("interface image").size = c.glowSize;
+    glow.setWorldPosition({c.glowAt.x, c.glowAt.y, 0});
   }
   root.setActive(true);
   shown_ = true;

@@ -51,7 +51,7 @@ class HintCoach : public engine::Behaviour {
     Hint* hint = nullptr;
     hint_placement::HandGesture gesture;
     bool onCanvas = false;
-    engine::Vec2 glowSize;  // canvas pixels, for a button
+    engine::Vec2 glowAt, glowSize;  // canvas pixels, for a button
   };
 
   std::optional<Candidate> nextThingToDo() const;

@@ -4,6 +4,8 @@
 // hides neither the target nor the way there. Mirroring the x of what is here (and of the
 // picture) makes it a left hand.
 
+#include <algorithm>
+
 #include "platform/math.hpp"
 
 namespace makeover::hint_placement {
@@ -25,12 +27,15 @@ struct HandGesture {
   engine::Vec3 to;
 };
 
-// A press on a target of this centre and smaller side.
-constexpr HandGesture tap(engine::Vec2 centre, float side) {
+// A press on a target of this centre and smaller side. The fingertip rests on the centre, or
+// higher on the target where the hand, which hangs `reach` below its fingertip, would otherwise
+// leave the screen past its lower edge `floor`.
+constexpr HandGesture tap(engine::Vec2 centre, float side, float floor, float reach) {
   const float back = kTapReach * side;
-  return {{centre.x, centre.y, 0},
-          {-kFingerDirection.x * back, -kFingerDirection.y * back, 0},
-          {0, 0, 0}};
+  const engine::Vec2 from{-kFingerDirection.x * back, -kFingerDirection.y * back};
+  const float lowest = centre.y + from.y - reach;
+  const float lift = std::clamp(floor - lowest, 0.0f, kTapReach * side);
+  return {{centre.x, centre.y + lift, 0}, {from.x, from.y, 0}, {0, 0, 0}};
 }
 
 // A drag from where a finger takes the object, moving it by `travel`.

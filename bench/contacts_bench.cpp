@@ -26,8 +26,9 @@ struct Scene {
       face = &r.createObject("face");
       for (int i = 0; i < 2000; ++i) {
         auto& dot = r.createObject("dot", face);
-        dot.setLocalPosition({-2.5f + 0.1f * static_cast<float>(i % 50),
-                              -2.0f + 0.1f * static_cast<float>(i / 50), 0});
+        const int column = i % 50, row = i / 50;
+        dot.setLocalPosition(
+            {-2.5f + 0.1f * static_cast<float>(column), -2.0f + 0.1f * static_cast<float>(row), 0});
         dot.add<engine::CircleCollider>().radius = 0.04f;
       }
       for (auto*& tip : tips) {

@@ -47,6 +47,7 @@
 #include "platform/sdl/image_cache.hpp"
 #include "platform/sdl/sdl_library.hpp"
 #include "platform/sdl/shared_heap.hpp"
+#include "platform/sdl/surface_rows.hpp"
 #include "platform/sdl/textured_quad.hpp"
 #include "platform/sdl/window.hpp"
 #include "platform/services/scripted_services.hpp"
@@ -335,7 +336,8 @@ struct Bench {
 
     void addStamp() {
       GameObject& o = rt_.createObject("stamp");
-      o.setLocalPosition({random_.range(-270, 270) / 100.0f, random_.range(-480, 480) / 100.0f, 0});
+      o.setLocalPosition({static_cast<float>(random_.range(-270, 270)) / 100.0f,
+                          static_cast<float>(random_.range(-480, 480)) / 100.0f, 0});
       o.add<SpriteMask>().image = stamp_;
     }
 
@@ -362,37 +364,48 @@ struct Bench {
   // that draw the same differ by a few percent from where their textures happen to lie, so each
   // count is measured on several pairs made afresh, made in turns of order, and its ratio is the
   // median of the pairs' ratios.
+  // One pair's frames: the floor's and the counted frame's times, the first frame (which loads
+  // the pictures) left out.
+  struct PairTimes {
+    std::vector<double> floor, times;
+  };
+  PairTimes stampPair(const fs::path& dir, int pair, int count, bool stroke) {
+    constexpr int kFrames = 32;
+    std::unique_ptr<StampFrame> none, some;
+    if (pair % 2 == 0) none = std::make_unique<StampFrame>(*this, dir, 0);
+    some = std::make_unique<StampFrame>(*this, dir, count);
+    if (!none) none = std::make_unique<StampFrame>(*this, dir, 0);
+    PairTimes out;
+    for (int i = 0; i <= kFrames; ++i) {
+      if (stroke) {
+        some->addStamp();
+        none->addStamp();
+      }
+      const bool floorFirst = i % 2 == 0;
+      const double f0 = floorFirst ? none->draw(gpu) : 0;
+      const double t = some->draw(gpu);
+      const double f = floorFirst ? f0 : none->draw(gpu);
+      if (i == 0) continue;
+      out.floor.push_back(f);
+      out.times.push_back(t);
+    }
+    return out;
+  }
+
   void stamps() {
     const OwnFolder folder;
     const fs::path& dir = folder.path;
     writePictures(dir);
-    constexpr int kPairs = 7, kFrames = 32;
+    constexpr int kPairs = 7;
     for (int count : {0, 25, 50, 100, 150, 200}) {
       for (bool stroke : {false, true}) {
         if (stroke && count == 0) continue;
         std::vector<double> floor, times, ratios;
         for (int pair = 0; pair < kPairs; ++pair) {
-          std::unique_ptr<StampFrame> none, some;
-          if (pair % 2 == 0) none = std::make_unique<StampFrame>(*this, dir, 0);
-          some = std::make_unique<StampFrame>(*this, dir, count);
-          if (!none) none = std::make_unique<StampFrame>(*this, dir, 0);
-          std::vector<double> pairFloor, pairTimes;
-          for (int i = 0; i <= kFrames; ++i) {
-            if (stroke) {
-              some->addStamp();
-              none->addStamp();
-            }
-            const bool floorFirst = i % 2 == 0;
-            const double f0 = floorFirst ? none->draw(gpu) : 0;
-            const double t = some->draw(gpu);
-            const double f = floorFirst ? f0 : none->draw(gpu);
-            if (i == 0) continue;  // the first loads the pictures
-            pairFloor.push_back(f);
-            pairTimes.push_back(t);
-          }
-          ratios.push_back(median(pairTimes) / median(pairFloor));
-          floor.insert(floor.end(), pairFloor.begin(), pairFloor.end());
-          times.insert(times.end(), pairTimes.begin(), pairTimes.end());
+          const PairTimes measured = stampPair(dir, pair, count, stroke);
+          ratios.push_back(median(measured.times) / median(measured.floor));
+          floor.insert(floor.end(), measured.floor.begin(), measured.floor.end());
+          times.insert(times.end(), measured.times.begin(), measured.times.end());
         }
         report(stroke ? "stamps, one more each frame" : "stamps, still",
                std::to_string(count) + " stamps", median(times), median(floor), "ms",
@@ -405,7 +418,7 @@ struct Bench {
     auto write = [](const fs::path& file, int w, int h, auto colour) {
       SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
       for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        auto* row = reinterpret_cast<Uint32*>(engine::sdl::rowOf(*s, y));
         for (int x = 0; x < w; ++x) row[x] = colour(s->format, x, y);
       }
       IMG_SavePNG(s, file.string().c_str());
@@ -416,7 +429,7 @@ struct Bench {
                          static_cast<Uint8>(y * 255 / kHeight), 128, 200);
     });
     write(dir / "stamp.png", 64, 64, [](SDL_PixelFormat* f, int x, int y) {
-      const float d = std::hypot(x - 31.5f, y - 31.5f) / 32;
+      const float d = std::hypot(static_cast<float>(x) - 31.5f, static_cast<float>(y) - 31.5f) / 32;
       const float a = d < 0.5f ? 1 : std::max(0.0f, 2 * (1 - d));
       return SDL_MapRGBA(f, 255, 255, 255, static_cast<Uint8>(a * 255));
     });

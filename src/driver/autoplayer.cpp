@@ -52,25 +52,24 @@ Autoplayer::Autoplayer(HeadlessGame& game, BackendHooks hooks, AutoplayConfig co
       progress_(progress),
       hesitation_(config_.seed) {}
 
-AutoplayResult Autoplayer::play() {
+std::optional<std::string> Autoplayer::cannotStart() const {
   if (config_.realTime && !hooks_.presentFrame) {
-    return result(false,
-                  "the window demo needs the window backend, which this build does not "
-                  "provide; run with --headless");
+    return "the window demo needs the window backend, which this build does not provide; run "
+           "with --headless";
   }
-  if (config_.shotsDirectory) {
-    if (!hooks_.screenshot) {
-      return result(false,
-                    "--shots needs the window backend's renderer, which this build does "
-                    "not provide");
-    }
-    std::error_code ec;
-    std::filesystem::create_directories(*config_.shotsDirectory, ec);
-    if (ec) {
-      return result(false, "cannot make the shots folder " + config_.shotsDirectory->string() +
-                               ": " + ec.message());
-    }
+  if (!config_.shotsDirectory) return std::nullopt;
+  if (!hooks_.screenshot) {
+    return "--shots needs the window backend's renderer, which this build does not provide";
   }
+  std::error_code ec;
+  std::filesystem::create_directories(*config_.shotsDirectory, ec);
+  if (ec)
+    return "cannot make the shots folder " + config_.shotsDirectory->string() + ": " + ec.message();
+  return std::nullopt;
+}
+
+AutoplayResult Autoplayer::play() {
+  if (const auto reason = cannotStart()) return result(false, *reason);
   const Clock::time_point wallStart = Clock::now();
   startTime_ = rt_.time();
   lastProgress_ = rt_.time();
@@ -288,6 +287,7 @@ void Autoplayer::choose(const Survey& survey) {
 void Autoplayer::startStroke(const Reachable& tool, const std::vector<engine::Collider*>& targets) {
   const engine::Vec2 tip = tipOf(*tool.object);
   std::vector<engine::Vec2> centres;
+  centres.reserve(targets.size());
   for (const engine::Collider* c : targets) centres.push_back(c->worldShape().center);
   Stroke s;
   s.tool = engine::ObjectRef(tool.object);

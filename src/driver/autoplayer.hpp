@@ -137,7 +137,9 @@ class Autoplayer {
   bool pressDone(const Survey& survey);
   void finishStep(const std::string& what);
   std::optional<std::string> shot(int number);  // the error, if any
-  std::optional<std::string> timedShot();       // when the next timed one is due
+  // Why this build or folder cannot play as asked, if it cannot.
+  std::optional<std::string> cannotStart() const;
+  std::optional<std::string> timedShot();  // when the next timed one is due
   std::optional<std::string> writeShot(const std::string& name);
   AutoplayResult finished();
   int hesitationFrames();

@@ -6,7 +6,7 @@ std::filesystem::path defaultContentFolder() {
   std::error_code ec;
   const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (!ec) {
-    const std::filesystem::path installed = executable.parent_path() / "content";
+    std::filesystem::path installed = executable.parent_path() / "content";
     if (std::filesystem::is_directory(installed / "scenes", ec)) return installed;
   }
   return MAKEOVER_BUILT_CONTENT_DIR;

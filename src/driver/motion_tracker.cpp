@@ -43,7 +43,7 @@ void MotionTracker::observe(const SceneView& view) {
     const engine::GameObject& o = *listed[i];
     // Only what was moved, or lies under what was, can be somewhere else now.
     const int parent = parents[i];
-    moved_[i] = o.movedAt() > moveCount_ || (parent >= 0 && moved_[parent]);
+    moved_[i] = static_cast<char>(o.movedAt() > moveCount_ || (parent >= 0 && moved_[parent]));
     if (!moved_[i]) continue;
     const engine::Vec3 position = o.worldPosition(), scale = o.worldScale(),
                        rotation = o.worldRotation();

@@ -67,7 +67,7 @@ void addComponentState(const engine::GameObject& o, Json& record) {
 std::string objectPath(const engine::GameObject& object) {
   std::string path = object.name();
   for (const engine::GameObject* p = object.parent(); p; p = p->parent()) {
-    path = p->name() + "/" + path;
+    path.insert(0, p->name() + '/');
   }
   return path;
 }

@@ -147,45 +147,9 @@ void Runtime::runPointer() {
   for (const PointerEvent& e : events) {
     pointerScreen_ = e.screen;
     if (e.phase == PointerPhase::Down) {
-      // One pointer: a press while one is held ends the old one (its release was lost).
-      if (GameObject* previous = pointerHeld_ ? pressed_.get() : nullptr) {
-        for (Behaviour* b : pointerHandlers(*previous)) {
-          guarded(*b, "onPointerUp", [b, &e] { b->onPointerUp(e); });
-        }
-      }
-      pointerHeld_ = true;
-      GameObject* target = hitTest(e.screen);
-      pressed_ = ObjectRef(target);
-      pressKeptOut_ = false;
-      for (const GameObject* o = target; o && !pressKeptOut_; o = o->parent()) {
-        for (const ObjectRef& root : keptOutOfRecord_) pressKeptOut_ |= root.get() == o;
-      }
-      if (recorder_ && !pressKeptOut_) recorder_->pointer(frame_, e);
-      if (target) {
-        for (Behaviour* b : pointerHandlers(*target)) {
-          guarded(*b, "onPointerDown", [b, &e] { b->onPointerDown(e); });
-        }
-      }
+      pointerDown(e);
     } else if (e.phase == PointerPhase::Up) {
-      if (!pointerHeld_) continue;
-      if (recorder_ && !pressKeptOut_) recorder_->pointer(frame_, e);
-      pressKeptOut_ = false;
-      pointerHeld_ = false;
-      GameObject* target = pressed_.get();
-      pressed_ = nullptr;
-      if (!target) continue;
-      for (Behaviour* b : pointerHandlers(*target)) {
-        guarded(*b, "onPointerUp", [b, &e] { b->onPointerUp(e); });
-      }
-      if (auto* button = target->get<Button>(); button && button->interactable &&
-                                                target->activeInHierarchy() &&
-                                                hitTest(e.screen) == target) {
-        try {
-          button->click();
-        } catch (const std::exception& ex) {
-          log_.write(std::string("error: click of ") + target->name() + ": " + ex.what());
-        }
-      }
+      pointerUp(e);
     } else if (recorder_ && pointerHeld_ && !pressKeptOut_) {
       // A move with nothing held only says where the pointer is; the next press says it too.
       recorder_->pointer(frame_, e);
@@ -197,6 +161,50 @@ void Runtime::runPointer() {
   const PointerEvent drag{PointerPhase::Move, pointerScreen_};
   for (Behaviour* b : pointerHandlers(*target)) {
     guarded(*b, "onPointerDrag", [b, &drag] { b->onPointerDrag(drag); });
+  }
+}
+
+void Runtime::pointerDown(const PointerEvent& e) {
+  // One pointer: a press while one is held ends the old one (its release was lost).
+  if (GameObject* previous = pointerHeld_ ? pressed_.get() : nullptr) {
+    for (Behaviour* b : pointerHandlers(*previous)) {
+      guarded(*b, "onPointerUp", [b, &e] { b->onPointerUp(e); });
+    }
+  }
+  pointerHeld_ = true;
+  GameObject* target = hitTest(e.screen);
+  pressed_ = ObjectRef(target);
+  pressKeptOut_ = false;
+  for (const GameObject* o = target; o && !pressKeptOut_; o = o->parent()) {
+    for (const ObjectRef& root : keptOutOfRecord_) pressKeptOut_ |= root.get() == o;
+  }
+  if (recorder_ && !pressKeptOut_) recorder_->pointer(frame_, e);
+  if (!target) return;
+  for (Behaviour* b : pointerHandlers(*target)) {
+    guarded(*b, "onPointerDown", [b, &e] { b->onPointerDown(e); });
+  }
+}
+
+void Runtime::pointerUp(const PointerEvent& e) {
+  if (!pointerHeld_) return;
+  if (recorder_ && !pressKeptOut_) recorder_->pointer(frame_, e);
+  pressKeptOut_ = false;
+  pointerHeld_ = false;
+  GameObject* target = pressed_.get();
+  pressed_ = nullptr;
+  if (!target) return;
+  for (Behaviour* b : pointerHandlers(*target)) {
+    guarded(*b, "onPointerUp", [b, &e] { b->onPointerUp(e); });
+  }
+  auto* button = target->get<Button>();
+  if (!button || !button->interactable || !target->activeInHierarchy() ||
+      hitTest(e.screen) != target) {
+    return;
+  }
+  try {
+    button->click();
+  } catch (const std::exception& ex) {
+    log_.write(std::string("error: click of ") + target->name() + ": " + ex.what());
   }
 }
 

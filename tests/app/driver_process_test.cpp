@@ -38,6 +38,7 @@ class DriverProcess {
                                      "--content",         MAKEOVER_SDL_FIXTURES};
     args.insert(args.end(), extra.begin(), extra.end());
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     std::vector<std::string> env = {"TMPDIR=" + temporary.string(), "SDL_AUDIODRIVER=dummy"};
@@ -45,6 +46,7 @@ class DriverProcess {
       if (!std::string_view(*e).starts_with("TMPDIR=")) env.emplace_back(*e);
     }
     std::vector<char*> envp;
+    envp.reserve(env.size() + 1);
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
     EXPECT_EQ(posix_spawn(&pid_, MAKEOVER_EXECUTABLE, &actions, nullptr, argv.data(), envp.data()),

@@ -52,6 +52,7 @@ TEST_F(PortraitParts, PlacedPortraitShowsTheChosenModelBackToFront) {
   SceneObject& root = document.object("modle");
   const std::vector<SceneObject*> parts = placePortrait(document, root, art, 4);
   std::vector<std::string> names;
+  names.reserve(parts.size());
   for (const SceneObject* o : parts) names.push_back(o->name());
   EXPECT_EQ(names,
             (std::vector<std::string>{"body", "dress", "face", "brows", "iris", "iris", "hair"}));

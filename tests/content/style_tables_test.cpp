@@ -116,6 +116,7 @@ TEST(StyleTables, EveryFaceRegionAndMotifPaintsOnTheFace) {
   expectEveryRowDrawsItsOwn(motifs(), [&](MotifPainter paint) {
     const std::vector<MotifShape> shapes = paint(face::cheek(Side::Right), 0.8, kPink, kTeal);
     std::vector<Shape> painted;
+    painted.reserve(shapes.size());
     for (const MotifShape& s : shapes) painted.push_back(s.shape);
     onFace(painted);
     Svg svg(boundsOf(painted), 100);

@@ -32,7 +32,7 @@ Played autoplay(int scene, AutoplayConfig config = {}, BackendHooks hooks = {}) 
   EXPECT_TRUE(game.runtime().loadSceneNow(scene, &error)) << error;
   std::ostringstream progress;
   Played played;
-  played.result = Autoplayer(game, std::move(hooks), config, progress).play();
+  played.result = Autoplayer(game, std::move(hooks), std::move(config), progress).play();
   played.progress = progress.str();
   if (auto* controller = game.runtime().findBehaviour<TestController>()) {
     played.backPressed = controller->backPressed;

@@ -35,7 +35,7 @@ struct DriverSession {
   std::unique_ptr<makeover::driver::Driver> driver;
 
   explicit DriverSession(makeover::driver::DriverHooks hooks = {},
-                         makeover::driver::GameSetup setup = fixtureSetup()) {
+                         const makeover::driver::GameSetup& setup = fixtureSetup()) {
     registerTestClasses(registry);
     game = std::make_unique<makeover::driver::HeadlessGame>(registry, setup);
     driver = std::make_unique<makeover::driver::Driver>(*game, std::move(hooks));

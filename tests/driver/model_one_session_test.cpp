@@ -16,7 +16,7 @@ TEST(ModelOneSession, StrokingThePowderToolOverItsDotsCountsAndCompletesTheStep)
   s.ok({{"cmd", "advance"}, {"seconds", 2}});  // the powder tool slides in
   const Json tools = s.ok({{"cmd", "find"}, {"component", "MoneDrag"}})["objects"];
   ASSERT_EQ(tools.size(), 1u) << "one tool in play at the start";
-  const Json tool = tools[0];
+  const Json& tool = tools[0];
   EXPECT_EQ(tool["name"], "powdertool");
   const Json tip = s.ok({{"cmd", "get"}, {"id", tool["children"][0]}})["object"];
   const double gripX = tip["position"][0].get<double>() - tool["position"][0].get<double>();

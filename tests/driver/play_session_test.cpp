@@ -19,7 +19,7 @@ TEST(DriverSession, StrokingTheFirstToolAlongItsDotsCountsThemAndBringsTheNextTo
 
   const Json tools = s.ok(R"({"cmd": "find", "component": "TestDrag"})")["objects"];
   ASSERT_GE(tools.size(), 1u);
-  const Json tool = tools[0];
+  const Json& tool = tools[0];
   const Json tip = s.ok(Json{{"cmd", "get"}, {"id", tool["children"][0]}}.dump())["object"];
   const double gripX = tip["position"][0].get<double>() - tool["position"][0].get<double>();
   const double gripY = tip["position"][1].get<double>() - tool["position"][1].get<double>();

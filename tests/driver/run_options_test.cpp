@@ -17,6 +17,7 @@ using makeover::driver::RunOptions;
 RunOptions parse(RunMode mode, std::vector<std::string> args) {
   args.insert(args.begin(), "makeover");
   std::vector<char*> argv;
+  argv.reserve(args.size());
   for (std::string& a : args) argv.push_back(a.data());
   return makeover::driver::parseRunOptions(mode, static_cast<int>(argv.size()), argv.data());
 }

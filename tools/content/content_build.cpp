@@ -3,6 +3,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "alpha_mask.hpp"
 #include "art/background_art.hpp"
@@ -27,6 +28,17 @@ namespace makeover::content {
 namespace fs = std::filesystem;
 
 namespace {
+
+// One line of the list of shipped pictures: the working PNG, its shipped file, its size and how
+// it is encoded.
+std::string pictureLine(const std::string& png, const std::string& file, const Json& image,
+                        const ShippedEncoding& encoding) {
+  std::ostringstream line;
+  line << png << ' ' << file << ' ' << image.at("width").get<int>() << ' '
+       << image.at("height").get<int>() << ' ' << encoding.quality << ' ' << encoding.alphaQuality
+       << ' ' << encoding.nearLossless << '\n';
+  return line.str();
+}
 
 // Writes the file unless it already holds exactly these bytes.
 void writeIfChanged(const fs::path& file, const std::string& text) {
@@ -176,14 +188,10 @@ void shipContent(const BuiltContent& content, const fs::path& shippedFolder,
         const std::string file = shippedPictureFile(bytes, encoding);
         const auto [same, fresh] = shippedFrom.try_emplace(file, std::move(bytes));
         if (fresh) {
-          pictureList += png + " " + file + " " + std::to_string(image.at("width").get<int>()) +
-                         " " + std::to_string(image.at("height").get<int>()) + " " +
-                         std::to_string(encoding.quality) + " " +
-                         std::to_string(encoding.alphaQuality) + " " +
-                         std::to_string(encoding.nearLossless) + "\n";
+          pictureList += pictureLine(png, file, image, encoding);
         } else if (same->second != readText(workFolder / png)) {
-          throw ContentError(s.source + ": the pictures " + png + " and another would ship as " +
-                             "the same file " + file);
+          throw ContentError(s.source + ": the pictures " + png +
+                             " and another would ship as the same file " + file);
         }
         known = shippedAs.emplace(png, file).first;
       }

@@ -545,7 +545,7 @@ class ModelSceneBuilder : SceneBuilder {
     p.at(0, -690).scaled(0).inactive().with("image", uiImage(panel, true));
     for (std::size_t i = 0; i < looks.size(); ++i) {
       const Picture& t = get(art_.add(thumb(i, name(objectName + "-" + std::to_string(i + 1)))));
-      SceneObject& b = button(p, objectName + std::to_string(i + 1), t, {-310.0 + 310.0 * i, 0},
+      SceneObject& b = button(p, objectName + std::to_string(i + 1), t, {-310.0 + 310.0 * static_cast<double>(i), 0},
                               listener(*controller_, "modleonemanager", method, *looks[i]));
       if (i == 0) addHint(doc_, b, {});
       // The last look opens after a rewarded advert, for good: a lock over its button.

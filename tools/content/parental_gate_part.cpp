@@ -59,7 +59,8 @@ SceneObject& addParentalGate(SceneDocument& doc, SceneArt& art, SceneObject& can
                                     {"color", rgba(1, 1, 1, 0)}});
   const Picture& key = art.get(art.add(drawGateKey("gate-key", kKeySize, kGateViolet)));
   for (int k = 0; k < 9; ++k) {
-    const Point at{kKeyPitch * (k % 3 - 1), kKeyPitch * (1 - k / 3)};
+    const int column = k % 3, row = k / 3;
+    const Point at{kKeyPitch * (column - 1), kKeyPitch * (1 - row)};
     Json press = listener(gate, "ParentalGate", "press");
     press["argument"] = k;
     SceneObject& b = addButton(doc, keypad, "gatekey" + std::to_string(k + 1), key, at, press);

@@ -30,7 +30,7 @@ ShippedEncoding encodingFor(const AlphaMask& picture) {
     partial += a > 0 && a < 255;
   }
   ShippedEncoding encoding;
-  if (partial <= kSoftShare * static_cast<double>(visible)) {
+  if (static_cast<double>(partial) <= kSoftShare * static_cast<double>(visible)) {
     encoding.alphaQuality = kEdgeAlphaQuality;
   }
   return encoding;

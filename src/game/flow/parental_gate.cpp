@@ -42,7 +42,7 @@ bool ParentalGate::asking() const {
   return s && s->activeInHierarchy();
 }
 
-void ParentalGate::open(engine::ObjectRef target) {
+void ParentalGate::open(const engine::ObjectRef& target) {
   ask([target] {
     if (engine::GameObject* t = target.get()) t->setActive(true);
   });

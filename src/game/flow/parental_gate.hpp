@@ -44,9 +44,9 @@ class ParentalGate : public engine::Behaviour {
   bool asking() const;
 
   // Bound in the scene.
-  void open(engine::ObjectRef target);  // asks, then shows `target`
-  void press(int key);                  // key 0 to 8 of the keypad
-  void close();                         // shuts with nothing done
+  void open(const engine::ObjectRef& target);  // asks, then shows `target`
+  void press(int key);                         // key 0 to 8 of the keypad
+  void close();                                // shuts with nothing done
 
   // The digits asked for now, for tools that read the screen the way a parent does.
   const std::array<int, kDigits>& answer() const { return answer_; }

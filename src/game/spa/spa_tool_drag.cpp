@@ -1,5 +1,7 @@
 #include "spa/spa_tool_drag.hpp"
 
+#include <string>
+
 #include "makeup/core/children.hpp"
 #include "platform/class_registry.hpp"
 #include "platform/collider.hpp"
@@ -12,7 +14,16 @@
 namespace makeover {
 
 namespace {
+
 constexpr double kStraightenSeconds = 0.3;
+
+// The pimple tools and the lip bottle with its applicator stay where they are let go.
+bool staysWhereLetGo(const std::string& tag) {
+  using namespace spa_tags;
+  return tag == kFirstPimpleTool || tag == kSecondPimpleTool || tag == kLipBottle ||
+         tag == kLipApplicator;
+}
+
 }  // namespace
 
 void SpaToolDrag::onSetup() {
@@ -56,18 +67,10 @@ void SpaToolDrag::onPointerDrag(const engine::PointerEvent& e) {
 }
 
 void SpaToolDrag::onPointerUp(const engine::PointerEvent&) {
-  engine::GameObject& tool = gameObject();
-  const std::string& tag = tool.tag();
-  if (tag == spa_tags::kCrackTool) {
-    slideBack(homePosition);
-  } else if (tag == spa_tags::kFirstPimpleTool || tag == spa_tags::kSecondPimpleTool ||
-             tag == spa_tags::kLipBottle || tag == spa_tags::kLipApplicator) {
-    // Stays where it was let go.
-  } else if (tag == spa_tags::kMaskTool) {
-    slideBack(spa_layout::kMaskToolRest);
-  } else {
-    slideBack(homePosition);
-  }
+  const std::string& tag = gameObject().tag();
+  if (staysWhereLetGo(tag)) return;
+  // The mask tool has a place of its own to rest; every other tool goes home.
+  slideBack(tag == spa_tags::kMaskTool ? spa_layout::kMaskToolRest : homePosition);
 }
 
 void SpaToolDrag::slideBack(engine::Vec3 to) {

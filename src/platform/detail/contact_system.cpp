@@ -8,6 +8,12 @@
 
 namespace engine {
 
+// What a shape covers, or a shape on its way covers this frame. Outside the unnamed namespace, as
+// the system's entries hold it.
+struct ContactBounds {
+  float minx, maxx, miny, maxy;
+};
+
 namespace {
 
 float dot(Vec2 a, Vec2 b) {
@@ -70,13 +76,41 @@ float regionEntry(const WorldShape& a, const WorldShape& b, Vec2 r0, Vec2 d) {
   return boxEntry(r0, d, {a.half.x + b.half.x, a.half.y + b.half.y});
 }
 
-struct Bounds {
-  float minx, maxx, miny, maxy;
-};
-
-Bounds boundsOf(const WorldShape& s) {
+ContactBounds boundsOf(const WorldShape& s) {
   const Vec2 h = s.circle ? Vec2{s.radius, s.radius} : s.half;
   return {s.center.x - h.x, s.center.x + h.x, s.center.y - h.y, s.center.y + h.y};
+}
+
+// Calls `test` on every pair of entries of which at least one moved, each pair once.
+template <class Entry, class Test>
+void forEachPairWithMotion(std::vector<Entry>& entries, const Test& test) {
+  std::vector<std::size_t> moving;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (entries[i].moved) moving.push_back(i);
+  }
+  constexpr std::size_t kFewMoving = 32;
+  if (moving.size() <= kFewMoving) {
+    // A few tips moving over still dots: test each against everything.
+    for (std::size_t m = 0; m < moving.size(); ++m) {
+      const Entry& a = entries[moving[m]];
+      for (std::size_t j = 0; j < entries.size(); ++j) {
+        const Entry& b = entries[j];
+        if (&a == &b || (b.moved && j < moving[m])) continue;
+        test(a, b);
+      }
+    }
+  } else {
+    // Much is moving (a zoom): sweep and prune over the swept bounds.
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return a.swept.minx < b.swept.minx; });
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      const Entry& a = entries[i];
+      for (std::size_t j = i + 1; j < entries.size() && entries[j].swept.minx <= a.swept.maxx;
+           ++j) {
+        if (a.moved || entries[j].moved) test(a, entries[j]);
+      }
+    }
+  }
 }
 
 }  // namespace
@@ -109,13 +143,14 @@ void ContactSystem::remove(Collider& c) {
   bySerial_.erase(c.serial_);
 }
 
-std::vector<ContactEvent> ContactSystem::step() {
-  struct Entry {
-    Collider* c;
-    WorldShape now, prev;
-    bool moved, fresh;
-    Bounds swept;
-  };
+struct ContactSystem::Entry {
+  Collider* c;
+  WorldShape now, prev;
+  bool moved, fresh;
+  ContactBounds swept;
+};
+
+std::vector<ContactSystem::Entry> ContactSystem::liveTriggers() {
   std::vector<Entry> entries;
   entries.reserve(colliders_.size());
   for (Collider* c : colliders_) {
@@ -128,7 +163,7 @@ std::vector<ContactEvent> ContactSystem::step() {
     const WorldShape now = c->worldShape();
     const bool fresh = !c->wasLive_ || c->revived_;
     const WorldShape prev = fresh ? now : c->lastShape_;
-    const Bounds a = boundsOf(now), b = boundsOf(prev);
+    const ContactBounds a = boundsOf(now), b = boundsOf(prev);
     entries.push_back({c,
                        now,
                        prev,
@@ -140,6 +175,11 @@ std::vector<ContactEvent> ContactSystem::step() {
     c->revived_ = false;
     c->lastShape_ = now;
   }
+  return entries;
+}
+
+std::vector<ContactEvent> ContactSystem::step() {
+  std::vector<Entry> entries = liveTriggers();
 
   std::unordered_set<std::uint64_t> next;
   // Pairs where neither side moved keep their overlap as it was.
@@ -168,33 +208,7 @@ std::vector<ContactEvent> ContactSystem::step() {
     if (overlaps(a.now, b.now)) next.insert(k);
   };
 
-  std::vector<std::size_t> moving;
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    if (entries[i].moved) moving.push_back(i);
-  }
-  constexpr std::size_t kFewMoving = 32;
-  if (moving.size() <= kFewMoving) {
-    // A few tips moving over still dots: test each against everything.
-    for (std::size_t m = 0; m < moving.size(); ++m) {
-      const Entry& a = entries[moving[m]];
-      for (std::size_t j = 0; j < entries.size(); ++j) {
-        const Entry& b = entries[j];
-        if (&a == &b || (b.moved && j < moving[m])) continue;
-        test(a, b);
-      }
-    }
-  } else {
-    // Much is moving (a zoom): sweep and prune over the swept bounds.
-    std::sort(entries.begin(), entries.end(),
-              [](const Entry& a, const Entry& b) { return a.swept.minx < b.swept.minx; });
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-      const Entry& a = entries[i];
-      for (std::size_t j = i + 1; j < entries.size() && entries[j].swept.minx <= a.swept.maxx;
-           ++j) {
-        if (a.moved || entries[j].moved) test(a, entries[j]);
-      }
-    }
-  }
+  forEachPairWithMotion(entries, test);
   overlapping_ = std::move(next);
 
   std::sort(events.begin(), events.end(), [](const ContactEvent& x, const ContactEvent& y) {

@@ -31,7 +31,10 @@ class ContactSystem {
   std::size_t size() const { return colliders_.size(); }
 
  private:
+  struct Entry;  // a live trigger area's shapes this frame and the last
   static std::uint64_t key(const Collider& a, const Collider& b);
+  // The live trigger areas, their shapes taken for this frame.
+  std::vector<Entry> liveTriggers();
   std::vector<Collider*> colliders_;
   std::unordered_map<std::uint64_t, Collider*> bySerial_;
   std::unordered_set<std::uint64_t> overlapping_;

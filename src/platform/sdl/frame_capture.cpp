@@ -10,7 +10,8 @@
 namespace engine::sdl {
 
 std::optional<Pixels> captureFrame(SDL_Renderer* renderer, FrameRenderer& frames, Runtime& runtime,
-                                   int width, int height, std::string& error) {
+                                   PixelSize size, std::string& error) {
+  const int width = size.width, height = size.height;
   SDL_RendererInfo info;
   int largest = kLargestCapture;
   if (SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0) {
@@ -70,9 +71,9 @@ bool writePng(const Pixels& pixels, const std::filesystem::path& file, std::stri
   return true;
 }
 
-bool writeFrame(SDL_Renderer* renderer, FrameRenderer& frames, Runtime& runtime, int width,
-                int height, const std::filesystem::path& file, std::string& error) {
-  auto pixels = captureFrame(renderer, frames, runtime, width, height, error);
+bool writeFrame(SDL_Renderer* renderer, FrameRenderer& frames, Runtime& runtime, PixelSize size,
+                const std::filesystem::path& file, std::string& error) {
+  auto pixels = captureFrame(renderer, frames, runtime, size, error);
   if (!pixels) return false;
   if (!frames.missingImages().empty()) {
     error = "the frame lacks pictures, so " + file.string() + " was not written:";

@@ -293,8 +293,7 @@ void GameWindow::runUntilClosed() {
 
 bool GameWindow::writeScreenshot(const std::filesystem::path& file, std::string& error) {
   Parts& p = *parts_;
-  const PixelSize size = p.window->outputSize();
-  return writeFrame(p.window->renderer(), *p.frames, *p.runtime, size.width, size.height, file,
+  return writeFrame(p.window->renderer(), *p.frames, *p.runtime, p.window->outputSize(), file,
                     error);
 }
 

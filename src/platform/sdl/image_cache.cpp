@@ -81,7 +81,7 @@ void ImageCache::setContentDirectory(const std::filesystem::path& directory) {
 }
 
 SDL_Texture* ImageCache::keep(const std::string& file, const std::string& name,
-                              DecodedPicture picture) {
+                              DecodedPicture&& picture) {
   std::string reason = picture.error;
   SDL_Texture* texture = nullptr;
   std::size_t bytes = 0;

@@ -47,14 +47,14 @@ std::optional<Pixels> OffscreenRenderer::capture(Runtime& runtime,
                                                  const std::filesystem::path& contentDir, int width,
                                                  int height, std::string& error) {
   parts_->frames.setContentDirectory(contentDir);
-  return captureFrame(parts_->window->renderer(), parts_->frames, runtime, width, height, error);
+  return captureFrame(parts_->window->renderer(), parts_->frames, runtime, {width, height}, error);
 }
 
 bool OffscreenRenderer::writeScreenshot(Runtime& runtime, const std::filesystem::path& contentDir,
                                         const std::filesystem::path& file, int width, int height,
                                         std::string& error) {
   parts_->frames.setContentDirectory(contentDir);
-  return writeFrame(parts_->window->renderer(), parts_->frames, runtime, width, height, file,
+  return writeFrame(parts_->window->renderer(), parts_->frames, runtime, {width, height}, file,
                     error);
 }
 

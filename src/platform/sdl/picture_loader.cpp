@@ -13,6 +13,7 @@
 #include "platform/sdl/picture_header.hpp"
 
 #if defined(MAKEOVER_WEBP_DECODING)
+#include "platform/sdl/surface_rows.hpp"
 #include "platform/sdl/webp_decoding.hpp"
 #endif
 
@@ -41,7 +42,7 @@ void freeAll(std::deque<std::pair<std::filesystem::path, DecodedPicture>>& pictu
 // (its premultiplying takes only that one).
 void premultiply(SDL_Surface* rgba) {
   for (int y = 0; y < rgba->h; ++y) {
-    Uint8* pixel = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch;
+    Uint8* pixel = rowOf(*rgba, y);
     for (int x = 0; x < rgba->w; ++x, pixel += 4) {
       const unsigned alpha = pixel[3];
       if (alpha == 255) continue;
@@ -55,8 +56,7 @@ bool opaqueEverywhere(const SDL_Surface& surface) {
   const Uint32 alpha = surface.format->Amask;
   if (alpha == 0) return true;
   for (int y = 0; y < surface.h; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) +
-                                                      y * surface.pitch);
+    const auto* row = reinterpret_cast<const Uint32*>(rowOf(surface, y));
     for (int x = 0; x < surface.w; ++x) {
       if ((row[x] & alpha) != alpha) return false;
     }
@@ -248,7 +248,7 @@ void PictureLoader::keepReady(std::filesystem::path file, DecodedPicture picture
 }
 
 DecodedPicture PictureLoader::handOut(
-    std::deque<std::pair<std::filesystem::path, DecodedPicture>>::iterator it) {
+    const std::deque<std::pair<std::filesystem::path, DecodedPicture>>::iterator& it) {
   DecodedPicture picture = std::move(it->second);
   readyBytes_ -= bytesOf(picture);
   ready_.erase(it);

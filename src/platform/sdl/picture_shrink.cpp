@@ -1,4 +1,5 @@
 #include "platform/sdl/picture_shrink.hpp"
+#include "platform/sdl/surface_rows.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -18,9 +19,9 @@ SDL_Surface* halved(const SDL_Surface* from) {
   if (!to) return nullptr;
   for (int y = 0; y < height; ++y) {
     const int y0 = 2 * y, y1 = std::min(2 * y + 1, from->h - 1);
-    const auto* row0 = static_cast<const Uint8*>(from->pixels) + y0 * from->pitch;
-    const auto* row1 = static_cast<const Uint8*>(from->pixels) + y1 * from->pitch;
-    Uint8* out = static_cast<Uint8*>(to->pixels) + y * to->pitch;
+    const Uint8* row0 = rowOf(*from, y0);
+    const Uint8* row1 = rowOf(*from, y1);
+    Uint8* out = rowOf(*to, y);
     for (int x = 0; x < width; ++x) {
       const int x0 = 8 * x, x1 = 4 * std::min(2 * x + 1, from->w - 1);
       for (int c = 0; c < 4; ++c) {

@@ -30,8 +30,9 @@ void PixelBounds::add(const Quad& q) {
 
 SDL_Rect PixelBounds::within(int width, int height) const {
   // Clamped first, so that far-off corners (and the empty bounds) convert to int safely.
-  auto column = [width](float x) { return std::clamp(x, -1.0f, width + 1.0f); };
-  auto row = [height](float y) { return std::clamp(y, -1.0f, height + 1.0f); };
+  const float right = static_cast<float>(width) + 1.0f, bottom = static_cast<float>(height) + 1.0f;
+  auto column = [right](float x) { return std::clamp(x, -1.0f, right); };
+  auto row = [bottom](float y) { return std::clamp(y, -1.0f, bottom); };
   const int x0 = std::max(0, static_cast<int>(std::floor(column(min_.x))) - 1);
   const int y0 = std::max(0, static_cast<int>(std::floor(row(min_.y))) - 1);
   const int x1 = std::min(width, static_cast<int>(std::ceil(column(max_.x))) + 1);

@@ -78,27 +78,8 @@ void ModelScene::build(Runtime& r, ChainSpec specs[3]) {
   chains[2] = buildChain(r, specs[2], *groups[direct ? 1 : 2], *otherMakeupLayers, false, -1.0f);
   groupTwoPanel = &make(r, "panel", groups[2]);
 
-  lens = &make(r, "lens", nullptr, false);
-  lens->setLocalPosition({0, -8, 0});
-  for (int i = 0; i < 2; ++i) {
-    lenses[i] = &make(r, "lensnew", lens);
-    lenses[i]->add<engine::SpriteRenderer>().image = newLens;
-    lenses[i]->add<engine::CircleCollider>().radius = 0.2f;
-    lenses[i]->add<makeover::ToolDrag>();
-    lenses[i]->attach(r.registry().create("eyelens"));
-  }
-  auto button = [&](const std::string& name) {
-    GameObject& b = make(r, name, nullptr, false);
-    b.add<engine::Button>();
-    return &b;
-  };
-  hairButton = button("hairbtn");
-  hairButton->setLocalScale({0, 0, 0});
-  dressButton = button("dressbtn");
-  dressButton->setLocalScale({0, 0, 0});
-  doneButton = button("donebtn");
-  nextButton = button("nextbtn");
-  skipButton = button("skipbtn");
+  buildLensTray(r);
+  buildButtons(r);
   bg = &make(r, "bg", nullptr);
   bg->add<engine::SpriteRenderer>().image = image("room");
   necklaceHolder = &make(r, "necklace holder", nullptr);
@@ -127,6 +108,34 @@ void ModelScene::build(Runtime& r, ChainSpec specs[3]) {
   m.necklace = engine::ObjectRef(necklace);
   m.nextButton = engine::ObjectRef(nextButton);
   m.skipButton = engine::ObjectRef(skipButton);
+}
+
+void ModelScene::buildLensTray(Runtime& r) {
+  lens = &make(r, "lens", nullptr, false);
+  lens->setLocalPosition({0, -8, 0});
+  for (int i = 0; i < 2; ++i) {
+    lenses[i] = &make(r, "lensnew", lens);
+    lenses[i]->add<engine::SpriteRenderer>().image = newLens;
+    lenses[i]->add<engine::CircleCollider>().radius = 0.2f;
+    lenses[i]->add<makeover::ToolDrag>();
+    lenses[i]->attach(r.registry().create("eyelens"));
+  }
+}
+
+// The hair, dress, done, next and skip buttons, hidden.
+void ModelScene::buildButtons(Runtime& r) {
+  auto button = [&](const std::string& name) {
+    GameObject& b = make(r, name, nullptr, false);
+    b.add<engine::Button>();
+    return &b;
+  };
+  hairButton = button("hairbtn");
+  hairButton->setLocalScale({0, 0, 0});
+  dressButton = button("dressbtn");
+  dressButton->setLocalScale({0, 0, 0});
+  doneButton = button("donebtn");
+  nextButton = button("nextbtn");
+  skipButton = button("skipbtn");
 }
 
 std::vector<Step> ModelScene::buildChain(Runtime& r, const ChainSpec& spec, GameObject& group,

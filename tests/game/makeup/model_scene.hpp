@@ -96,6 +96,8 @@ class ModelScene {
 
  private:
   void build(engine::Runtime& r, ChainSpec specs[3]);
+  void buildLensTray(engine::Runtime& r);
+  void buildButtons(engine::Runtime& r);
   std::vector<Step> buildChain(engine::Runtime& r, const ChainSpec& spec, engine::GameObject& group,
                                engine::GameObject& layers, bool startsActive, float y);
   engine::GameObject* stampTemplate = nullptr;

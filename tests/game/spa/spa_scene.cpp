@@ -38,17 +38,27 @@ GameObject& soundObject(Runtime& r, const std::string& name, double seconds) {
   return o;
 }
 
-// A row of trigger areas, each tagged, 0.2 apart from `from`, wrapping every 10.
-std::vector<GameObject*> targets(Runtime& r, GameObject& group, const std::string& tag, int n,
-                                 engine::Vec2 from, bool box, bool enabled) {
+// Rows of tagged trigger areas, 0.2 apart from `from`, ten to a row.
+struct Targets {
+  const char* tag;
+  int count;
+  engine::Vec2 from;
+  enum Area { Circle, Box } area = Circle;
+  bool enabled = true;
+};
+
+std::vector<GameObject*> targets(Runtime& r, GameObject& group, const Targets& t) {
+  const std::string tag = t.tag;
+  const engine::Vec2 from = t.from;
   std::vector<GameObject*> out;
-  for (int i = 0; i < n; ++i) {
+  for (int i = 0; i < t.count; ++i) {
     GameObject& o = make(r, tag, &group);
     o.setTag(tag);
-    o.setLocalPosition({from.x + 0.2f * static_cast<float>(i % 10),
-                        from.y + 0.2f * static_cast<float>(i / 10), 0});
+    const int column = i % 10, row = i / 10;
+    o.setLocalPosition(
+        {from.x + 0.2f * static_cast<float>(column), from.y + 0.2f * static_cast<float>(row), 0});
     engine::Collider* area = nullptr;
-    if (box) {
+    if (t.area == Targets::Box) {
       auto& b = o.add<engine::BoxCollider>();
       b.size = {0.05f, 0.05f};
       area = &b;
@@ -57,7 +67,7 @@ std::vector<GameObject*> targets(Runtime& r, GameObject& group, const std::strin
       c.radius = 0.04f;
       area = &c;
     }
-    area->setEnabled(enabled);
+    area->setEnabled(t.enabled);
     out.push_back(&o);
   }
   return out;
@@ -87,18 +97,20 @@ void SpaScene::build(Runtime& r) {
   openBottle = picture("openbottle");
   controller = &make(r, "spa", nullptr);
   auto& m = controller->add<makeover::SpaController>();
+  buildFace(r);
+  buildTools(r);
+  buildSounds(r);
+  buildInterface(r);
+  wire(m);
+}
 
-  GameObject& holder = make(r, "holder", nullptr);
-  holder.setLocalPosition({100, 100, 0});
-  GameObject& stampTemplate = make(r, "stamp", nullptr);
-  stampTemplate.setLocalPosition({100, 100, 0});
-  stampTemplate.add<engine::SpriteMask>().image = picture("dab");
-
+// The model with everything the steps clean away, and the dots, pimples and hairs they touch.
+void SpaScene::buildFace(Runtime& r) {
   spaModel = &make(r, "SPAmodle", nullptr);
   eyes = &make(r, "eyeballs", spaModel);
   crackedSkin = &sprite(r, "cracks", spaModel, engine::MaskMode::Outside);
   crackDots = &make(r, "crackdots", spaModel);
-  crackDotList = targets(r, *crackDots, "crackcol", kCrackDots, {-2, 0}, false, true);
+  crackDotList = targets(r, *crackDots, {"crackcol", kCrackDots, {-2, 0}});
   bigPimples = &make(r, "bigpimples", spaModel);
   for (int i = 0; i < kPimples; ++i) {
     GameObject& p = sprite(r, "pimple", bigPimples);
@@ -115,23 +127,33 @@ void SpaScene::build(Runtime& r) {
     pimpleList.push_back(&p);
   }
   hairs = &make(r, "strayhairs", spaModel);
-  hairList = targets(r, *hairs, "eyebrowcol", kHairs, {-2, 4}, true, false);
+  hairList = targets(r, *hairs, {"eyebrowcol", kHairs, {-2, 4}, Targets::Box, false});
   upperLip = &sprite(r, "upperliphair", spaModel);
   upperLipDots = &make(r, "upperlipdots", spaModel);
-  upperLipDotList = targets(r, *upperLipDots, "uperlip", kUpperLipDots, {0.2f, 0}, false, false);
+  upperLipDotList =
+      targets(r, *upperLipDots, {"uperlip", kUpperLipDots, {0.2f, 0}, Targets::Circle, false});
   crackedLips = &make(r, "cracklips", spaModel);
   for (const char* part : {"dry", "cracks"}) sprite(r, part, crackedLips);
   neatLips = &make(r, "neatlips", spaModel, false);
   for (const char* part : {"colour", "gloss"}) sprite(r, part, neatLips);
   lipDots = &make(r, "lipdots", spaModel, false);
-  lipDotList = targets(r, *lipDots, "lipscols", kLipDots, {0.2f, 1}, false, true);
+  lipDotList = targets(r, *lipDots, {"lipscols", kLipDots, {0.2f, 1}});
   blackMask = &sprite(r, "blackmask", spaModel, engine::MaskMode::Inside);
   blackMask->setActive(false);
   maskDots = &make(r, "maskdots", spaModel, false);
-  maskDotList = targets(r, *maskDots, "facecol", kMaskDots, {0.2f, 2}, false, true);
+  maskDotList = targets(r, *maskDots, {"facecol", kMaskDots, {0.2f, 2}});
   spots = &sprite(r, "spots", spaModel);
   pinkDust = &sprite(r, "pinkdust", spaModel);
   smallPimples = &sprite(r, "smallpimples", spaModel);
+}
+
+// The seven tools, each with its tip; the stamping tips lay their stamps under a holder.
+void SpaScene::buildTools(Runtime& r) {
+  GameObject& holder = make(r, "holder", nullptr);
+  holder.setLocalPosition({100, 100, 0});
+  GameObject& stampTemplate = make(r, "stamp", nullptr);
+  stampTemplate.setLocalPosition({100, 100, 0});
+  stampTemplate.add<engine::SpriteMask>().image = picture("dab");
 
   auto makeTip = [&](GameObject& tool, bool stamps, bool enabled) {
     GameObject& tip = make(r, "tip", &tool);
@@ -191,7 +213,9 @@ void SpaScene::build(Runtime& r) {
 
   mask.object = makeTool("masktool", "facetool", nullptr, {4, -3.33f, 0}, false);
   mask.tip = makeTip(*mask.object, true, true);
+}
 
+void SpaScene::buildSounds(Runtime& r) {
   click = &soundObject(r, "click", 0.1);
   crackSound = &soundObject(r, "crackle", 1.2);
   sound(crackSound).loop = true;
@@ -201,7 +225,10 @@ void SpaScene::build(Runtime& r) {
   pimplesGone = &soundObject(r, "pimplesgone", 1);
   naturalFaceMask = &soundObject(r, "naturalfacemask", 1.5);
   iReallyNeedThat = &soundObject(r, "ireallyneedthat", 1);
+}
 
+// The two step panels, the mask's finish, the selection screen and the loading overlay.
+void SpaScene::buildInterface(Runtime& r) {
   GameObject& canvas = make(r, "canvas", nullptr);
   canvas.add<engine::Canvas>();
   auto panelTween = [](GameObject& panel) {
@@ -226,7 +253,9 @@ void SpaScene::build(Runtime& r) {
   loading = &make(r, "loading", &canvas, false);
   loadingFill = &make(r, "loadingfill", loading);
   loadingFill->add<engine::UiImage>().fill = 0;
+}
 
+void SpaScene::wire(makeover::SpaController& m) {
   m.spaModel = spaModel;
   m.firstPanel = panel1;
   m.secondPanel = panel2;

@@ -75,6 +75,11 @@ class SpaScene {
 
  private:
   void build(engine::Runtime& r);
+  void buildFace(engine::Runtime& r);
+  void buildTools(engine::Runtime& r);
+  void buildSounds(engine::Runtime& r);
+  void buildInterface(engine::Runtime& r);
+  void wire(makeover::SpaController& m);  // every object the controller names
   engine::Vec2 pointer_;
 };
 

@@ -19,7 +19,7 @@ constexpr int kHeight = 75;
 
 // How often each pixel of the target is laid over.
 std::vector<int> layings(const std::vector<SDL_Rect>& rects) {
-  std::vector<int> count(kWidth * kHeight, 0);
+  std::vector<int> count(std::size_t{kWidth} * kHeight, 0);
   for (const SDL_Rect& r : rects) {
     for (int y = r.y; y < r.y + r.h; ++y) {
       for (int x = r.x; x < r.x + r.w; ++x) {

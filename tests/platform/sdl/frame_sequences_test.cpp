@@ -17,6 +17,7 @@
 #include "fixture_scenes.hpp"
 #include "platform/particle_effect.hpp"
 #include "platform/sdl/offscreen_renderer.hpp"
+#include "platform/sdl/surface_rows.hpp"
 #include "platform/sprite_renderer.hpp"
 #include "platform/ui.hpp"
 
@@ -39,9 +40,9 @@ Pixels readPng(const std::filesystem::path& file) {
   out.width = rgba->w;
   out.height = rgba->h;
   for (int y = 0; y < rgba->h; ++y) {
-    const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
-    for (int x = 0; x < rgba->w; ++x) {
-      out.rows.push_back({row[4 * x], row[4 * x + 1], row[4 * x + 2], row[4 * x + 3]});
+    const Uint8* pixel = engine::sdl::rowOf(*rgba, y);
+    for (int x = 0; x < rgba->w; ++x, pixel += 4) {
+      out.rows.push_back({pixel[0], pixel[1], pixel[2], pixel[3]});
     }
   }
   SDL_FreeSurface(rgba);
@@ -144,8 +145,9 @@ TEST_F(KeptFrames, MatchTheSameFramesDrawnWhole) {
   for (int frame = 1; frame <= 48; ++frame) {
     rt.step();
     const bool still = frame >= 40 && frame <= 46;
-    if (!still) brush.setLocalPosition({1.35f - 0.05f * frame, -0.95f + 0.02f * frame, 0});
-    if (frame % 4 == 0 && frame < 30) rt.instantiate(stamp, {1.3f - 0.05f * frame, -0.1f, 0});
+    const auto along = static_cast<float>(frame);
+    if (!still) brush.setLocalPosition({1.35f - 0.05f * along, -0.95f + 0.02f * along, 0});
+    if (frame % 4 == 0 && frame < 30) rt.instantiate(stamp, {1.3f - 0.05f * along, -0.1f, 0});
     if (!still) fill = 0.3f + 0.01f * static_cast<float>(frame);
     if (frame == 20) rt.findObject("title")->get<engine::Text>()->text = "Done!";
     if (frame == 26) brushSprite.color.a = 0.5f;
@@ -205,7 +207,7 @@ TEST_F(KeptFrames, AnOpaqueCoverLeavesOutOnlyWhatItHides) {
   }
   auto alone = [&] {
     for (engine::GameObject* o : others) o->setActive(false);
-    const Pixels pixels = whole();
+    Pixels pixels = whole();
     for (engine::GameObject* o : others) o->setActive(true);
     return pixels;
   };

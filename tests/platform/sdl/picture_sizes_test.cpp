@@ -20,6 +20,7 @@
 #include "platform/sdl/picture_loader.hpp"
 #include "platform/sdl/picture_shrink.hpp"
 #include "platform/sdl/shown_scales.hpp"
+#include "platform/sdl/surface_rows.hpp"
 #include "platform/sdl/webp_decoding.hpp"
 #include "platform/sprite_renderer.hpp"
 #include "platform/ui.hpp"
@@ -53,8 +54,9 @@ TEST(PictureSizes, KeepsPicturesWholeUnlessMuchSmallerShows) {
 SDL_Surface* rgba(int width, int height, const std::vector<Uint8>& pixels) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   for (int y = 0; y < height; ++y) {
-    std::memcpy(static_cast<Uint8*>(s->pixels) + y * s->pitch, pixels.data() + 4 * width * y,
-                4 * static_cast<std::size_t>(width));
+    const std::size_t rowBytes = 4 * static_cast<std::size_t>(width);
+    std::memcpy(engine::sdl::rowOf(*s, y), pixels.data() + rowBytes * static_cast<std::size_t>(y),
+                rowBytes);
   }
   return s;
 }
@@ -62,8 +64,8 @@ SDL_Surface* rgba(int width, int height, const std::vector<Uint8>& pixels) {
 std::vector<Uint8> pixelsOf(const SDL_Surface* s) {
   std::vector<Uint8> out;
   for (int y = 0; y < s->h; ++y) {
-    const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
-    out.insert(out.end(), row, row + 4 * s->w);
+    const Uint8* row = engine::sdl::rowOf(*s, y);
+    out.insert(out.end(), row, row + 4 * static_cast<std::ptrdiff_t>(s->w));
   }
   return out;
 }
@@ -172,7 +174,7 @@ TEST(PictureSizes, DecodesWebpPicturesPremultipliedAndStraightAtTheirSmallerSize
       pixels.insert(pixels.end(), {Uint8(red ? 255 : 0), 0, 0, Uint8(red ? 255 : 0)});
     }
   }
-  const std::size_t halfClear = 4 * (width - 1);
+  const std::size_t halfClear = 4 * static_cast<std::size_t>(width - 1);
   for (int c = 0; c < 3; ++c) pixels[halfClear + c] = 255;
   pixels[halfClear + 3] = 128;
   uint8_t* encoded = nullptr;
@@ -225,9 +227,9 @@ std::string pngHeader(std::uint32_t width, std::uint32_t height) {
 }
 
 TEST(PictureSizes, ReadsTheSizeFromTheHeaderOfEachLayout) {
-  std::vector<Uint8> rgba(4 * 40 * 30, 255);
+  std::vector<Uint8> rgba(std::size_t{4} * 40 * 30, 255);
   rgba[3] = 0;  // some alpha, so that the lossy layout is the extended one
-  std::vector<Uint8> rgb(3 * 40 * 30, 200);
+  std::vector<Uint8> rgb(std::size_t{3} * 40 * 30, 200);
   uint8_t* lossless = nullptr;
   uint8_t* lossyAlpha = nullptr;
   uint8_t* lossy = nullptr;

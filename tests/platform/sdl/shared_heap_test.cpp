@@ -78,7 +78,7 @@ TEST(SharedHeapDeathTest, FreePagesInTheMiddleOfTheHeapGoBack) {
         engine::sdl::returnFreePages();
         const long gone = before - residentKilobytes();
         std::free(after);
-        std::exit(gone > 12 * 1024 ? 0 : 1);
+        std::exit(gone > 12L * 1024 ? 0 : 1);
       },
       testing::ExitedWithCode(0), "");
 }

@@ -119,7 +119,8 @@ TEST_F(SpecialFiles, EachContentOpenerRefusesWhatIsNoRegularFileOrTooLarge) {
   fs::create_directory(folder.path() / "folder");
   // Sparse: a gigabyte that takes no room, starting like a WebP picture.
   const fs::path huge = folder.path() / "huge";
-  std::ofstream(huge, std::ios::binary) << "RIFF\x10\0\0\0WEBPVP8 ";
+  constexpr char kWebpStart[] = "RIFF\x10\0\0\0WEBPVP8 ";  // its NULs written too
+  std::ofstream(huge, std::ios::binary).write(kWebpStart, sizeof kWebpStart - 1);
   fs::resize_file(huge, std::uintmax_t{1} << 30);
 
   const struct {

@@ -12,6 +12,7 @@
 #include "platform/collider.hpp"
 #include "platform/pointer.hpp"
 #include "platform/sdl/game_window.hpp"
+#include "platform/sdl/surface_rows.hpp"
 #include "support/temporary_folder.hpp"
 
 namespace {
@@ -160,9 +161,9 @@ std::vector<Uint8> firstFrame(Opening opening, int scene, std::vector<std::strin
   std::vector<Uint8> pixels;
   if (SDL_Surface* shot = IMG_Load(file.string().c_str())) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
-    const auto* bytes = static_cast<const Uint8*>(rgba->pixels);
     for (int y = 0; y < rgba->h; ++y) {
-      pixels.insert(pixels.end(), bytes + y * rgba->pitch, bytes + y * rgba->pitch + rgba->w * 4);
+      const Uint8* row = engine::sdl::rowOf(*rgba, y);
+      pixels.insert(pixels.end(), row, row + 4 * static_cast<std::ptrdiff_t>(rgba->w));
     }
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(shot);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fixture_scenes.hpp"
+#include "platform/sdl/surface_rows.hpp"
 #include "platform/sdl/text_cache.hpp"
 
 namespace {
@@ -86,8 +87,7 @@ TEST_F(WrappedText, DrawsThePixelsSdlTtfDrawsWrapped) {
   const auto pixels = [](SDL_Surface* s) {
     std::vector<Uint32> out;
     for (int y = 0; y < s->h; ++y) {
-      const auto* row =
-          reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+      const auto* row = reinterpret_cast<const Uint32*>(engine::sdl::rowOf(*s, y));
       for (int x = 0; x < s->w; ++x) out.push_back(row[x] >> 24 == 0 ? 0 : row[x]);
     }
     SDL_FreeSurface(s);

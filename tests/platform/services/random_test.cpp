@@ -60,10 +60,12 @@ TEST(RandomTest, DrawsStayInRangeAndFillItEvenly) {
     const int value = random.range(-3, 3);
     ASSERT_GE(value, -3);
     ASSERT_LT(value, 3);
-    ++histogram[static_cast<std::size_t>(value + 3)];
+    const int bucket = value + 3;
+    ++histogram[static_cast<std::size_t>(bucket)];
   }
   // About 91 is one standard deviation of a bucket; 500 is over five.
-  for (int count : histogram) EXPECT_NEAR(count, kDraws / kBuckets, 500);
+  constexpr int kExpected = kDraws / kBuckets;
+  for (int count : histogram) EXPECT_NEAR(count, kExpected, 500);
 }
 
 TEST(RandomTest, SeedsGiveTheirOwnStreams) {

@@ -30,7 +30,7 @@ std::string cloth(const Pen& pen, Colour c) {
 
 // The garment below `neckline`, drawn in the look's cloth and outlined.
 Shape dressed(const Pen& pen, const Look& l, const Polyline& neckline) {
-  const Shape shape = shapeOf(garment(neckline));
+  Shape shape = shapeOf(garment(neckline));
   pen.fillOutlined(shape, cloth(pen, l.colour), darker(l.colour, 0.4), kLine);
   return shape;
 }

@@ -77,7 +77,7 @@ void strands(const Pen& pen, const Shape& hair, const Polyline& from, const Poly
 // down), a little in her shade, lighter at `top` than at `bottom`.
 Shape backMass(const Pen& pen, const Look& l, std::vector<Point> rightHalf, double top,
                double bottom) {
-  const Shape mass = shapeOf(closedSpline(mirrored(std::move(rightHalf)), 10));
+  Shape mass = shapeOf(closedSpline(mirrored(std::move(rightHalf)), 10));
   pen.fill(mass, hairPaint(pen, inShade(l.colour), top, bottom));
   return mass;
 }

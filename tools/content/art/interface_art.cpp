@@ -352,9 +352,9 @@ Picture drawLoadingFill(const std::string& name, double width, double height,
   const Pen pen(p.svg);
   const Shape bar = shapeOf(roundedRect({0, 0}, width, height, height / 2, 12));
   std::vector<Stop> stops;
+  const auto last = static_cast<double>(colours.size() - 1);
   for (std::size_t i = 0; i < colours.size(); ++i) {
-    stops.push_back(
-        {colours.size() == 1 ? 0 : static_cast<double>(i) / (colours.size() - 1), colours[i]});
+    stops.push_back({colours.size() == 1 ? 0 : static_cast<double>(i) / last, colours[i]});
   }
   pen.fill(bar, pen.linear({-width / 2, 0}, {width / 2, 0}, stops));
   pen.fill(shapeOf(roundedRect({0, height * 0.2}, width - height * 0.6, height * 0.25,

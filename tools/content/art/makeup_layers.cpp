@@ -482,7 +482,7 @@ LayerPlan snowLayer(Colour c0, Colour c1, bool) {
                       {1.05, -0.15}, {-0.12, 0.45}, {-0.75, -0.95}, {0.55, -0.95}};
   const double size[] = {0.2, 0.26, 0.2, 0.18, 0.18, 0.2, 0.2, 0.17, 0.17, 0.14, 0.14, 0.14};
   for (std::size_t i = 0; i < std::size(at); ++i)
-    flakes.push_back(shapeOf(sparkle(at[i], size[i], 15.0 * i)));
+    flakes.push_back(shapeOf(sparkle(at[i], size[i], 15.0 * static_cast<double>(i))));
   plan.painted = flakes;
   plan.dotArea = flakes;
   plan.draw = [=](Svg& svg) {
@@ -506,6 +506,7 @@ LayerPlan motifLayer(const PaintStep& step, const EyeFrame* onEye) {
     for (MotifShape& m : parts) m.shape = onEye->toModel(m.shape);
   }
   std::vector<Shape> shapes;
+  shapes.reserve(parts.size());
   for (const MotifShape& m : parts) shapes.push_back(m.shape);
   const bool glitter = step.sparkle;
   LayerPlan plan;

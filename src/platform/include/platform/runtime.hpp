@@ -229,6 +229,8 @@ class Runtime {
 
   void runSetups();
   void runPointer();
+  void pointerDown(const PointerEvent& e);
+  void pointerUp(const PointerEvent& e);
   void runSimulation();
   void runContacts();
   void runUpdates();

@@ -13,7 +13,9 @@
 
 namespace engine {
 
-struct StoredJson {
+// The analysis finds a throw in the JSON library's noexcept move, where the moved-from value is
+// reset through a constructor that throws only for kinds of value other than null.
+struct StoredJson {  // NOLINT(bugprone-exception-escape)
   enum class State { Missing, Read, Unusable };
   State state = State::Missing;
   nlohmann::json value;      // when Read

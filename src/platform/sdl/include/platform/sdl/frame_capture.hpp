@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/sdl/pixels.hpp"
+#include "platform/sdl/window.hpp"
 
 namespace engine {
 class Runtime;
@@ -25,13 +26,13 @@ constexpr int kLargestCapture = 8192;
 // Draws the runtime's frame at this size and reads it back; nothing, with the reason in
 // `error`, when the size is out of range or the renderer fails.
 std::optional<Pixels> captureFrame(SDL_Renderer* renderer, FrameRenderer& frames, Runtime& runtime,
-                                   int width, int height, std::string& error);
+                                   PixelSize size, std::string& error);
 
 bool writePng(const Pixels& pixels, const std::filesystem::path& file, std::string& error);
 
 // Draws the frame and writes it as a PNG file. A frame that lacks a picture is not written:
 // the error names the files.
-bool writeFrame(SDL_Renderer* renderer, FrameRenderer& frames, Runtime& runtime, int width,
-                int height, const std::filesystem::path& file, std::string& error);
+bool writeFrame(SDL_Renderer* renderer, FrameRenderer& frames, Runtime& runtime, PixelSize size,
+                const std::filesystem::path& file, std::string& error);
 
 }  // namespace engine::sdl

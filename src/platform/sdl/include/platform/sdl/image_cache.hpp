@@ -106,7 +106,7 @@ class ImageCache {
   void clear();
   void release(std::map<std::string, Loaded>::iterator it);
   // Makes the texture of a decoded picture, or logs why it cannot; takes the surface.
-  SDL_Texture* keep(const std::string& file, const std::string& name, DecodedPicture picture);
+  SDL_Texture* keep(const std::string& file, const std::string& name, DecodedPicture&& picture);
   // Makes the texture of a picture decoded ahead, unless it is no longer wanted (or a larger one
   // in place of one made smaller for now); false when the budget is spent, which ends decoding
   // ahead but for those larger copies. Takes the surface.

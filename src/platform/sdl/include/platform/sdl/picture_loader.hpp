@@ -104,7 +104,8 @@ class PictureLoader {
   // take() once no worker decodes the picture any more; unlocks.
   DecodedPicture takeWhenIdle(const PictureRequest& request, std::unique_lock<std::mutex>& lock);
   // Hands out the kept picture at `it`; under the lock.
-  DecodedPicture handOut(std::deque<std::pair<std::filesystem::path, DecodedPicture>>::iterator it);
+  DecodedPicture handOut(
+      const std::deque<std::pair<std::filesystem::path, DecodedPicture>>::iterator& it);
 
   mutable std::mutex mutex_;
   std::condition_variable wake_;  // a job was asked for, a picture taken, or the loader ends

@@ -16,7 +16,10 @@ struct Pixels {
   int width = 0;
   int height = 0;
   std::vector<Rgba> rows;
-  Rgba at(int x, int y) const { return rows[static_cast<std::size_t>(y * width + x)]; }
+  Rgba at(int x, int y) const {
+    return rows[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                static_cast<std::size_t>(x)];
+  }
 };
 
 }  // namespace engine::sdl

@@ -9,6 +9,7 @@
 #include "art/background_art.hpp"
 #include "art/dress_art.hpp"
 #include "art/hair_art.hpp"
+#include "art/interface_art.hpp"
 #include "art/makeup_layers.hpp"
 #include "art/portrait_geometry.hpp"
 #include "art/tool_art.hpp"
@@ -74,6 +75,16 @@ TEST(StyleTables, EveryToolLookDrawsWithAWorkingEnd) {
     EXPECT_GT(art.tip.y, art.grabCentre.y);
     return art.picture.svg.text();
   });
+}
+
+// A button names its icon; a name the table does not know stops the build.
+TEST(StyleTables, EveryIconDrawsAndAnUnknownOneIsRefused) {
+  expectEveryRowDrawsItsOwn(icons(), [&](IconPainter paint) {
+    Svg svg(Bounds{-1, -1, 1, 1, false}, 100);
+    paint(Pen(svg), 0.62, kPink);
+    return svg.text();
+  });
+  EXPECT_THROW(drawRoundButton("button-x", "no such icon", kPink, 100), ContentError);
 }
 
 // An eye layer lies inside what the zoom onto its eye shows.

@@ -62,7 +62,7 @@ BuiltScene buildLaunchScene(const LaunchDescription& l, const SoundBank& sounds)
   doc.object("title", menu).at(0, 640).with("image", uiImage(title, false));
   doc.object("picture", menu).at(0, 40).with("image", uiImage(mirror, false));
   const Picture& play =
-      art.get(art.add(drawRoundButton("button-play", Icon::Play, Colour{1, 0.31, 0.6}, 320)));
+      art.get(art.add(drawRoundButton("button-play", "play", Colour{1, 0.31, 0.6}, 320)));
   SceneObject& playButton = doc.object("playbtn", menu);
   playButton.at(0, -600)
       .with("image", uiImage(play, true))

@@ -474,14 +474,12 @@ class ModelSceneBuilder : SceneBuilder {
 
     top_ = addTopButtons(doc_, art_, *canvas_, *uibtns_).holder;
 
-    const Picture& next =
-        get(art_.add(drawRoundButton("button-next", Icon::Next, kNextGreen, 250)));
+    const Picture& next = get(art_.add(drawRoundButton("button-next", "next", kNextGreen, 250)));
     nextbtn_ = &button(*canvas_, "nextbtn", next, {190, -700},
                        listener(*controller_, "modleonemanager", "nextbtnAfterRight"));
     nextbtn_->inactive().with("tween", pulseTween(1.08, 0.55));
     addHint(doc_, *nextbtn_, {});
-    const Picture& skip =
-        get(art_.add(drawRoundButton("button-skip", Icon::Skip, kSkipOrange, 210)));
+    const Picture& skip = get(art_.add(drawRoundButton("button-skip", "skip", kSkipOrange, 210)));
     skipbtn_ = &button(*canvas_, "skipbtn", skip, {-210, -700},
                        listener(*controller_, "modleonemanager", "skipwithad"));
     skipbtn_->inactive();
@@ -497,8 +495,7 @@ class ModelSceneBuilder : SceneBuilder {
                                     m_.model.where("dresses[" + std::to_string(i) + "]"));
         });
 
-    const Picture& done =
-        get(art_.add(drawRoundButton("button-done", Icon::Done, kDoneGreen, 250)));
+    const Picture& done = get(art_.add(drawRoundButton("button-done", "done", kDoneGreen, 250)));
     // Low at the right, over the shoulder: the finished face stays in full view.
     donebtn_ = &button(*canvas_, "donebtn", done, {330, -790},
                        listener(*finished_, "FinishedLook", "celebrate"));
@@ -523,14 +520,13 @@ class ModelSceneBuilder : SceneBuilder {
     // The two ways on, large, low over her shoulders: her again, or another model.
     endButtons_ = &doc_.object("endbuttons", *canvas_);
     endButtons_->inactive();
-    const Picture& again =
-        get(art_.add(drawRoundButton("button-again", Icon::Again, kAgainPink, 280)));
+    const Picture& again = get(art_.add(drawRoundButton("button-again", "again", kAgainPink, 280)));
     SceneObject& againButton = button(*endButtons_, "againbtn", again, {-230, -760},
                                       listener(*finished_, "FinishedLook", "playAgain"));
     againButton.with("tween", pulseTween(1.06, 0.6));
     addHint(doc_, againButton, {});
     const Picture& another =
-        get(art_.add(drawRoundButton("button-models", Icon::Models, kModelsViolet, 280)));
+        get(art_.add(drawRoundButton("button-models", "models", kModelsViolet, 280)));
     button(*endButtons_, "otherbtn", another, {230, -760},
            listener(*uibtns_, "Uibtns", "returnToselection"));
   }
@@ -545,13 +541,14 @@ class ModelSceneBuilder : SceneBuilder {
     p.at(0, -690).scaled(0).inactive().with("image", uiImage(panel, true));
     for (std::size_t i = 0; i < looks.size(); ++i) {
       const Picture& t = get(art_.add(thumb(i, name(objectName + "-" + std::to_string(i + 1)))));
-      SceneObject& b = button(p, objectName + std::to_string(i + 1), t, {-310.0 + 310.0 * static_cast<double>(i), 0},
+      SceneObject& b = button(p, objectName + std::to_string(i + 1), t,
+                              {-310.0 + 310.0 * static_cast<double>(i), 0},
                               listener(*controller_, "modleonemanager", method, *looks[i]));
       if (i == 0) addHint(doc_, b, {});
       // The last look opens after a rewarded advert, for good: a lock over its button.
       if (i + 1 == looks.size()) {
         const Picture& lock =
-            get(art_.add(drawRoundButton("button-unlock", Icon::Unlock, kSkipOrange, 170)));
+            get(art_.add(drawRoundButton("button-unlock", "unlock", kSkipOrange, 170)));
         SceneObject& u = doc_.object("unlock", b);
         u.at(70, -70)
             .with("image", uiImage(lock, true))

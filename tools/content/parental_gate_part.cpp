@@ -72,7 +72,7 @@ SceneObject& addParentalGate(SceneDocument& doc, SceneArt& art, SceneObject& can
   }
 
   const Picture& cross =
-      art.get(art.add(drawRoundButton("button-gate-close", Icon::Close, kGateViolet, 130)));
+      art.get(art.add(drawRoundButton("button-gate-close", "close", kGateViolet, 130)));
   addButton(doc, screen, "gateclose", cross, {360, 600}, listener(gate, "ParentalGate", "close"));
 
   Json& g = gate.behaviour("ParentalGate");

@@ -16,7 +16,7 @@ constexpr double kLevelButton = 130;  // canvas pixels; grown-up targets are at 
 
 struct VolumeRow {
   const char* name;  // "voices": the holder "voiceslevels", the field "voicesLevels"
-  Icon icon;
+  const char* icon;
   const char* method;
   double y;
 };
@@ -64,14 +64,14 @@ void addParentsCorner(SceneDocument& doc, SceneArt& art, SceneObject& canvas, Sc
   // chosen one ringed.
   const Colour badge{0.22, 0.66, 0.78}, level{0.6, 0.36, 0.96};
   const std::array<const Picture*, 3> levels = {
-      &art.get(art.add(drawRoundButton("button-level-off", Icon::SoundOff, level, kLevelButton))),
-      &art.get(art.add(drawRoundButton("button-level-low", Icon::SoundLow, level, kLevelButton))),
-      &art.get(art.add(drawRoundButton("button-level-high", Icon::SoundOn, level, kLevelButton)))};
+      &art.get(art.add(drawRoundButton("button-level-off", "sound-off", level, kLevelButton))),
+      &art.get(art.add(drawRoundButton("button-level-low", "sound-low", level, kLevelButton))),
+      &art.get(art.add(drawRoundButton("button-level-high", "sound-on", level, kLevelButton)))};
   const Picture& ring = art.get(
       art.add(drawRoundMark("level-chosen", false, kLevelButton * 1.24, Colour{1, 0.31, 0.6})));
-  for (const VolumeRow& v : {VolumeRow{"voices", Icon::Voices, "setVoices", 190},
-                             VolumeRow{"effects", Icon::Effects, "setEffects", 40},
-                             VolumeRow{"music", Icon::Music, "setMusic", -110}}) {
+  for (const VolumeRow& v : {VolumeRow{"voices", "voices", "setVoices", 190},
+                             VolumeRow{"effects", "effects", "setEffects", 40},
+                             VolumeRow{"music", "music", "setMusic", -110}}) {
     const std::string name = v.name;
     const Picture& what =
         art.get(art.add(drawRoundButton("badge-" + name, v.icon, badge, kLevelButton)));
@@ -94,7 +94,7 @@ void addParentsCorner(SceneDocument& doc, SceneArt& art, SceneObject& canvas, Sc
                                    {"color", rgba(0.4, 0.32, 0.55)},
                                    {"size", Json::array({800, 110})}});
   const Picture& done =
-      art.get(art.add(drawRoundButton("button-close", Icon::Done, Colour{0.24, 0.8, 0.42}, 190)));
+      art.get(art.add(drawRoundButton("button-close", "done", Colour{0.24, 0.8, 0.42}, 190)));
   addButton(doc, panel, "closebtn", done, {0, -680}, listener(panel, "ParentsCorner", "close"));
 
   p["switchOn"] = "switch-on";
@@ -104,7 +104,7 @@ void addParentsCorner(SceneDocument& doc, SceneArt& art, SceneObject& canvas, Sc
   // The gate, over everything, and the cog that asks it.
   SceneObject& gate = addParentalGate(doc, art, canvas, clicks);
   const Picture& cog =
-      art.get(art.add(drawRoundButton("button-grownups", Icon::Grownups, kGrownupViolet, 150)));
+      art.get(art.add(drawRoundButton("button-grownups", "grownups", kGrownupViolet, 150)));
   addButton(doc, menu, "grownupsbtn", cog, {-420, -830},
             listener(gate, "ParentalGate", "open", panel));
 }

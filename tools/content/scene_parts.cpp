@@ -66,14 +66,13 @@ TopButtons addTopButtons(SceneDocument& document, SceneArt& art, SceneObject& ca
                          SceneObject& buttons) {
   const Colour homeViolet{0.6, 0.36, 0.96}, soundBlue{0.22, 0.71, 1.0};
   SceneObject& top = document.object("topbuttons", canvas);
-  const Picture& home =
-      art.get(art.add(drawRoundButton("button-home", Icon::Home, homeViolet, 170)));
+  const Picture& home = art.get(art.add(drawRoundButton("button-home", "home", homeViolet, 170)));
   addButton(document, top, "backbtn", home, {-425, 835},
             listener(buttons, "Uibtns", "returnToselection"));
   const std::string soundOn =
-      art.add(drawRoundButton("button-sound-on", Icon::SoundOn, soundBlue, 170));
+      art.add(drawRoundButton("button-sound-on", "sound-on", soundBlue, 170));
   const std::string soundOff =
-      art.add(drawRoundButton("button-sound-off", Icon::SoundOff, soundBlue, 170));
+      art.add(drawRoundButton("button-sound-off", "sound-off", soundBlue, 170));
   SceneObject& soundButton = addButton(document, top, "soundbtn", art.get(soundOn), {425, 835},
                                        listener(buttons, "Uibtns", "soundfun"));
   Json& ui = buttons.behaviour("Uibtns");

@@ -450,7 +450,7 @@ class SpaSceneBuilder : SceneBuilder {
   }
 
   struct StepButton {
-    Icon icon;
+    const char* icon;
     Colour colour;
     std::string picture;
     std::string method;
@@ -489,16 +489,16 @@ class SpaSceneBuilder : SceneBuilder {
         {"steps", Json::array({{{"kind", "move"}, {"to", vec(hiddenAt)}, {"duration", 0.8}}})},
         {"onComplete", listener(*controller_, "manager", "newpanel")}};
     panel1_ = &panel("Panel1", shownAt, true,
-                     {{Icon::Cracks, Colour{0.16, 0.72, 0.78}, "cracks", "FirstBtn"},
-                      {Icon::Pimples, Colour{1, 0.42, 0.6}, "pimples", "SecBTN"},
-                      {Icon::Brows, Colour{0.6, 0.4, 0.92}, "brows", "thirdBTN"}},
+                     {{"cracks", Colour{0.16, 0.72, 0.78}, "cracks", "FirstBtn"},
+                      {"pimples", Colour{1, 0.42, 0.6}, "pimples", "SecBTN"},
+                      {"brows", Colour{0.6, 0.4, 0.92}, "brows", "thirdBTN"}},
                      out, true);
     Json in = {
         {"steps", Json::array({{{"kind", "move"}, {"to", vec(shownAt)}, {"duration", 0.8}}})}};
     panel2_ = &panel("Panel2", hiddenAt, false,
-                     {{Icon::UpperLip, Colour{1, 0.6, 0.2}, "upper-lip", "panel2BTN1"},
-                      {Icon::Lips, Colour{0.95, 0.3, 0.45}, "lips", "panel2BTN2"},
-                      {Icon::FaceMask, Colour{0.38, 0.3, 0.52}, "face-mask", "panel2BTN3"}},
+                     {{"upper-lip", Colour{1, 0.6, 0.2}, "upper-lip", "panel2BTN1"},
+                      {"lips", Colour{0.95, 0.3, 0.45}, "lips", "panel2BTN2"},
+                      {"face-mask", Colour{0.38, 0.3, 0.52}, "face-mask", "panel2BTN3"}},
                      in, false);
 
     // Shown when the face mask is done; when its little pulse ends the spa is left.
@@ -569,7 +569,7 @@ class SpaSceneBuilder : SceneBuilder {
           .with("tween", pulseTween(1.05, 0.5));
     }
     const Picture& play =
-        get(add(drawRoundButton("button-spa-play", Icon::Play, Colour{1, 0.31, 0.6}, 280)));
+        get(add(drawRoundButton("button-spa-play", "play", Colour{1, 0.31, 0.6}, 280)));
     playObj_ = &button(*selection_, "playobj", play, {0, -770}, call("playbtn"));
     playObj_->inactive().with("tween", pulseTween(1.08, 0.6));
     addHint(doc_, *playObj_, {});

@@ -56,201 +56,207 @@ void speaker(const Pen& pen, double s, Colour base) {
             base, s * 0.1);
 }
 
-void icon(const Pen& pen, Icon icon, double r, Colour base) {
-  const double s = r * 0.62;
-  switch (icon) {
-    case Icon::Next:
-      iconShape(pen, shapeOf(arrow(s)), base, s * 0.12);
-      break;
-    case Icon::Unlock:
-    case Icon::Skip: {
-      if (icon == Icon::Skip) {
-        iconShape(pen, moved(shapeOf(arrow(s * 0.82)), {-s * 0.12, s * 0.12}), base, s * 0.1);
-      } else {
-        iconStroke(pen, arc({-s * 0.1, s * 0.12}, s * 0.27, s * 0.3, 0, 180, 16), base, s * 0.13);
-        pen.fill(shapeOf(roundedRect({-s * 0.1, -s * 0.16}, s * 0.86, s * 0.62, s * 0.12)),
-                 darker(base, 0.4), 0.35);
-        pen.fillOutlined(shapeOf(roundedRect({-s * 0.1, -s * 0.12}, s * 0.86, s * 0.62, s * 0.12)),
-                         kWhite, kWhite, s * 0.04);
-        pen.fill(shapeOf(ellipse({-s * 0.1, -s * 0.08}, s * 0.08, s * 0.1, 16)), base);
-      }
-      // A small video badge: this button plays a video advert.
-      const Point c{s * 0.48, -s * 0.5};
-      const Shape badge = shapeOf(roundedRect(c, s * 0.72, s * 0.52, s * 0.14));
-      pen.fill(moved(badge, {0, -s * 0.05}), kBlack, 0.25);
-      pen.fillOutlined(badge, Colour{1, 0.3, 0.42}, kWhite, s * 0.07);
-      pen.fillOutlined(shapeOf(Ring{c + Point{-0.1, 0.15} * s, c + Point{0.17, 0} * s,
-                                    c + Point{-0.1, -0.15} * s}),
-                       kWhite, kWhite, s * 0.04);
-      break;
-    }
-    case Icon::Home: {
-      const Shape house = shapeOf(Ring{
-          Point{0, 0.62} * s, Point{0.66, 0.04} * s, Point{0.44, 0.04} * s, Point{0.44, -0.52} * s,
-          Point{-0.44, -0.52} * s, Point{-0.44, 0.04} * s, Point{-0.66, 0.04} * s});
-      iconShape(pen, house, base, s * 0.1);
-      pen.fill(shapeOf(roundedRect(Point{0, -0.3} * s, s * 0.3, s * 0.44, s * 0.1)), base);
-      break;
-    }
-    case Icon::SoundOn:
-      speaker(pen, s, base);
-      iconStroke(pen, arc({s * 0.08, 0}, s * 0.28, s * 0.3, -45, 45, 12), base, s * 0.12);
-      iconStroke(pen, arc({s * 0.08, 0}, s * 0.54, s * 0.58, -45, 45, 14), base, s * 0.12);
-      break;
-    case Icon::SoundLow:
-      speaker(pen, s, base);
-      iconStroke(pen, arc({s * 0.08, 0}, s * 0.28, s * 0.3, -45, 45, 12), base, s * 0.12);
-      break;
-    case Icon::SoundOff:
-      speaker(pen, s, base);
-      pen.stroke({Point{0.22, 0.28} * s, Point{0.66, -0.28} * s}, Colour{1, 0.3, 0.42}, s * 0.15);
-      pen.stroke({Point{0.22, -0.28} * s, Point{0.66, 0.28} * s}, Colour{1, 0.3, 0.42}, s * 0.15);
-      break;
-    case Icon::Done:
-      iconStroke(pen, {Point{-0.55, 0.02} * s, Point{-0.14, -0.4} * s, Point{0.6, 0.42} * s}, base,
-                 s * 0.3);
-      break;
-    case Icon::Again: {
-      // A round arrow: once more.
-      constexpr double kPi = 3.14159265358979;
-      const double r = s * 0.48, end = 40 * kPi / 180;
-      iconStroke(pen, arc({0, -s * 0.04}, r, r, 110, 400, 28), base, s * 0.2);
-      const Point tip{r * std::cos(end), r * std::sin(end) - s * 0.04};
-      const Point along{-std::sin(end), std::cos(end)}, out{std::cos(end), std::sin(end)};
-      iconShape(
-          pen,
-          shapeOf(Ring{tip + along * (s * 0.34), tip + out * (s * 0.28), tip - out * (s * 0.28)}),
-          base, s * 0.08);
-      break;
-    }
-    case Icon::Models:
-      // Three friends side by side: someone else this time.
-      for (const auto& [at, k] :
-           {std::pair{Point{-0.5, -0.08}, 0.72}, std::pair{Point{0.5, -0.08}, 0.72},
-            std::pair{Point{0, 0.02}, 1.0}}) {
-        const Point head = Point{at.x, at.y + 0.2 * k} * s;
-        iconShape(pen, shapeOf(ellipse(head, s * 0.22 * k, s * 0.24 * k, 28)), base, s * 0.05);
-        iconShape(pen,
-                  shapeOf(roundedRect(Point{at.x, at.y - 0.32 * k} * s, s * 0.56 * k, s * 0.4 * k,
-                                      s * 0.2 * k, 8)),
-                  base, s * 0.05);
-      }
-      break;
-    case Icon::Grownups: {
-      // A cog: settings, for grown-ups.
-      constexpr double kPi = 3.14159265358979;
-      Ring cog;
-      for (int i = 0; i < 48; ++i) {
-        const double a = i * 2 * kPi / 48;
-        const double rr = (i / 3) % 2 == 0 ? s * 0.6 : s * 0.46;
-        cog.push_back(Point{rr * std::cos(a), rr * std::sin(a)});
-      }
-      iconShape(pen, shapeOf(cog), base, s * 0.06);
-      pen.fill(shapeOf(ellipse({0, 0}, s * 0.2, s * 0.2, 24)), base);
-      break;
-    }
-    case Icon::Close:
-      // A cross: shut this and go back.
-      iconStroke(pen, {Point{-0.44, 0.44} * s, Point{0.44, -0.44} * s}, base, s * 0.28);
-      iconStroke(pen, {Point{-0.44, -0.44} * s, Point{0.44, 0.44} * s}, base, s * 0.28);
-      break;
-    case Icon::Voices: {
-      // A speech bubble with a smile in it: her voice and the praise.
-      const Shape bubble = shapeOf(ellipse(Point{0, 0.1} * s, s * 0.66, s * 0.5, 40));
-      iconShape(
-          pen,
-          shapeOf(Ring{Point{-0.34, -0.26} * s, Point{-0.5, -0.66} * s, Point{-0.04, -0.36} * s}),
-          base, s * 0.06);
-      iconShape(pen, bubble, base, s * 0.06);
-      pen.stroke(arc(Point{0, 0.14} * s, s * 0.3, s * 0.22, 200, 340, 14), base, s * 0.1);
-      break;
-    }
-    case Icon::Effects:
-      // Sparkles: the swishes, dabs and pops of the tools.
-      iconShape(pen, shapeOf(sparkle(Point{-0.14, 0.04} * s, s * 0.62)), base, s * 0.04);
-      iconShape(pen, shapeOf(sparkle(Point{0.42, 0.42} * s, s * 0.3)), base, s * 0.03);
-      iconShape(pen, shapeOf(sparkle(Point{0.38, -0.4} * s, s * 0.22)), base, s * 0.03);
-      break;
-    case Icon::Music:
-      // Two joined notes.
-      iconShape(pen, shapeOf(ellipse(Point{-0.38, -0.4} * s, s * 0.2, s * 0.15, 24)), base,
-                s * 0.05);
-      iconShape(pen, shapeOf(ellipse(Point{0.32, -0.28} * s, s * 0.2, s * 0.15, 24)), base,
-                s * 0.05);
-      iconStroke(pen, {Point{-0.2, -0.4} * s, Point{-0.2, 0.5} * s}, base, s * 0.1);
-      iconStroke(pen, {Point{0.5, -0.28} * s, Point{0.5, 0.62} * s}, base, s * 0.1);
-      iconStroke(pen, {Point{-0.2, 0.5} * s, Point{0.5, 0.62} * s}, base, s * 0.2);
-      break;
-    case Icon::Play:
-      iconShape(pen,
-                shapeOf(Ring{Point{-0.36, 0.56} * s, Point{0.62, 0} * s, Point{-0.36, -0.56} * s}),
-                base, s * 0.18);
-      break;
-    case Icon::Cracks:
-      // A dry patch with a zigzag crack, and the sparkle of the cleaner.
-      iconShape(pen, shapeOf(ellipse(Point{-0.08, -0.06} * s, s * 0.56, s * 0.46, 40)), base,
-                s * 0.06);
-      pen.stroke({Point{-0.46, 0.08} * s, Point{-0.22, -0.08} * s, Point{-0.04, 0.14} * s,
-                  Point{0.14, -0.1} * s, Point{0.34, 0.06} * s},
-                 darker(base, 0.2), s * 0.09);
-      pen.fill(shapeOf(sparkle(Point{0.48, 0.5} * s, s * 0.42)), kWhite);
-      break;
-    case Icon::Pimples:
-      for (const auto& [at, radius] :
-           {std::pair{Point{-0.3, 0.18}, 0.27}, std::pair{Point{0.3, 0.3}, 0.18},
-            std::pair{Point{0.14, -0.34}, 0.22}}) {
-        iconShape(pen, shapeOf(ellipse(at * s, radius * s, radius * s, 32)), base, s * 0.04);
-        pen.fill(shapeOf(ellipse((at + Point{-0.3, 0.3} * radius) * s, radius * s * 0.3,
-                                 radius * s * 0.3, 16)),
-                 lighter(base, 0.5));
-      }
-      break;
-    case Icon::Brows: {
-      const Polyline brow = spline({Point{-0.6, -0.05} * s, Point{-0.1, 0.3} * s,
-                                    Point{0.3, 0.28} * s, Point{0.62, 0.02} * s});
-      iconShape(pen, shapeOf(ribbon(brow, [s](double f) { return s * (0.05 + 0.1 * (1 - f)); })),
-                base, s * 0.04);
-      for (double x : {-0.3, 0.05, 0.38}) {
-        iconStroke(pen, {Point{x, -0.22} * s, Point{x + 0.08, -0.46} * s}, base, s * 0.07);
-      }
-      break;
-    }
-    case Icon::UpperLip: {
-      // A little moustache of fuzz over a smile.
-      for (double m : {-1.0, 1.0}) {
-        const Polyline curl = spline({Point{0.02 * m, 0.12} * s, Point{0.3 * m, 0.26} * s,
-                                      Point{0.58 * m, 0.14} * s, Point{0.66 * m, 0.3} * s});
-        iconShape(pen, shapeOf(ribbon(curl, [s](double f) { return s * (0.1 - 0.07 * f); })), base,
-                  s * 0.03);
-      }
-      iconStroke(pen, arc(Point{0, -0.08} * s, s * 0.42, s * 0.3, 200, 340, 20), base, s * 0.1);
-      break;
-    }
-    case Icon::Lips: {
-      const Shape upper =
-          shapeOf(closedSpline({Point{-0.64, 0.02} * s, Point{-0.3, 0.32} * s, Point{0, 0.2} * s,
-                                Point{0.3, 0.32} * s, Point{0.64, 0.02} * s, Point{0, -0.04} * s},
-                               8));
-      const Shape lower =
-          shapeOf(closedSpline({Point{-0.64, -0.02} * s, Point{0, -0.1} * s, Point{0.64, -0.02} * s,
-                                Point{0.3, -0.4} * s, Point{-0.3, -0.4} * s},
-                               8));
-      iconShape(pen, upper, base, s * 0.04);
-      iconShape(pen, lower, base, s * 0.04);
-      pen.fill(shapeOf(ellipse(Point{0.22, -0.22} * s, s * 0.14, s * 0.05, 16)),
-               lighter(base, 0.6));
-      break;
-    }
-    case Icon::FaceMask: {
-      // A face-shaped mask with holes for the eyes and the mouth.
-      Shape mask = shapeOf(ellipse(Point{0, -0.02} * s, s * 0.5, s * 0.64, 48));
-      for (double m : {-1.0, 1.0})
-        mask.rings.push_back(ellipse(Point{m * 0.2, 0.14} * s, s * 0.12, s * 0.07, 20));
-      mask.rings.push_back(ellipse(Point{0, -0.32} * s, s * 0.18, s * 0.07, 20));
-      iconShape(pen, mask, base, s * 0.05);
-      break;
-    }
+// The icons, each drawn in white around the centre of its button; `s` is a little over half
+// the button's radius.
+
+void nextIcon(const Pen& pen, double s, Colour base) {
+  iconShape(pen, shapeOf(arrow(s)), base, s * 0.12);
+}
+
+// A small video badge: this button plays a video advert.
+void videoBadge(const Pen& pen, double s) {
+  const Point c{s * 0.48, -s * 0.5};
+  const Shape badge = shapeOf(roundedRect(c, s * 0.72, s * 0.52, s * 0.14));
+  pen.fill(moved(badge, {0, -s * 0.05}), kBlack, 0.25);
+  pen.fillOutlined(badge, Colour{1, 0.3, 0.42}, kWhite, s * 0.07);
+  pen.fillOutlined(
+      shapeOf(Ring{c + Point{-0.1, 0.15} * s, c + Point{0.17, 0} * s, c + Point{-0.1, -0.15} * s}),
+      kWhite, kWhite, s * 0.04);
+}
+
+void skipIcon(const Pen& pen, double s, Colour base) {
+  iconShape(pen, moved(shapeOf(arrow(s * 0.82)), {-s * 0.12, s * 0.12}), base, s * 0.1);
+  videoBadge(pen, s);
+}
+
+// A padlock with the video badge: a choice that a rewarded advert opens.
+void unlockIcon(const Pen& pen, double s, Colour base) {
+  iconStroke(pen, arc({-s * 0.1, s * 0.12}, s * 0.27, s * 0.3, 0, 180, 16), base, s * 0.13);
+  pen.fill(shapeOf(roundedRect({-s * 0.1, -s * 0.16}, s * 0.86, s * 0.62, s * 0.12)),
+           darker(base, 0.4), 0.35);
+  pen.fillOutlined(shapeOf(roundedRect({-s * 0.1, -s * 0.12}, s * 0.86, s * 0.62, s * 0.12)),
+                   kWhite, kWhite, s * 0.04);
+  pen.fill(shapeOf(ellipse({-s * 0.1, -s * 0.08}, s * 0.08, s * 0.1, 16)), base);
+  videoBadge(pen, s);
+}
+
+void homeIcon(const Pen& pen, double s, Colour base) {
+  const Shape house = shapeOf(Ring{Point{0, 0.62} * s, Point{0.66, 0.04} * s, Point{0.44, 0.04} * s,
+                                   Point{0.44, -0.52} * s, Point{-0.44, -0.52} * s,
+                                   Point{-0.44, 0.04} * s, Point{-0.66, 0.04} * s});
+  iconShape(pen, house, base, s * 0.1);
+  pen.fill(shapeOf(roundedRect(Point{0, -0.3} * s, s * 0.3, s * 0.44, s * 0.1)), base);
+}
+
+void soundOnIcon(const Pen& pen, double s, Colour base) {
+  speaker(pen, s, base);
+  iconStroke(pen, arc({s * 0.08, 0}, s * 0.28, s * 0.3, -45, 45, 12), base, s * 0.12);
+  iconStroke(pen, arc({s * 0.08, 0}, s * 0.54, s * 0.58, -45, 45, 14), base, s * 0.12);
+}
+
+void soundLowIcon(const Pen& pen, double s, Colour base) {
+  speaker(pen, s, base);
+  iconStroke(pen, arc({s * 0.08, 0}, s * 0.28, s * 0.3, -45, 45, 12), base, s * 0.12);
+}
+
+void soundOffIcon(const Pen& pen, double s, Colour base) {
+  speaker(pen, s, base);
+  pen.stroke({Point{0.22, 0.28} * s, Point{0.66, -0.28} * s}, Colour{1, 0.3, 0.42}, s * 0.15);
+  pen.stroke({Point{0.22, -0.28} * s, Point{0.66, 0.28} * s}, Colour{1, 0.3, 0.42}, s * 0.15);
+}
+
+void doneIcon(const Pen& pen, double s, Colour base) {
+  iconStroke(pen, {Point{-0.55, 0.02} * s, Point{-0.14, -0.4} * s, Point{0.6, 0.42} * s}, base,
+             s * 0.3);
+}
+
+// A round arrow: once more.
+void againIcon(const Pen& pen, double s, Colour base) {
+  constexpr double kPi = 3.14159265358979;
+  const double r = s * 0.48, end = 40 * kPi / 180;
+  iconStroke(pen, arc({0, -s * 0.04}, r, r, 110, 400, 28), base, s * 0.2);
+  const Point tip{r * std::cos(end), r * std::sin(end) - s * 0.04};
+  const Point along{-std::sin(end), std::cos(end)}, out{std::cos(end), std::sin(end)};
+  iconShape(pen,
+            shapeOf(Ring{tip + along * (s * 0.34), tip + out * (s * 0.28), tip - out * (s * 0.28)}),
+            base, s * 0.08);
+}
+
+// Three friends side by side: someone else this time.
+void modelsIcon(const Pen& pen, double s, Colour base) {
+  for (const auto& [at, k] : {std::pair{Point{-0.5, -0.08}, 0.72},
+                              std::pair{Point{0.5, -0.08}, 0.72}, std::pair{Point{0, 0.02}, 1.0}}) {
+    const Point head = Point{at.x, at.y + 0.2 * k} * s;
+    iconShape(pen, shapeOf(ellipse(head, s * 0.22 * k, s * 0.24 * k, 28)), base, s * 0.05);
+    iconShape(pen,
+              shapeOf(roundedRect(Point{at.x, at.y - 0.32 * k} * s, s * 0.56 * k, s * 0.4 * k,
+                                  s * 0.2 * k, 8)),
+              base, s * 0.05);
   }
+}
+
+// A cog: settings, for grown-ups.
+void grownupsIcon(const Pen& pen, double s, Colour base) {
+  constexpr double kPi = 3.14159265358979;
+  Ring cog;
+  for (int i = 0; i < 48; ++i) {
+    const double a = i * 2 * kPi / 48;
+    const double rr = (i / 3) % 2 == 0 ? s * 0.6 : s * 0.46;
+    cog.push_back(Point{rr * std::cos(a), rr * std::sin(a)});
+  }
+  iconShape(pen, shapeOf(cog), base, s * 0.06);
+  pen.fill(shapeOf(ellipse({0, 0}, s * 0.2, s * 0.2, 24)), base);
+}
+
+// A cross: shut this and go back.
+void closeIcon(const Pen& pen, double s, Colour base) {
+  iconStroke(pen, {Point{-0.44, 0.44} * s, Point{0.44, -0.44} * s}, base, s * 0.28);
+  iconStroke(pen, {Point{-0.44, -0.44} * s, Point{0.44, 0.44} * s}, base, s * 0.28);
+}
+
+// A speech bubble with a smile in it: her voice and the praise.
+void voicesIcon(const Pen& pen, double s, Colour base) {
+  const Shape bubble = shapeOf(ellipse(Point{0, 0.1} * s, s * 0.66, s * 0.5, 40));
+  iconShape(pen,
+            shapeOf(Ring{Point{-0.34, -0.26} * s, Point{-0.5, -0.66} * s, Point{-0.04, -0.36} * s}),
+            base, s * 0.06);
+  iconShape(pen, bubble, base, s * 0.06);
+  pen.stroke(arc(Point{0, 0.14} * s, s * 0.3, s * 0.22, 200, 340, 14), base, s * 0.1);
+}
+
+// Sparkles: the swishes, dabs and pops of the tools.
+void effectsIcon(const Pen& pen, double s, Colour base) {
+  iconShape(pen, shapeOf(sparkle(Point{-0.14, 0.04} * s, s * 0.62)), base, s * 0.04);
+  iconShape(pen, shapeOf(sparkle(Point{0.42, 0.42} * s, s * 0.3)), base, s * 0.03);
+  iconShape(pen, shapeOf(sparkle(Point{0.38, -0.4} * s, s * 0.22)), base, s * 0.03);
+}
+
+// Two joined notes.
+void musicIcon(const Pen& pen, double s, Colour base) {
+  iconShape(pen, shapeOf(ellipse(Point{-0.38, -0.4} * s, s * 0.2, s * 0.15, 24)), base, s * 0.05);
+  iconShape(pen, shapeOf(ellipse(Point{0.32, -0.28} * s, s * 0.2, s * 0.15, 24)), base, s * 0.05);
+  iconStroke(pen, {Point{-0.2, -0.4} * s, Point{-0.2, 0.5} * s}, base, s * 0.1);
+  iconStroke(pen, {Point{0.5, -0.28} * s, Point{0.5, 0.62} * s}, base, s * 0.1);
+  iconStroke(pen, {Point{-0.2, 0.5} * s, Point{0.5, 0.62} * s}, base, s * 0.2);
+}
+
+void playIcon(const Pen& pen, double s, Colour base) {
+  iconShape(pen, shapeOf(Ring{Point{-0.36, 0.56} * s, Point{0.62, 0} * s, Point{-0.36, -0.56} * s}),
+            base, s * 0.18);
+}
+
+// A dry patch with a zigzag crack, and the sparkle of the cleaner.
+void cracksIcon(const Pen& pen, double s, Colour base) {
+  iconShape(pen, shapeOf(ellipse(Point{-0.08, -0.06} * s, s * 0.56, s * 0.46, 40)), base, s * 0.06);
+  pen.stroke({Point{-0.46, 0.08} * s, Point{-0.22, -0.08} * s, Point{-0.04, 0.14} * s,
+              Point{0.14, -0.1} * s, Point{0.34, 0.06} * s},
+             darker(base, 0.2), s * 0.09);
+  pen.fill(shapeOf(sparkle(Point{0.48, 0.5} * s, s * 0.42)), kWhite);
+}
+
+void pimplesIcon(const Pen& pen, double s, Colour base) {
+  for (const auto& [at, radius] :
+       {std::pair{Point{-0.3, 0.18}, 0.27}, std::pair{Point{0.3, 0.3}, 0.18},
+        std::pair{Point{0.14, -0.34}, 0.22}}) {
+    iconShape(pen, shapeOf(ellipse(at * s, radius * s, radius * s, 32)), base, s * 0.04);
+    pen.fill(shapeOf(ellipse((at + Point{-0.3, 0.3} * radius) * s, radius * s * 0.3,
+                             radius * s * 0.3, 16)),
+             lighter(base, 0.5));
+  }
+}
+
+void browsIcon(const Pen& pen, double s, Colour base) {
+  const Polyline brow = spline(
+      {Point{-0.6, -0.05} * s, Point{-0.1, 0.3} * s, Point{0.3, 0.28} * s, Point{0.62, 0.02} * s});
+  iconShape(pen, shapeOf(ribbon(brow, [s](double f) { return s * (0.05 + 0.1 * (1 - f)); })), base,
+            s * 0.04);
+  for (double x : {-0.3, 0.05, 0.38}) {
+    iconStroke(pen, {Point{x, -0.22} * s, Point{x + 0.08, -0.46} * s}, base, s * 0.07);
+  }
+}
+
+// A little moustache of fuzz over a smile.
+void upperLipIcon(const Pen& pen, double s, Colour base) {
+  for (double m : {-1.0, 1.0}) {
+    const Polyline curl = spline({Point{0.02 * m, 0.12} * s, Point{0.3 * m, 0.26} * s,
+                                  Point{0.58 * m, 0.14} * s, Point{0.66 * m, 0.3} * s});
+    iconShape(pen, shapeOf(ribbon(curl, [s](double f) { return s * (0.1 - 0.07 * f); })), base,
+              s * 0.03);
+  }
+  iconStroke(pen, arc(Point{0, -0.08} * s, s * 0.42, s * 0.3, 200, 340, 20), base, s * 0.1);
+}
+
+void lipsIcon(const Pen& pen, double s, Colour base) {
+  const Shape upper =
+      shapeOf(closedSpline({Point{-0.64, 0.02} * s, Point{-0.3, 0.32} * s, Point{0, 0.2} * s,
+                            Point{0.3, 0.32} * s, Point{0.64, 0.02} * s, Point{0, -0.04} * s},
+                           8));
+  const Shape lower =
+      shapeOf(closedSpline({Point{-0.64, -0.02} * s, Point{0, -0.1} * s, Point{0.64, -0.02} * s,
+                            Point{0.3, -0.4} * s, Point{-0.3, -0.4} * s},
+                           8));
+  iconShape(pen, upper, base, s * 0.04);
+  iconShape(pen, lower, base, s * 0.04);
+  pen.fill(shapeOf(ellipse(Point{0.22, -0.22} * s, s * 0.14, s * 0.05, 16)), lighter(base, 0.6));
+}
+
+// A face-shaped mask with holes for the eyes and the mouth.
+void faceMaskIcon(const Pen& pen, double s, Colour base) {
+  Shape mask = shapeOf(ellipse(Point{0, -0.02} * s, s * 0.5, s * 0.64, 48));
+  for (double m : {-1.0, 1.0})
+    mask.rings.push_back(ellipse(Point{m * 0.2, 0.14} * s, s * 0.12, s * 0.07, 20));
+  mask.rings.push_back(ellipse(Point{0, -0.32} * s, s * 0.18, s * 0.07, 20));
+  iconShape(pen, mask, base, s * 0.05);
 }
 
 // A round thumbnail: a light disc framed like a button, with part of the model drawn inside.
@@ -293,12 +299,28 @@ std::vector<Letter> titleLetters() {
 
 }  // namespace
 
-Picture drawRoundButton(const std::string& name, Icon which, Colour base, double diameter) {
+const StyleTable<IconPainter>& icons() {
+  static const StyleTable<IconPainter> table(
+      "icon",
+      {{"next", nextIcon},          {"skip", skipIcon},          {"home", homeIcon},
+       {"sound-on", soundOnIcon},   {"sound-low", soundLowIcon}, {"sound-off", soundOffIcon},
+       {"done", doneIcon},          {"play", playIcon},          {"unlock", unlockIcon},
+       {"cracks", cracksIcon},      {"pimples", pimplesIcon},    {"brows", browsIcon},
+       {"upper-lip", upperLipIcon}, {"lips", lipsIcon},          {"face-mask", faceMaskIcon},
+       {"again", againIcon},        {"models", modelsIcon},      {"grownups", grownupsIcon},
+       {"close", closeIcon},        {"voices", voicesIcon},      {"effects", effectsIcon},
+       {"music", musicIcon}});
+  return table;
+}
+
+Picture drawRoundButton(const std::string& name, std::string_view icon, Colour base,
+                        double diameter) {
+  const IconPainter paint = icons().find(icon, "button " + name + ": ");
   Picture p{name, Svg(square(diameter), kSharp)};
   const Pen pen(p.svg);
   const double r = diameter / 2;
   buttonBase(pen, r, base);
-  icon(pen, which, r, base);
+  paint(pen, r * 0.62, base);
   return p;
 }
 

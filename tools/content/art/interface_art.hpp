@@ -5,42 +5,27 @@
 // tray, the hint beside the next button, confetti and sparkles.
 
 #include <string>
+#include <string_view>
 
+#include "art/pen.hpp"
 #include "art/picture.hpp"
+#include "art/style_table.hpp"
 #include "description.hpp"
 
 namespace makeover::content {
 
-// Unlock: a padlock with a video badge, over a choice that a rewarded advert opens.
-enum class Icon {
-  Next,
-  Skip,
-  Home,
-  SoundOn,
-  SoundLow,
-  SoundOff,
-  Done,
-  Play,
-  Unlock,
-  // The spa's steps.
-  Cracks,
-  Pimples,
-  Brows,
-  UpperLip,
-  Lips,
-  FaceMask,
-  // The ending and the parents' corner.
-  Again,
-  Models,
-  Grownups,
-  Close,
-  // What a volume of the parents' corner is the volume of.
-  Voices,
-  Effects,
-  Music
-};
+// A round button's icon, drawn in white around the centre; `size` is a little over half the
+// button's radius. The names: next, skip, home, sound-on, sound-low, sound-off, done, play,
+// unlock (a padlock with a video badge, over a choice that a rewarded advert opens), the spa's
+// steps (cracks, pimples, brows, upper-lip, lips, face-mask), for the ending and the parents'
+// corner again, models, grownups and close, and what each of the corner's volumes is the volume
+// of: voices, effects and music.
+using IconPainter = void (*)(const Pen& pen, double size, Colour base);
+const StyleTable<IconPainter>& icons();
 
-Picture drawRoundButton(const std::string& name, Icon icon, Colour base, double diameter);
+// A glossy round button with the icon of that name; an unknown name is a ContentError.
+Picture drawRoundButton(const std::string& name, std::string_view icon, Colour base,
+                        double diameter);
 // A rounded panel, a little see-through unless `opaque`.
 Picture drawPanel(const std::string& name, double width, double height, Colour rim,
                   bool opaque = false);

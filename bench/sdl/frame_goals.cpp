@@ -227,7 +227,7 @@ struct Bench {
   void sceneChanges(const std::vector<int>& scenes) {
     makeover::driver::HeadlessGame game(registry, setup());
     Runtime& rt = game.runtime();
-    rt.screen() = {kWidth, kHeight};
+    rt.setScreen({kWidth, kHeight});
     sdl::FrameRenderer frames(gpu.renderer(), quiet);
     frames.setContentDirectory(content);
     std::string error;
@@ -257,7 +257,7 @@ struct Bench {
   // Plays model `model` (0 to 9) with the autoplay; `watch` sees every frame.
   bool play(int model, const std::function<void(Runtime&)>& watch) {
     makeover::driver::HeadlessGame game(registry, setup());
-    game.runtime().screen() = {kWidth, kHeight};
+    game.runtime().setScreen({kWidth, kHeight});
     makeover::GameState::instance().chosenModel = model;
     std::string error;
     if (!game.runtime().loadSceneNow(makeover::scenes::modelScene(model), &error)) return false;
@@ -316,7 +316,7 @@ struct Bench {
           rt_(classes_, services_.view(), settings_, bench.quiet),
           frames_(bench.gpu.renderer(), bench.quiet) {
       rt_.setContentDirectory(pictures);
-      rt_.screen() = {kWidth, kHeight};
+      rt_.setScreen({kWidth, kHeight});
       rt_.registerScene(0, [this, count](Runtime& r) {
         for (int i = 0; i < 10; ++i) {
           auto& s = r.createObject("sprite").add<SpriteRenderer>();

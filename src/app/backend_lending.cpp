@@ -21,6 +21,8 @@ driver::BackendHooks BackendLending::hooks() {
       engine::sdl::WindowError error;
       engine::sdl::WindowOptions options;
       options.title = "Makeover (autoplay)";
+      options.width = rt.screen().width;  // the size the play is laid out for
+      options.height = rt.screen().height;
       window_ = engine::sdl::GameWindow::open(options, rt.log(), error);
       if (!window_) {
         std::cerr << "makeover --autoplay: " << error.message << '\n';

@@ -1,24 +1,13 @@
 #include "app/play_options.hpp"
 
-#include <charconv>
-
 #include "driver/content_folder.hpp"
+#include "driver/window_size.hpp"
 
 namespace makeover::app {
 
 namespace {
-constexpr long kLargestWindow = 8192;
 constexpr double kLongestScreenshotWait = 3600;
 constexpr long kFastestReplay = 64;
-
-std::optional<int> side(std::string_view text) {
-  int v = 0;
-  const auto [stop, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (ec != std::errc() || stop != text.data() + text.size() || v < 1 || v > kLargestWindow) {
-    return std::nullopt;
-  }
-  return v;
-}
 
 constexpr Flag kPlayFlags[] = {
     {"--scene", "N", "start at scene N: 0 launch (default), 1 spa, 2 foundation, 3+n model n+1"},
@@ -47,17 +36,10 @@ PlayOptions playOptions(const CommandLine& cl) {
   PlayOptions o;
   o.startScene = static_cast<int>(cl.wholeNumber("--scene", 0, 1'000'000).value_or(0));
   if (auto size = cl.value("--window")) {
-    const std::size_t x = size->find_first_of("xX");
-    const auto w =
-        x == std::string::npos ? std::nullopt : side(std::string_view(*size).substr(0, x));
-    const auto h =
-        x == std::string::npos ? std::nullopt : side(std::string_view(*size).substr(x + 1));
-    if (!w || !h) {
-      throw UsageError("--window must be WIDTHxHEIGHT in pixels, each 1 to " +
-                       std::to_string(kLargestWindow) + ", not \"" + *size + "\"");
-    }
-    o.windowWidth = *w;
-    o.windowHeight = *h;
+    const auto window = driver::windowSize(*size);
+    if (!window) throw UsageError(driver::windowSizeError("--window", *size));
+    o.windowWidth = window->width;
+    o.windowHeight = window->height;
   }
   o.fullscreen = cl.has("--fullscreen");
   o.mute = cl.has("--mute");

@@ -45,6 +45,13 @@ void lendPhotos(HeadlessGame& game, const BackendHooks& backend) {
       });
 }
 
+// The screen the game is laid out for: the window's size where one is asked for, else a 9:16
+// phone's, or the window demo's 540 x 960 window.
+engine::Screen screenFor(const RunOptions& options, bool inWindow) {
+  if (options.window) return *options.window;
+  return inWindow ? engine::Screen{540, 960} : engine::Screen{1080, 1920};
+}
+
 GameSetup setupFor(const RunOptions& options) {
   GameSetup setup;
   setup.seed = options.seed;
@@ -58,6 +65,7 @@ GameSetup setupFor(const RunOptions& options) {
 int autoplay(const engine::ClassRegistry& registry, const RunOptions& options,
              const BackendHooks& backend) {
   HeadlessGame game(registry, setupFor(options));
+  game.runtime().setScreen(screenFor(options, !options.headless));
   lendPhotos(game, backend);
   const int model = options.model - 1;
   AutoplayConfig config;
@@ -112,6 +120,7 @@ int runDriver(int argc, char** argv, const BackendHooks& backend) {
   int exitCode = 0;
   try {
     HeadlessGame game(registry, setupFor(options));
+    game.runtime().setScreen(screenFor(options, false));
     lendPhotos(game, backend);
     Driver driver(game, DriverHooks{backend.screenshot, [] {
                                       return std::optional<int>(GameState::instance().chosenModel);

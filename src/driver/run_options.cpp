@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "driver/content_folder.hpp"
+#include "driver/window_size.hpp"
 #include "platform/named.hpp"
 
 namespace makeover::driver {
@@ -92,6 +93,12 @@ const std::array<RunFlag, 12> kRunFlags = {{
      "folder the scenes' asset files are relative to (default: the folder\nabove the scenes)",
      [](Parsed& p, std::string_view, std::string_view value) {
        p.content = std::filesystem::path(value);
+     }},
+    {"--window", "WxH", false,
+     "the screen's size in pixels (default 1080x1920; the window demo:\n540x960)",
+     [](Parsed& p, std::string_view flag, std::string_view value) {
+       p.options.window = windowSize(value);
+       if (!p.options.window) throw UsageError(windowSizeError(flag, value));
      }},
     {"--model", "N", true, "the model to play, 1 to 10 (default 1)",
      [](Parsed& p, std::string_view flag, std::string_view value) {

@@ -32,10 +32,30 @@ const engine::Collider* tipBelow(const engine::GameObject& o) {
   return nullptr;
 }
 
-bool worldPointOnScreen(engine::Runtime& rt, engine::Vec2 world) {
-  const engine::Vec2 s = worldToScreen(rt, world);
+bool screenPointOnScreen(engine::Runtime& rt, engine::Vec2 s) {
   return s.x >= 0 && s.y >= 0 && s.x <= static_cast<float>(rt.screen().width) &&
          s.y <= static_cast<float>(rt.screen().height);
+}
+
+bool worldPointOnScreen(engine::Runtime& rt, engine::Vec2 world) {
+  return screenPointOnScreen(rt, worldToScreen(rt, world));
+}
+
+// Where a child holds a tool: by its handle, the end away from its working tip, as far out
+// along the line from the tip through the middle of what takes the press as the press still
+// lands on it (half-way from the middle to the far end at most); its middle, or wherever else
+// the press lands, when nothing of the handle does.
+std::optional<engine::Vec2> handlePoint(engine::Runtime& rt, const engine::PressTargets& presses,
+                                        const engine::GameObject& tool) {
+  const auto reached = reachablePoint(rt, presses, tool);
+  if (!reached) return std::nullopt;
+  const engine::Vec2 middle = pressCentre(rt, tool);
+  const engine::Vec2 away = middle - worldToScreen(rt, tipOf(tool));
+  for (const float out : {0.5f, 0.4f, 0.3f, 0.2f, 0.1f}) {
+    const engine::Vec2 p = middle + away * out;
+    if (screenPointOnScreen(rt, p) && presses.at(p) == &tool) return p;
+  }
+  return reached;
 }
 
 }  // namespace
@@ -68,7 +88,7 @@ Survey surveyScene(engine::Runtime& rt, const SceneView& view, const MotionTrack
     engine::GameObject* o = v.object;
     if (!v.listed || !motion.atRest(*o)) continue;
     if (v.tool) {
-      if (const auto at = reachablePoint(rt, presses, *o)) survey.tools.push_back({o, *at});
+      if (const auto at = handlePoint(rt, presses, *o)) survey.tools.push_back({o, *at});
       continue;
     }
     if (const auto* button = o->get<engine::Button>(); button && button->interactable) {

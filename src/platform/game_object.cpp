@@ -111,20 +111,32 @@ void GameObject::transformChanged() {
   for (GameObject* c : children_) c->transformChanged();
 }
 
+void GameObject::setAnchor(Vec2 anchor) {
+  anchor_ = anchor;
+  moved();
+}
+
+Vec3 GameObject::anchorShift() const {
+  if (anchor_.x == 0 && anchor_.y == 0) return {};
+  const Vec2 slack = runtime_->canvasSlack();
+  return {anchor_.x * slack.x, anchor_.y * slack.y, 0};
+}
+
 Affine GameObject::localToWorld() const {
   if (!worldDirty_) return cachedWorld_;
-  const Affine local = Affine::trs(localPosition_, localRotation_, localScale_);
+  const Affine local = Affine::trs(localPosition_ + anchorShift(), localRotation_, localScale_);
   cachedWorld_ = parent_ ? parent_->localToWorld() * local : local;
   worldDirty_ = false;
   return cachedWorld_;
 }
 
 Vec3 GameObject::worldPosition() const {
-  return parent_ ? parent_->localToWorld().apply(localPosition_) : localPosition_;
+  const Vec3 placed = localPosition_ + anchorShift();
+  return parent_ ? parent_->localToWorld().apply(placed) : placed;
 }
 
 void GameObject::setWorldPosition(Vec3 p) {
-  setLocalPosition(parent_ ? parent_->localToWorld().inverse().apply(p) : p);
+  setLocalPosition((parent_ ? parent_->localToWorld().inverse().apply(p) : p) - anchorShift());
 }
 
 Vec3 GameObject::worldRotation() const {

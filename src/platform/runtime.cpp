@@ -60,6 +60,21 @@ void Runtime::setAudioOutput(AudioOutput* output) {
   audioOutput_->setGlobalPause(audioPaused_);
 }
 
+// ---- the screen ----
+
+void Runtime::setScreen(Screen screen) {
+  if (screen == screen_) return;
+  screen_ = screen;
+  const Vec2 visible = camera_.visibleCanvas();
+  const Vec2 slack{(visible.x - Canvas::kReferenceWidth) / 2,
+                   (visible.y - Canvas::kReferenceHeight) / 2};
+  if (slack == canvasSlack_) return;
+  canvasSlack_ = slack;
+  for (GameObject* o : objects(true)) {
+    if (!(o->anchor_ == Vec2{})) o->moved();
+  }
+}
+
 // ---- frames ----
 
 void Runtime::step() {
@@ -395,6 +410,7 @@ GameObject& Runtime::instantiate(const GameObject& original, Vec3 worldPosition)
     dst.setLocalPosition(src.localPosition_);
     dst.setLocalRotation(src.localRotation_);
     dst.setLocalScale(src.localScale_);
+    dst.anchor_ = src.anchor_;
     copies[&src] = &dst;
     for (Component* c : src.components()) {
       if (auto* b = componentAs<Behaviour>(c)) {

@@ -38,8 +38,8 @@ constexpr std::array kScene = {"assets", "objects"};
 constexpr std::array kAssets = {"images", "sounds"};
 constexpr std::array kImage = {"file", "width", "height", "ppu"};
 constexpr std::array kSound = {"file", "length", "group"};
-constexpr std::array kObject = {"id",       "name",  "tag",        "active",  "position",
-                                "rotation", "scale", "behaviours", "children"};
+constexpr std::array kObject = {"id",       "name",  "tag",        "active",   "position",
+                                "rotation", "scale", "behaviours", "children", "anchor"};
 constexpr std::array kBehaviour = {"class", "fields"};
 constexpr std::array kSprite = {"image", "color", "drawn", "order", "mask"};
 constexpr std::array kSpriteMask = {"image"};
@@ -50,8 +50,8 @@ constexpr std::array kAudio = {"sound", "loop", "volume"};
 constexpr std::array kParticles = {"image",  "color",     "rate",    "lifetime", "speed",
                                    "spread", "direction", "gravity", "size",     "playing"};
 constexpr std::array kCanvas = {"order"};
-constexpr std::array kImageComponent = {"picture",    "color", "size",
-                                        "fillMethod", "fill",  "raycastTarget"};
+constexpr std::array kImageComponent = {"picture", "color",         "size",       "fillMethod",
+                                        "fill",    "raycastTarget", "coversView", "growsWithView"};
 constexpr std::array kButton = {"interactable", "onClick"};
 constexpr std::array kText = {"text", "fontSize", "color", "size"};
 constexpr std::array kTween = {"steps", "loop", "cycles", "playOnEnable", "onComplete"};
@@ -223,6 +223,7 @@ class SceneBuilder {
     o.setLocalPosition(vec3(j, "position", where, {0, 0, 0}));
     o.setLocalRotation(vec3(j, "rotation", where, {0, 0, 0}));
     o.setLocalScale(vec3(j, "scale", where, {1, 1, 1}));
+    o.anchor_ = anchor(j, where);
     o.parent_ = parent;
     if (parent) parent->children_.push_back(&o);
     if (j.contains("children")) {
@@ -318,6 +319,23 @@ class SceneBuilder {
   Vec2 vec2(const json& j, const char* key, const std::string& where, Vec2 def) const {
     if (!j.contains(key)) return def;
     return toVec3(j[key], where, std::string("\"") + key + "\"").xy();
+  }
+  // Two numbers, each from `lo` to 1.
+  Vec2 pairIn(const json& j, const char* key, const std::string& where, double lo) const {
+    if (!j.contains(key)) return {};
+    const json& v = j[key];
+    if (!v.is_array() || v.size() != 2 || !numberIn(v[0], lo, 1) || !numberIn(v[1], lo, 1)) {
+      fail(where, std::string("\"") + key + "\" must be a list of 2 numbers, each from " +
+                      numberText(lo) + " to 1");
+    }
+    return {v[0].get<float>(), v[1].get<float>()};
+  }
+  // Each axis from -1 (left, bottom) to 1 (right, top).
+  Vec2 anchor(const json& j, const std::string& where) const {
+    return pairIn(j, "anchor", where, -1);
+  }
+  Vec2 shares(const json& j, const char* key, const std::string& where) const {
+    return pairIn(j, key, where, 0);
   }
   Color toColor(const json& v, const std::string& where, const std::string& what) const {
     if (!numbers(v, 3, 4)) fail(where, what + " must be a list of 3 or 4 numbers");
@@ -467,6 +485,8 @@ class SceneBuilder {
     c.fillMethod = choice(s, "fillMethod", w, kFillMethods, std::optional(FillMethod::None));
     c.fill = number(s, "fill", w, 1, 0, 1);
     c.raycastTarget = boolean(s, "raycastTarget", w, true);
+    c.coversView = boolean(s, "coversView", w, false);
+    c.growsWithView = shares(s, "growsWithView", w);
   }
 
   void readButton(GameObject& o, const json& s, const std::string& w) {

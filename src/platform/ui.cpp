@@ -33,13 +33,26 @@ std::vector<GameObject*> interfaceDrawOrder(const std::vector<GameObject*>& scen
 
 std::unique_ptr<Component> UiImage::clone() const {
   return copySettings(*this, &UiImage::picture, &UiImage::color, &UiImage::size,
-                      &UiImage::fillMethod, &UiImage::fill, &UiImage::raycastTarget);
+                      &UiImage::fillMethod, &UiImage::fill, &UiImage::raycastTarget,
+                      &UiImage::coversView, &UiImage::growsWithView);
+}
+
+Vec2 UiImage::shownSize() const {
+  if (!coversView && growsWithView == Vec2{}) return size;
+  const Vec2 extra = gameObject().runtime().canvasSlack() * 2.0f;
+  Vec2 shown = size;
+  if (coversView) {
+    shown = shown * std::max((Canvas::kReferenceWidth + extra.x) / Canvas::kReferenceWidth,
+                             (Canvas::kReferenceHeight + extra.y) / Canvas::kReferenceHeight);
+  }
+  return {shown.x + growsWithView.x * extra.x, shown.y + growsWithView.y * extra.y};
 }
 
 Rect UiImage::canvasRect() const {
   const GameObject& o = gameObject();
   const Vec3 s = o.worldScale();
-  return orientedBounds(o.worldPosition().xy(), size.x * s.x, size.y * s.y, o.worldRotation().z);
+  const Vec2 shown = shownSize();
+  return orientedBounds(o.worldPosition().xy(), shown.x * s.x, shown.y * s.y, o.worldRotation().z);
 }
 
 std::unique_ptr<Component> Button::clone() const {

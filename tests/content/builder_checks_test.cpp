@@ -107,6 +107,12 @@ INSTANTIATE_TEST_SUITE_P(
                          d["other"]["steps"][3]["region"]["at"] = json::array({2.2, -2.3});
                        },
                        "(nosehighlighter): the tool's tip would touch the \"tatto\" dot"},
+        BadDescription{"DotBeyondTheFingersReach",
+                       [](json& d) {
+                         d["other"]["steps"][3]["region"]["at"] = json::array({2.55, 1.3});
+                       },
+                       "beyond the reach of the tool's tip while the finger holding its handle "
+                       "stays on a phone's screen"},
         BadDescription{"EyeStepOffTheEye",
                        [](json& d) { d["eyes"]["steps"][2]["region"] = "lips"; },
                        "eyes.steps[2]: region: \"lips\" does not lie on an eye"},

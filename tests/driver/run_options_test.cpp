@@ -25,9 +25,9 @@ RunOptions parse(RunMode mode, std::vector<std::string> args) {
 TEST(RunOptions, ReadsEveryOptionInBothSpellings) {
   const std::string scenes = fixtureScenes().string();
   const RunOptions o =
-      parse(RunMode::Autoplay,
-            {"--autoplay", "--seed=7", "--scenes", scenes, "--model", "3", "--headless",
-             "--shots=out", "--data-dir", "d", "--from", "foundation", "--shot-every", "0.5"});
+      parse(RunMode::Autoplay, {"--autoplay", "--seed=7", "--scenes", scenes, "--model", "3",
+                                "--headless", "--shots=out", "--data-dir", "d", "--from",
+                                "foundation", "--shot-every", "0.5", "--window", "1170x2532"});
   EXPECT_EQ(o.seed, 7u);
   EXPECT_EQ(o.sceneDirectory, fixtureScenes());
   EXPECT_EQ(o.contentDirectory, fixtureScenes().parent_path());  // the folder above the scenes
@@ -37,6 +37,7 @@ TEST(RunOptions, ReadsEveryOptionInBothSpellings) {
   EXPECT_EQ(o.dataDirectory, std::filesystem::path("d"));
   EXPECT_EQ(o.from, makeover::driver::StartScene::Foundation);
   EXPECT_EQ(o.shotEverySeconds, 0.5);
+  EXPECT_EQ(o.window, (engine::Screen{1170, 2532}));
   EXPECT_EQ(parse(RunMode::Autoplay, {"--scenes", scenes}).from,
             makeover::driver::StartScene::Launch);
   EXPECT_FALSE(o.unpaced);
@@ -45,6 +46,9 @@ TEST(RunOptions, ReadsEveryOptionInBothSpellings) {
   const RunOptions d = parse(RunMode::Driver, {"--driver", "--scenes", scenes});
   EXPECT_EQ(d.seed, 1u);
   EXPECT_FALSE(d.dataDirectory);
+  EXPECT_FALSE(d.window);
+  EXPECT_EQ(parse(RunMode::Driver, {"--scenes", scenes, "--window=1080x2400"}).window,
+            (engine::Screen{1080, 2400}));
   EXPECT_TRUE(parse(RunMode::Driver, {"--help"}).help);
 }
 
@@ -78,6 +82,11 @@ TEST(RunOptions, RefusesBadOptionsNamingThem) {
        {"--scenes", scenes, "--shots", "o", "--shot-every", "0"},
        "--shot-every needs seconds from 0.1 to 60, not \"0\""},
       {RunMode::Autoplay, {"--scenes", scenes, "--shot-every", "1"}, "needs --shots DIR"},
+      {RunMode::Driver,
+       {"--scenes", scenes, "--window", "1170"},
+       "--window must be WIDTHxHEIGHT in pixels, each 1 to 8192, not \"1170\""},
+      {RunMode::Autoplay, {"--scenes", scenes, "--window", "0x100"}, "not \"0x100\""},
+      {RunMode::Autoplay, {"--scenes", scenes, "--window", "9000x100"}, "each 1 to 8192"},
   };
   for (const auto& c : cases) {
     try {

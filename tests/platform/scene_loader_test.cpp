@@ -153,6 +153,8 @@ TEST_F(SceneFiles, MalformedFilesAreRefusedWithOneClearMessage) {
        "bad.json: object \"x\" (id 1): sprite: \"mask\" must be None, Inside or Outside"},
       {{{"objects", {{{"id", 1}, {"name", "x"}, {"position", {1}}}}}},
        "bad.json: object \"x\" (id 1): \"position\" must be a list of 2 or 3 numbers"},
+      {{{"objects", {{{"id", 1}, {"name", "x"}, {"anchor", {0, -2}}}}}},
+       "bad.json: object \"x\" (id 1): \"anchor\" must be a list of 2 numbers, each from -1 to 1"},
       {{{"objects",
          {{{"id", 1},
            {"name", "b"},

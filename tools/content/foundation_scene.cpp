@@ -20,6 +20,7 @@
 #include "scene_builder.hpp"
 #include "scene_parts.hpp"
 #include "tool_passage.hpp"
+#include "tool_reach.hpp"
 
 namespace makeover::content {
 
@@ -109,9 +110,10 @@ class FoundationSceneBuilder : SceneBuilder {
     makeRoots();
     portrait();
     creamSpots();
-    layers();
     tools();
+    layers();
     checkToolPassages();
+    checkToolReaches();
     sounds();
     interface();
     steps();
@@ -211,12 +213,19 @@ class FoundationSceneBuilder : SceneBuilder {
 
   // Dots laid out for a layer's plan, tagged for its step, in a group under the model, beside
   // the guide that shows where to paint while the step runs.
+  // Only dots the tool's tip can reach are kept (a tool stands at its drawing's middle).
   Dots dots(const std::string& objectName, const LayerPlan& plan, const FoundationBrush& brush,
-            StepKind kind, bool enabled, CoverageJob& job) {
+            StepKind kind, const Tool& tool, bool enabled, CoverageJob& job) {
     const foundation::StepInfo& info = foundation::stepInfo(kind);
     const int count = dotsWanted(brush.dots, info.completion);
-    const DotLayout layout = plan.dotLines.empty() ? layOutOverArea(plan.dotArea, count)
-                                                   : layOutAlongLines(plan.dotLines, count);
+    DotLayout layout = plan.dotLines.empty() ? layOutOverArea(plan.dotArea, count)
+                                             : layOutAlongLines(plan.dotLines, count);
+    const Bounds reach = fingerReach(tool.tipOffset, {0, 0}).grown(tool.tipReach);
+    std::erase_if(layout.dots, [&](Point d) {
+      const Point world = d + kModelAt;
+      return world.x < reach.minX || world.x > reach.maxX || world.y < reach.minY ||
+             world.y > reach.maxY;
+    });
     if (static_cast<int>(layout.dots.size()) < info.completion) {
       throw ContentError(brush.where + "dots: the dot collider group of the " + stepName(kind) +
                          " holds " + std::to_string(layout.dots.size()) + " dots tagged \"" +
@@ -266,29 +275,29 @@ class FoundationSceneBuilder : SceneBuilder {
                       0,
                       {}};
       foundation_.dots = dots("foundationdots", planFoundationLayer(), f_.blending,
-                              StepKind::BlendingBrush, false, job);
+                              StepKind::BlendingBrush, blending_, false, job);
       foundation_.layer = foundationLayer_;
       foundation_.stamp = &stampFor("foundation", job.radius);
       checkShapeCoverage(job);
       out_.coverage.push_back(std::move(job));
     }
     contour_ = brushLayer("contour", planContour(f_.contour.colour), f_.contour, StepKind::Contour,
-                          kContour);
+                          contourTool_, kContour);
     highlighter_ = brushLayer("highlighter", planHighlighter(f_.highlighter.colour), f_.highlighter,
-                              StepKind::Highlighter, kHighlighter);
+                              StepKind::Highlighter, highlighterTool_, kHighlighter);
     blushOn_ = brushLayer("blushon", planBlushOn(f_.blushOn.colour), f_.blushOn, StepKind::BlushOn,
-                          kBlushOn);
+                          blushOnTool_, kBlushOn);
   }
 
   BrushLayer brushLayer(const std::string& key, const LayerPlan& plan, const FoundationBrush& brush,
-                        StepKind kind, int order) {
+                        StepKind kind, const Tool& tool, int order) {
     const Picture& pic = get(art_.add(layerPicture(f_.name + "-" + key, plan)));
     BrushLayer b;
     b.layer = &doc_.object(key + "layer", *model_);
     b.layer->at(pic.centre()).inactive().with("sprite", sprite(pic.name, order, "Inside"));
     CoverageJob job{
         place(brush.where) + " (" + key + " layer)", pic.pngFile(), pic.svg.bounds(), {}, 0, {}};
-    b.dots = dots(key + "dots", plan, brush, kind, true, job);
+    b.dots = dots(key + "dots", plan, brush, kind, tool, true, job);
     b.stamp = &stampFor(key, job.radius);
     checkShapeCoverage(job);
     out_.coverage.push_back(std::move(job));
@@ -384,6 +393,29 @@ class FoundationSceneBuilder : SceneBuilder {
     }
   }
 
+  // Every dot of a step lies where its tool's tip goes, the finger on the handle on the screen.
+  // A tool stands at its drawing's middle.
+  void checkToolReaches() const {
+    const ModelPose standing{kModelAt, 1};
+    for (const auto& [t, kind, dots, radius] :
+         {std::tuple{&bottle_, StepKind::Bottle, creamSpotPlaces(), kCreamSpotRadius},
+          std::tuple{&blending_, StepKind::BlendingBrush, foundation_.dots.at,
+                     foundation_.dots.radius},
+          std::tuple{&contourTool_, StepKind::Contour, contour_.dots.at, contour_.dots.radius},
+          std::tuple{&highlighterTool_, StepKind::Highlighter, highlighter_.dots.at,
+                     highlighter_.dots.radius},
+          std::tuple{&blushOnTool_, StepKind::BlushOn, blushOn_.dots.at, blushOn_.dots.radius}}) {
+      checkToolReach({t->where + " (" + t->object->name() + ")",
+                      t->tipOffset,
+                      {0, 0},
+                      t->tipReach,
+                      standing,
+                      std::string(foundation::stepInfo(kind).touchedTag),
+                      dots,
+                      radius});
+    }
+  }
+
   void sounds() {
     const std::string where = f_.file.string() + ": ";
     clicks_->with("audio", {{"sound", useSound(doc_, sounds_, "click", where)}, {"volume", 0.8}});
@@ -409,7 +441,8 @@ class FoundationSceneBuilder : SceneBuilder {
     // The loading overlay covers the screen with her room, a ring of sparkles and the bar,
     // hidden until the last step fills the bar.
     SceneObject& overlay = doc_.object("loading", *canvas_);
-    overlay.inactive().with("image", {{"picture", room_}, {"size", Json::array({1080, 1920})}});
+    overlay.inactive().with(
+        "image", {{"picture", room_}, {"size", Json::array({1080, 1920})}, {"coversView", true}});
     const std::string ring = art_.add(drawSparkleRing("sparkle-ring"));
     doc_.object("sparkles", overlay)
         .at(0, 180)

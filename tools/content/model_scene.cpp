@@ -20,6 +20,7 @@
 #include "scene_builder.hpp"
 #include "scene_parts.hpp"
 #include "tool_passage.hpp"
+#include "tool_reach.hpp"
 
 namespace makeover::content {
 
@@ -138,6 +139,7 @@ class ModelSceneBuilder : SceneBuilder {
     steps();
     celebration();
     checkToolPassages();
+    checkToolReaches();
     addHintCoach(doc_, art_, *canvas_);
     return finish();
   }
@@ -467,22 +469,30 @@ class ModelSceneBuilder : SceneBuilder {
   }
 
   void interface() {
-    const Picture& frame = get(
-        art_.add(drawPhotoFrame("photo-frame", Colour{0.61, 0.36, 0.96}, Colour{1, 0.36, 0.62})));
     photoFrame_ = &doc_.object("photoframe", *canvas_);
-    photoFrame_->inactive().with("image", uiImage(frame, false));
+    photoFrame_->inactive();
+    for (FramePiece& piece :
+         drawPhotoFrame("photo-frame", Colour{0.61, 0.36, 0.96}, Colour{1, 0.36, 0.62})) {
+      const Picture& pic = get(art_.add(std::move(piece.picture)));
+      Json image = uiImage(pic, false);
+      image["growsWithView"] = Json::array({piece.stretch.x, piece.stretch.y});
+      doc_.object(pic.name, *photoFrame_)
+          .at(pic.centre())
+          .anchored(piece.anchor.x, piece.anchor.y)
+          .with("image", std::move(image));
+    }
 
     top_ = addTopButtons(doc_, art_, *canvas_, *uibtns_).holder;
 
     const Picture& next = get(art_.add(drawRoundButton("button-next", "next", kNextGreen, 250)));
     nextbtn_ = &button(*canvas_, "nextbtn", next, {190, -700},
                        listener(*controller_, "modleonemanager", "nextbtnAfterRight"));
-    nextbtn_->inactive().with("tween", pulseTween(1.08, 0.55));
+    nextbtn_->anchored(0, -1).inactive().with("tween", pulseTween(1.08, 0.55));
     addHint(doc_, *nextbtn_, {});
     const Picture& skip = get(art_.add(drawRoundButton("button-skip", "skip", kSkipOrange, 210)));
     skipbtn_ = &button(*canvas_, "skipbtn", skip, {-210, -700},
                        listener(*controller_, "modleonemanager", "skipwithad"));
-    skipbtn_->inactive();
+    skipbtn_->anchored(0, -1).inactive();
 
     hairbtn_ =
         choicePanel("hairbtn", "hairbtnfunc", hairs_, [&](std::size_t i, const std::string& n) {
@@ -499,7 +509,7 @@ class ModelSceneBuilder : SceneBuilder {
     // Low at the right, over the shoulder: the finished face stays in full view.
     donebtn_ = &button(*canvas_, "donebtn", done, {330, -790},
                        listener(*finished_, "FinishedLook", "celebrate"));
-    donebtn_->inactive().with("tween", pulseTween(1.08, 0.55));
+    donebtn_->anchored(0, -1).inactive().with("tween", pulseTween(1.08, 0.55));
     addHint(doc_, *donebtn_, {});
 
     // The toast, at the top under the corner buttons: the saved picture, small, and a few words.
@@ -519,7 +529,7 @@ class ModelSceneBuilder : SceneBuilder {
 
     // The two ways on, large, low over her shoulders: her again, or another model.
     endButtons_ = &doc_.object("endbuttons", *canvas_);
-    endButtons_->inactive();
+    endButtons_->anchored(0, -1).inactive();
     const Picture& again = get(art_.add(drawRoundButton("button-again", "again", kAgainPink, 280)));
     SceneObject& againButton = button(*endButtons_, "againbtn", again, {-230, -760},
                                       listener(*finished_, "FinishedLook", "playAgain"));
@@ -538,7 +548,7 @@ class ModelSceneBuilder : SceneBuilder {
         get(art_.add(drawPanel("choice-panel", 1000, 320, Colour{1, 0.55, 0.78})));
     SceneObject& p = doc_.object(objectName, *canvas_);
     // Inactive and shrunk to nothing: the controller grows it in.
-    p.at(0, -690).scaled(0).inactive().with("image", uiImage(panel, true));
+    p.at(0, -690).anchored(0, -1).scaled(0).inactive().with("image", uiImage(panel, true));
     for (std::size_t i = 0; i < looks.size(); ++i) {
       const Picture& t = get(art_.add(thumb(i, name(objectName + "-" + std::to_string(i + 1)))));
       SceneObject& b = button(p, objectName + std::to_string(i + 1), t,
@@ -673,6 +683,18 @@ class ModelSceneBuilder : SceneBuilder {
                 c.layers[k + 1]);
         }
       }
+    }
+  }
+
+  // Every dot of a step lies where its tool's tip goes, the finger on the handle on the screen.
+  void checkToolReaches() const {
+    auto check = [](const Tool& t, ModelPose pose, const Layer& dots) {
+      checkToolReach({t.where + " (" + t.object->name() + ")", t.tipAt, t.grabAt, t.tipRadius, pose,
+                      dots.dotName, dots.dotsAt, dots.dotRadius});
+    };
+    if (m_.powder) check(powderTool_, kUnzoomed, powder_);
+    for (const ChainParts& c : chains_) {
+      for (std::size_t k = 0; k < c.tools.size(); ++k) check(c.tools[k], c.pose, c.layers[k]);
     }
   }
 

@@ -20,7 +20,9 @@ SceneObject& addParentalGate(SceneDocument& doc, SceneArt& art, SceneObject& can
 
   // The cover: a press anywhere on it, beside the board, shuts the gate.
   doc.object("gateveil", screen)
-      .with("image", {{"size", Json::array({1080, 1920})}, {"color", rgba(0.2, 0.11, 0.33, 0.88)}})
+      .with("image", {{"size", Json::array({1080, 1920})},
+                      {"color", rgba(0.2, 0.11, 0.33, 0.88)},
+                      {"coversView", true}})
       .with("button", {{"onClick", Json::array({listener(gate, "ParentalGate", "close")})}});
   const Picture& board = art.get(art.add(drawPanel("gate-panel", 940, 1420, kGateViolet, true)));
   doc.object("gateboard", screen).with("image", uiImage(board, true));

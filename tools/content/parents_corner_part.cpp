@@ -30,7 +30,9 @@ void addParentsCorner(SceneDocument& doc, SceneArt& art, SceneObject& canvas, Sc
 
   // A veil over the menu that keeps presses off it, and the panel on top.
   doc.object("veil", panel)
-      .with("image", {{"size", Json::array({1080, 1920})}, {"color", rgba(0.22, 0.12, 0.36, 0.6)}});
+      .with("image", {{"size", Json::array({1080, 1920})},
+                      {"color", rgba(0.22, 0.12, 0.36, 0.6)},
+                      {"coversView", true}});
   const Picture& board =
       art.get(art.add(drawPanel("grownups-panel", 980, 1780, kGrownupViolet, true)));
   doc.object("board", panel).with("image", uiImage(board, true));
@@ -106,7 +108,8 @@ void addParentsCorner(SceneDocument& doc, SceneArt& art, SceneObject& canvas, Sc
   const Picture& cog =
       art.get(art.add(drawRoundButton("button-grownups", "grownups", kGrownupViolet, 150)));
   addButton(doc, menu, "grownupsbtn", cog, {-420, -830},
-            listener(gate, "ParentalGate", "open", panel));
+            listener(gate, "ParentalGate", "open", panel))
+      .anchored(-1, -1);
 }
 
 }  // namespace makeover::content

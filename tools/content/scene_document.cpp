@@ -34,6 +34,11 @@ SceneObject& SceneObject::at(double x, double y) {
   return at(Point{x, y});
 }
 
+SceneObject& SceneObject::anchored(double x, double y) {
+  props_["anchor"] = Json::array({x, y});
+  return *this;
+}
+
 SceneObject& SceneObject::scaled(double s) {
   props_["scale"] = vec(s, s, s);
   return *this;

@@ -33,6 +33,9 @@ class SceneObject {
   SceneObject& scaled(double s);
   SceneObject& scaled(double sx, double sy);
   SceneObject& rotated(double degrees);  // about z
+  // An interface object kept to an edge of the view: per axis -1 (left, bottom), 0, 1 (right,
+  // top).
+  SceneObject& anchored(double x, double y);
   SceneObject& tagged(std::string tag);
   SceneObject& inactive();
   // An engine component by its scene-file key ("sprite", "circle", ...).

@@ -68,13 +68,15 @@ TopButtons addTopButtons(SceneDocument& document, SceneArt& art, SceneObject& ca
   SceneObject& top = document.object("topbuttons", canvas);
   const Picture& home = art.get(art.add(drawRoundButton("button-home", "home", homeViolet, 170)));
   addButton(document, top, "backbtn", home, {-425, 835},
-            listener(buttons, "Uibtns", "returnToselection"));
+            listener(buttons, "Uibtns", "returnToselection"))
+      .anchored(-1, 1);
   const std::string soundOn =
       art.add(drawRoundButton("button-sound-on", "sound-on", soundBlue, 170));
   const std::string soundOff =
       art.add(drawRoundButton("button-sound-off", "sound-off", soundBlue, 170));
   SceneObject& soundButton = addButton(document, top, "soundbtn", art.get(soundOn), {425, 835},
                                        listener(buttons, "Uibtns", "soundfun"));
+  soundButton.anchored(1, 1);
   Json& ui = buttons.behaviour("Uibtns");
   ui["sounfbtn"] = soundButton.id();
   ui["onsound"] = soundOn;

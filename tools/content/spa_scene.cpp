@@ -18,6 +18,7 @@
 #include "scene_parts.hpp"
 #include "spa/spa_layout.hpp"
 #include "spa/spa_tags.hpp"
+#include "tool_reach.hpp"
 
 namespace makeover::content {
 
@@ -76,6 +77,7 @@ struct BuiltTool {
   SceneObject* tip = nullptr;
   Point tipAt;  // from the tool's position
   double tipRadius = 0;
+  Point grabAt;  // the middle of its drawing, where a finger takes it
 };
 
 class SpaSceneBuilder : SceneBuilder {
@@ -93,6 +95,7 @@ class SpaSceneBuilder : SceneBuilder {
     interface();
     controller();
     checkReach();
+    checkToolReaches();
     addHintCoach(doc_, art_, *canvas_);
     return finish();
   }
@@ -265,7 +268,11 @@ class SpaSceneBuilder : SceneBuilder {
     // Step 3: the stray brow hairs, cut one by one.
     hairs_ = &doc_.object("eyebrowParent", *model_);
     const std::string hair = add(drawStrayHair("spa-stray-hair"));
-    for (const StrayHair& h : strayHairPlaces()) {
+    const Bounds reach =
+        fingerReach(trimmerArt_.tip, trimmerArt_.grabCentre).grown(trimmerArt_.tipRadius);
+    const double zoom = L::kEyebrowZoom;  // the hairs are cut with the model zoomed
+    for (const StrayHair& h : strayHairPlaces(
+             {reach.minX / zoom, reach.minY / zoom, reach.maxX / zoom, reach.maxY / zoom, false})) {
       doc_.object("strayhair", *hairs_)
           .tagged(tags::kStrayBrowHair)
           .at(h.at)
@@ -313,6 +320,7 @@ class SpaSceneBuilder : SceneBuilder {
     }
     t.tipAt = art.tip;
     t.tipRadius = art.tipRadius;
+    t.grabAt = art.grabCentre;
     return t;
   }
 
@@ -364,7 +372,7 @@ class SpaSceneBuilder : SceneBuilder {
     }
     static_assert(L::kSqueezeCircleChild == 1);
 
-    trimmer_ = tool(*toolsRoot_, "eyebrowtrimmer", tags::kTrimmer, drawTrimmer("spa-trimmer"),
+    trimmer_ = tool(*toolsRoot_, "eyebrowtrimmer", tags::kTrimmer, std::move(trimmerArt_),
                     {kToolsWaitX, kTrimmerY}, kTools, &upperLipStep_, true);
     // The trimmer cuts the brow hairs, then the upper lip: whichever are open.
     hintDrag(trimmer_, *hairs_);
@@ -442,11 +450,12 @@ class SpaSceneBuilder : SceneBuilder {
     return Json::array({listener(*controller_, "manager", method)});
   }
 
-  // A full-screen interface picture of a world background.
+  // A full-screen interface picture of a world background, covering the view on every shape.
   Json screenImage(const Picture& pic) const {
     return {{"picture", pic.name},
             {"size", Json::array({pic.svg.bounds().width() * kCanvasPerUnit,
-                                  pic.svg.bounds().height() * kCanvasPerUnit})}};
+                                  pic.svg.bounds().height() * kCanvasPerUnit})},
+            {"coversView", true}};
   }
 
   struct StepButton {
@@ -460,6 +469,7 @@ class SpaSceneBuilder : SceneBuilder {
                      const std::vector<StepButton>& buttons, Json tween, bool firstPanel) {
     SceneObject& p = doc_.object(objectName, *canvas_);
     p.at(at)
+        .anchored(0, -1)
         .with("image",
               uiImage(get(add(drawPanel("spa-panel", 980, 290, Colour{1, 0.62, 0.82}))), false))
         .with("tween", std::move(tween));
@@ -503,8 +513,10 @@ class SpaSceneBuilder : SceneBuilder {
 
     // Shown when the face mask is done; when its little pulse ends the spa is left.
     maskFinish_ = &doc_.object("blackmaskINcanvas", *canvas_);
+    Json sparkles = uiImage(get(add(drawCleanFaceFrame("spa-clean-face"))), false);
+    sparkles["coversView"] = true;
     maskFinish_->inactive()
-        .with("image", uiImage(get(add(drawCleanFaceFrame("spa-clean-face"))), false))
+        .with("image", std::move(sparkles))
         .with("tween",
               {{"steps",
                 Json::array({{{"kind", "scale"}, {"to", vec(1.04, 1.04, 1)}, {"duration", 0.9}},
@@ -680,6 +692,26 @@ class SpaSceneBuilder : SceneBuilder {
     }
   }
 
+  // Every target of a step lies where its tool's tip goes, the finger on the handle on the
+  // screen; the model zoomed for the brows.
+  void checkToolReaches() const {
+    const ModelPose standing{{0, 0}, 1};
+    const ModelPose browZoom{{0, 0}, L::kEyebrowZoom};
+    auto check = [&](const BuiltTool& t, ModelPose pose, const std::string& name,
+                     const std::vector<Point>& dots, double radius) {
+      checkToolReach({place(where_) + " (" + t.object->name() + ")", t.tipAt, t.grabAt, t.tipRadius,
+                      pose, name, dots, radius});
+    };
+    check(crackTool_, standing, tags::kCrackDot, crack_.dotPlaces, crack_.dotRadius);
+    for (const BuiltTool* t : {&pimple1_, &pimple2_}) {
+      check(*t, standing, tags::kBigPimple, pimplePlaces_, kBigPimpleRadius);
+    }
+    check(trimmer_, browZoom, tags::kStrayBrowHair, hairPlaces_, 0.06);
+    check(trimmer_, standing, tags::kUpperLipDot, upperLipStep_.dotPlaces, upperLipStep_.dotRadius);
+    check(applicator_, standing, tags::kLipDot, lips_.dotPlaces, lips_.dotRadius);
+    check(mask_tool_, standing, tags::kMaskDot, mask_.dotPlaces, mask_.dotRadius);
+  }
+
   const SpaDescription& s_;
   const std::vector<Model>& models_;
   const SoundBank& sounds_;
@@ -697,6 +729,7 @@ class SpaSceneBuilder : SceneBuilder {
   SceneObject* hairPictures_ = nullptr;
   StampedStep crack_, upperLipStep_, lips_, mask_;
   BuiltTool crackTool_, pimple1_, pimple2_, trimmer_, applicator_, mask_tool_;
+  ToolArt trimmerArt_ = drawTrimmer("spa-trimmer");  // where it reaches places the stray hairs
   std::vector<Point> pimplePlaces_, hairPlaces_;
 };
 

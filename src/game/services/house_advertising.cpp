@@ -31,7 +31,6 @@ using engine::AppState;
 using engine::BannerEdge;
 using engine::Behaviour;
 using engine::Button;
-using engine::Camera;
 using engine::Canvas;
 using engine::Color;
 using engine::FillMethod;
@@ -486,10 +485,7 @@ void HouseAdvertising::frame() {
 void HouseAdvertising::layOut() {
   Layer& l = *layer_;
   // The part of the canvas that the screen shows, whatever its shape.
-  const Camera& camera = runtime_->camera();
-  const float scale = camera.canvasScale();
-  const Vec2 visible{static_cast<float>(camera.screen().width) / scale,
-                     static_cast<float>(camera.screen().height) / scale};
+  const Vec2 visible = runtime_->camera().visibleCanvas();
   l.backdrop->get<UiImage>()->size = visible;
 
   const bool shown = bannerShown();

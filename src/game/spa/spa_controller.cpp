@@ -20,7 +20,6 @@ namespace {
 
 constexpr engine::Color kDimmed{1, 1, 1, 0.7f};
 constexpr engine::Color kReady{1, 1, 1, 1};
-constexpr float kEyebrowZoom = 1.15f;
 constexpr double kLeaveSeconds = 2.0;
 
 void setButton(engine::GameObject& button, engine::Color colour, bool interactable) {
@@ -35,7 +34,8 @@ void playAuthoredTween(engine::GameObject& o) {
 }  // namespace
 
 void SpaController::onCreate() {
-  if (engine::GameObject* zoomed = spaModel.get()) runtime().setGreatestZoom(*zoomed, kEyebrowZoom);
+  if (engine::GameObject* zoomed = spaModel.get())
+    runtime().setGreatestZoom(*zoomed, spa_layout::kEyebrowZoom);
 }
 
 engine::ParticleEffect& SpaController::effectOn(engine::GameObject& o) {
@@ -102,7 +102,7 @@ void SpaController::startPimples() {
 
 void SpaController::startEyebrows() {
   pressStepButton(*firstPanel, 2);
-  runtime().tweens().scale(*spaModel, kEyebrowZoom, 2.0).onComplete(this, [this] {
+  runtime().tweens().scale(*spaModel, spa_layout::kEyebrowZoom, 2.0).onComplete(this, [this] {
     trimmer->setActive(true);
     runtime()
         .tweens()

@@ -17,6 +17,9 @@ inline constexpr int kUpperLipDots = 17;
 inline constexpr int kLipDots = 20;
 inline constexpr int kMaskDots = 70;
 
+// The eyebrow step zooms the model by this much about her origin.
+inline constexpr float kEyebrowZoom = 1.15f;
+
 // The pimple tools, under a parent whose scale places these local positions on the screen.
 inline constexpr engine::Vec3 kPimpleToolSlot{0.7f, -309, 0};
 inline constexpr engine::Vec3 kPimpleToolExit{0.7000122f, -386.56f, 0};

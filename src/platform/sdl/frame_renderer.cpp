@@ -261,7 +261,8 @@ FrameRenderer::Shown FrameRenderer::firstShown(const FrameContents& contents,
     if (!ui.picture || ui.color.a < 1 || (ui.fillMethod != FillMethod::None && ui.fill < 1)) {
       continue;
     }
-    if (!coversTarget(placedQuad(ui.gameObject(), ui.size * 0.5f, toTarget), width, height)) {
+    if (!coversTarget(placedQuad(ui.gameObject(), ui.shownSize() * 0.5f, toTarget), width,
+                      height)) {
       continue;
     }
     // Made now, as this frame shows it anyway, to learn whether it lets anything through.
@@ -383,7 +384,7 @@ void FrameRenderer::drawWorld(const FrameContents& contents, const std::vector<S
   for (const UiImage* image : contents.worldImages) {
     SDL_Texture* texture = textureOf(image->picture);
     if (image->picture && !texture) continue;
-    add(texture, placedQuad(image->gameObject(), image->size * 0.5f, toTarget),
+    add(texture, placedQuad(image->gameObject(), image->shownSize() * 0.5f, toTarget),
         fillPolygon(image->fillMethod, image->fill), image->color);
   }
   for (const ParticleEffect* effect : contents.particles) drawParticles(*effect, camera, false);
@@ -410,7 +411,7 @@ void FrameRenderer::drawInterface(const FrameContents& contents, const Camera& c
       const UiImage& ui = **image;
       SDL_Texture* texture = textureOf(ui.picture);
       if (ui.picture && !texture) continue;  // a missing picture is not a plain rectangle
-      add(texture, placedQuad(ui.gameObject(), ui.size * 0.5f, toTarget),
+      add(texture, placedQuad(ui.gameObject(), ui.shownSize() * 0.5f, toTarget),
           fillPolygon(ui.fillMethod, ui.fill), ui.color);
     } else if (const auto* text = std::get_if<const Text*>(&item)) {
       const Text& t = **text;

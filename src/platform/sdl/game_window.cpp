@@ -63,7 +63,7 @@ struct GameWindow::Parts {
   void matchScreen() {
     if (watching()) return;
     const PixelSize size = window ? window->outputSize() : PixelSize{options.width, options.height};
-    runtime->screen() = {size.width, size.height};
+    runtime->setScreen({size.width, size.height});
   }
   void setAppState(AppState state) {
     if (state == appState) return;

@@ -18,7 +18,7 @@ class Scales {
   Scales(const Runtime& runtime, const Screen& screen, ShownAt at)
       : runtime_(runtime),
         at_(at),
-        worldPixels_(static_cast<float>(screen.height) / (2 * Camera::kHalfHeight)),
+        worldPixels_(Camera(screen).pixelsPerUnit()),
         canvasPixels_(Camera(screen).canvasScale()) {}
 
   void addObject(const GameObject& o) {
@@ -32,8 +32,9 @@ class Scales {
       } else if (const auto* ui = componentAs<UiImage>(c); ui && ui->picture) {
         const Image& p = *ui->picture;
         const float pixels = onCanvas ? grown * canvasPixels_ : world;
-        add(p, pixels * std::max(ui->size.x / static_cast<float>(std::max(p.width, 1)),
-                                 ui->size.y / static_cast<float>(std::max(p.height, 1))));
+        const Vec2 size = ui->shownSize();
+        add(p, pixels * std::max(size.x / static_cast<float>(std::max(p.width, 1)),
+                                 size.y / static_cast<float>(std::max(p.height, 1))));
       } else if (const auto* mask = componentAs<SpriteMask>(c); mask && mask->image) {
         add(*mask->image, 1);
       } else if (const auto* effect = componentAs<ParticleEffect>(c); effect && effect->image) {

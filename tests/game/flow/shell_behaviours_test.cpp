@@ -32,7 +32,7 @@ TEST_F(ShellTest, FitToScreenCoversOrStretchesToAScreenWiderThanTheSprite) {
     testing_support::Engine fresh;
     makeover::registerGameClasses(fresh.registry);
     engine::Runtime& r = fresh.start();
-    r.screen() = {2160, 1920};
+    r.setScreen({2160, 1920});
     fresh.load([&](engine::Runtime& rt) {
       engine::GameObject& bg = rt.createObject("background");
       bg.add<engine::SpriteRenderer>().image =

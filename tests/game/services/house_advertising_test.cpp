@@ -314,7 +314,7 @@ TEST_F(HouseAdvertisingTest, AnAppOpenCardFollowsAReturnFromTheBackgroundAfterTh
 
 TEST_F(HouseAdvertisingTest, TheBannerSitsAtTheEdgeOfAnyScreenAndTakesPressesOnlyOnItsStrip) {
   start();
-  rt().screen() = {1080, 2340};  // taller than the canvas
+  rt().setScreen({1080, 2340});  // taller than the canvas
   for (const BannerEdge edge : {BannerEdge::Top, BannerEdge::Bottom}) {
     SCOPED_TRACE(edge == BannerEdge::Top ? "top" : "bottom");
     ads().showBanner(edge);

@@ -454,27 +454,65 @@ Picture drawMirrorPortrait(const std::string& name, const Portrait& portrait, do
   return p;
 }
 
-Picture drawPhotoFrame(const std::string& name, Colour colour, Colour accent) {
+std::vector<FramePiece> drawPhotoFrame(const std::string& name, Colour colour, Colour accent) {
   const double w = 1080, h = 1920;
-  Picture p{name, Svg(Bounds{-w / 2, -h / 2, w / 2, h / 2, false}, 1)};
-  const Pen pen(p.svg);
-  const Ring window = roundedRect({0, 30}, w - 80, h - 150, 40, 10);
-  Shape frame{{roundedRect({0, 0}, w, h, 4, 2), window}};
-  pen.fill(frame, pen.linear({0, h / 2}, {0, -h / 2}, {{0, kWhite}, {1, lighter(colour, 0.7)}}));
-  pen.outline(shapeOf(window), colour, 10);
-  // Hearts and stars along the bottom band and in the corners.
-  for (int i = 0; i < 7; ++i) {
-    const Point c{-390.0 + 130 * i, -h / 2 + 45};
-    if (i % 2 == 0) {
-      pen.fillOutlined(shapeOf(heart(c, 50)), accent, kWhite, 5);
-    } else {
-      pen.fillOutlined(shapeOf(star(c, 26, 12, 5)), colour, kWhite, 5);
+  // The window: 40 px of frame at the sides, less at the top than along the bottom.
+  const double side = w / 2 - 40, top = h / 2 - kPhotoFrameTop, bottom = -h / 2 + kPhotoFrameBottom;
+  const double round = 40;
+  const Ring window = roundedRect({0, (top + bottom) / 2}, 2 * side, top - bottom, round, 10);
+  auto draw = [&](const Pen& pen) {
+    Shape frame{{roundedRect({0, 0}, w, h, 4, 2), window}};
+    pen.fill(frame, pen.linear({0, h / 2}, {0, -h / 2}, {{0, kWhite}, {1, lighter(colour, 0.7)}}));
+    pen.outline(shapeOf(window), colour, 10);
+    // Hearts and stars along the bottom band and in the corners.
+    for (int i = 0; i < 7; ++i) {
+      const Point c{-390.0 + 130 * i, -h / 2 + 45};
+      if (i % 2 == 0) {
+        pen.fillOutlined(shapeOf(heart(c, 50)), accent, kWhite, 5);
+      } else {
+        pen.fillOutlined(shapeOf(star(c, 26, 12, 5)), colour, kWhite, 5);
+      }
     }
+    for (Point c : {Point{-w / 2 + 45, h / 2 - 45}, Point{w / 2 - 45, h / 2 - 45}}) {
+      pen.fillOutlined(shapeOf(star(c, 38, 17, 5)), accent, kWhite, 6);
+    }
+  };
+  // Each piece shows its part of the one drawing. The corners hold the window's round corners;
+  // the bands and sides reach 5 px into the window, over the outline's inner half, and 2 px
+  // into the corners, so no seam shows where they meet.
+  const double cornerX = side - round, cornerTop = top - round, cornerBottom = bottom + round;
+  const double inside = 5, seam = 2;
+  struct Cut {
+    const char* suffix;
+    Bounds bounds;
+    Point anchor, stretch;
+  };
+  const Cut cuts[] = {
+      {"top-left", {-w / 2, cornerTop, -cornerX, h / 2, false}, {-1, 1}, {0, 0}},
+      {"top-right", {cornerX, cornerTop, w / 2, h / 2, false}, {1, 1}, {0, 0}},
+      {"bottom-left", {-w / 2, -h / 2, -cornerX, cornerBottom, false}, {-1, -1}, {0, 0}},
+      {"bottom-right", {cornerX, -h / 2, w / 2, cornerBottom, false}, {1, -1}, {0, 0}},
+      {"top", {-cornerX - seam, top - inside, cornerX + seam, h / 2, false}, {0, 1}, {1, 0}},
+      {"bottom",
+       {-cornerX - seam, -h / 2, cornerX + seam, bottom + inside, false},
+       {0, -1},
+       {1, 0}},
+      {"left",
+       {-w / 2, cornerBottom - seam, -side + inside, cornerTop + seam, false},
+       {-1, 0},
+       {0, 1}},
+      {"right",
+       {side - inside, cornerBottom - seam, w / 2, cornerTop + seam, false},
+       {1, 0},
+       {0, 1}},
+  };
+  std::vector<FramePiece> pieces;
+  for (const Cut& cut : cuts) {
+    Picture p{name + "-" + cut.suffix, Svg(cut.bounds, 1)};
+    draw(Pen(p.svg));
+    pieces.push_back({std::move(p), cut.anchor, cut.stretch});
   }
-  for (Point c : {Point{-w / 2 + 45, h / 2 - 45}, Point{w / 2 - 45, h / 2 - 45}}) {
-    pen.fillOutlined(shapeOf(star(c, 38, 17, 5)), accent, kWhite, 6);
-  }
-  return p;
+  return pieces;
 }
 
 Picture drawSwitch(const std::string& name, bool on, double width) {

@@ -43,7 +43,17 @@ Picture drawTitle(const std::string& name, const std::vector<Colour>& colours);
 // The model in a round mirror framed with lights: the launch screen's friendly picture.
 Picture drawMirrorPortrait(const std::string& name, const Portrait& portrait, double diameter,
                            const std::string& where);
-Picture drawPhotoFrame(const std::string& name, Colour colour, Colour accent);
+// The photo frame round the finished look, in pieces that keep to the view's corners and edges
+// and stretch along the edges, so that it frames a screen of any shape: four corners, the top
+// and bottom bands (the hearts along the bottom) and the two sides.
+inline constexpr double kPhotoFrameTop = 45;      // canvas pixels of frame above the picture
+inline constexpr double kPhotoFrameBottom = 105;  // and below it, with its hearts
+struct FramePiece {
+  Picture picture;  // laid out on the 1080 x 1920 reference, at its own place
+  Point anchor;     // the corner or edge it keeps to
+  Point stretch;    // the axes along which it grows with the view (0 or 1)
+};
+std::vector<FramePiece> drawPhotoFrame(const std::string& name, Colour colour, Colour accent);
 // A slide switch, on (green, knob right) or off (grey-violet, knob left).
 Picture drawSwitch(const std::string& name, bool on, double width);
 // A key of the parental gate's keypad: a square with rounded corners, its digit set as text.

@@ -477,8 +477,8 @@ LayerPlan noseTipLayer(Colour c0, Colour, bool glitter) {
 LayerPlan snowLayer(Colour c0, Colour c1, bool) {
   LayerPlan plan;
   std::vector<Shape> flakes;
-  const Point at[] = {{-1.2, 2.55},  {-0.12, 1.62}, {0.95, 2.55},   {-2.45, 1.55},
-                      {2.2, 1.6},    {-2.55, 0.05}, {2.35, 0.1},    {-1.95, -0.55},
+  const Point at[] = {{-1.2, 2.55},  {-0.12, 1.62}, {0.95, 2.55},   {-2.25, 1.55},
+                      {2.0, 1.6},    {-2.3, 0.05},  {2.05, 0.1},    {-1.95, -0.55},
                       {1.05, -0.15}, {-0.12, 0.45}, {-0.75, -0.95}, {0.55, -0.95}};
   const double size[] = {0.2, 0.26, 0.2, 0.18, 0.18, 0.2, 0.2, 0.17, 0.17, 0.14, 0.14, 0.14};
   for (std::size_t i = 0; i < std::size(at); ++i)

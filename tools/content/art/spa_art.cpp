@@ -311,15 +311,27 @@ Picture drawPimpleHalo(const std::string& name) {
   return p;
 }
 
-std::vector<StrayHair> strayHairPlaces() {
+std::vector<StrayHair> strayHairPlaces(const Bounds& reach) {
+  // A hair stands this far at most beyond the point of the brow it grows by.
+  constexpr double kHairSpread = 0.12;
   std::vector<StrayHair> out;
   Dice dice(31);
   for (Side side : {Side::Right, Side::Left}) {
     const EyeFrame frame = eyeFrame(side);
     const Polyline brow = eye::browLine();
     const double total = length(brow);
+    // How far out along the brow the hairs go: where it leaves the reach, at most 96 %.
+    const double outward =
+        frame.mirror > 0 ? reach.maxX - frame.centre.x : frame.centre.x - reach.minX;
+    double last = 0.96;
+    for (double f = 0.04; f <= 0.96; f += 0.005) {
+      if (pointAt(brow, total * f).x > outward - kHairSpread) {
+        last = f - 0.005;
+        break;
+      }
+    }
     for (int i = 0; i < 16; ++i) {
-      const double s = total * (0.04 + 0.92 * i / 15.0);
+      const double s = total * (0.04 + (last - 0.04) * i / 15.0);
       const bool above = i % 2 == 0;
       const Point on = pointAt(brow, s);
       const Point n = normalAt(brow, s);

@@ -42,12 +42,13 @@ Picture drawPimpleBump(const std::string& name);
 Picture drawPimpleHead(const std::string& name);
 Picture drawPimpleHalo(const std::string& name);
 
-// The stray brow hairs around both brows, each at a slant.
+// The stray brow hairs around both brows, each at a slant, all within `reach` (the model's
+// frame): along a brow that runs out beyond it they keep to its inner part.
 struct StrayHair {
   Point at;
   double degrees = 0;
 };
-std::vector<StrayHair> strayHairPlaces();
+std::vector<StrayHair> strayHairPlaces(const Bounds& reach);
 Picture drawStrayHair(const std::string& name);
 
 // Tools.

@@ -10,7 +10,7 @@ namespace makeover::content {
 
 namespace {
 
-constexpr double kAngle = -45;   // from the tip towards the handle: down and to the right
+constexpr double kAngle = -65;   // from the tip towards the handle: down and to the right
 constexpr double kLength = 1.1;  // the drawings are about 1.6 long; tools show about 1.8
 constexpr double kPixels = kScreenPixelsPerUnit;  // tools are never zoomed
 constexpr double kLine = 0.022;

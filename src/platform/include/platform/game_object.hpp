@@ -69,6 +69,13 @@ class GameObject {
   // is later.
   std::uint64_t movedAt() const { return movedAt_; }
   Affine localToWorld() const;
+  // For an interface object: the side of the view it keeps to, per axis: -1 the left or the
+  // bottom edge, 1 the right or the top edge, 0 neither. Laid out on the 1080 x 1920 reference,
+  // it moves with that edge by the extra canvas a screen of another shape shows there; its
+  // local position stays as laid out, so tweens and code move it as ever.
+  Vec2 anchor() const { return anchor_; }
+  void setAnchor(Vec2 anchor);
+
   Vec3 worldPosition() const;
   void setWorldPosition(Vec3 p);
   // Rotations add up through the parents (exact for the rotations about z that 2D uses).
@@ -130,6 +137,7 @@ class GameObject {
   void moved();
   void transformChanged();
   void removeChild(GameObject* child);
+  Vec3 anchorShift() const;
 
   Runtime* runtime_;
   std::uint64_t id_;
@@ -144,6 +152,7 @@ class GameObject {
   Vec3 localPosition_{};
   Vec3 localRotation_{};
   Vec3 localScale_{1, 1, 1};
+  Vec2 anchor_{};
   // The world matrix, valid until this object's or a parent's transform changes. A dirty
   // object's children are all dirty too.
   mutable Affine cachedWorld_;

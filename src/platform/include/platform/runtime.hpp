@@ -138,7 +138,11 @@ class Runtime {
   Services& services() { return services_; }
   Settings& settings() { return settings_; }
   Log& log() { return log_; }
-  Screen& screen() { return screen_; }
+  const Screen& screen() const { return screen_; }
+  // The window's drawable size. Interface objects anchored to an edge follow it at once.
+  void setScreen(Screen screen);
+  // Half of what the screen shows of the canvas beyond the 1080 x 1920 reference, per axis.
+  Vec2 canvasSlack() const { return canvasSlack_; }
   Camera& camera() { return camera_; }
 
   // The most this scene ever magnifies an object and what lies under it, beyond the scale it
@@ -242,6 +246,7 @@ class Runtime {
   Settings& settings_;
   Log& log_;
   Screen screen_;
+  Vec2 canvasSlack_{};
   Camera camera_{screen_};
   Tweens tweens_{time_};
   std::unique_ptr<ContactSystem> contacts_;  // an engine internal, kept out of this header

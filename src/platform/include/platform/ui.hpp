@@ -44,7 +44,15 @@ class UiImage : public EngineComponent<ComponentKind::UiImage> {
   FillMethod fillMethod = FillMethod::None;
   float fill = 1.0f;          // 0..1
   bool raycastTarget = true;  // catches pointer presses, so that what lies below gets none
+  // How the image grows where the screen shows more canvas than the 1080 x 1920 reference:
+  // `coversView`, evenly about its centre until it covers the whole view (a full-view picture
+  // laid out over the reference); `growsWithView`, per axis from 0 to 1, by that share of the
+  // extra canvas on the axis (1: a bar along an edge that runs from end to end).
+  bool coversView = false;
+  Vec2 growsWithView{};
 
+  // Its size as drawn, in canvas pixels before the object's scale.
+  Vec2 shownSize() const;
   // The area the image covers, in canvas pixels.
   Rect canvasRect() const;
 };

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "game_classes.hpp"
+#include "platform/camera.hpp"
 #include "platform/particle_effect.hpp"
 #include "platform/runtime.hpp"
 #include "platform/services/wall_clock.hpp"
@@ -23,6 +24,10 @@ struct FailingPhotos final : engine::Photos {
   }
   std::filesystem::path folder() const override { return "full"; }
 };
+
+// Her tallest hair's top and her dress's hem, in her frame.
+constexpr float kLookTop = 5.45f;
+constexpr float kLookBottom = -6.66f;
 
 class FinishedLookTest : public ::testing::Test {
  protected:
@@ -56,6 +61,12 @@ class FinishedLookTest : public ::testing::Test {
       look->fanfare = &sound("fanfare", 1.3);
       look->cheer = &sound("cheer", 0.9);
       look->pictureName = "model-test";
+      look->model = &r.createObject("modle");
+      look->lookTop = kLookTop;
+      look->lookBottom = kLookBottom;
+      look->lookMiddle = -0.12f;
+      look->frameTop = 45;
+      look->frameBottom = 105;
     });
     engine.services.clock().set("2026-12-24T15:30:05");
   }
@@ -117,6 +128,46 @@ TEST_F(FinishedLookTest, SavesOnePictureBeforeTheConfettiThenOffersTheWaysOn) {
   EXPECT_EQ(engine.services.photos().saved.size(), 1u) << "one look, one picture";
   EXPECT_FALSE(popper->isPlaying()) << "the poppers stop after a while";
 }
+
+// On each phone shape the picture shows her from the top of her hair to her hem, between the
+// frame's bands, and she has drawn back before it is taken.
+class WholeLook : public FinishedLookTest, public ::testing::WithParamInterface<engine::Screen> {};
+
+TEST_P(WholeLook, FillsThePictureFromHairToHemBeforeItIsTaken) {
+  rt().setScreen(GetParam());
+  const engine::Camera& camera = rt().camera();
+  const float perCanvasPixel = camera.canvasScale() / camera.pixelsPerUnit();
+  const float top = camera.halfSize().y - 45 * perCanvasPixel;
+  const float bottom = -camera.halfSize().y + 105 * perCanvasPixel;
+  float scaleInPicture = 0;
+  struct WatchingPhotos final : engine::Photos {
+    std::function<void()> onSave;
+    std::optional<std::filesystem::path> saveFrame(const std::string&, std::string&) override {
+      onSave();
+      return std::filesystem::path("/pictures/look.png");
+    }
+    std::filesystem::path folder() const override { return "/pictures"; }
+  } watching;
+  watching.onSave = [&] { scaleInPicture = look->model->localScale().x; };
+  rt().services().photos = &watching;
+
+  look->celebrate();
+  rt().advanceSeconds(makeover::FinishedLook::kPictureAfter + 0.1);
+  const engine::GameObject& her = *look->model;
+  const float scale = her.localScale().x;
+  EXPECT_FLOAT_EQ(scaleInPicture, scale);
+  EXPECT_LE(scale, 1.0f);
+  EXPECT_NEAR(her.localPosition().y + kLookBottom * scale, bottom, 1e-4) << "her hem on the band";
+  EXPECT_LE(her.localPosition().y + kLookTop * scale, top + 1e-4) << "her hair in the picture";
+  EXPECT_TRUE(scale == 1.0f || her.localPosition().y + kLookTop * scale > top - 1e-3)
+      << "as large as the picture allows";
+  EXPECT_NEAR(her.localPosition().x, 0.12f * scale, 1e-5) << "centred";
+  EXPECT_EQ(look->celebration->localScale(), her.localScale()) << "the sparkles come along";
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneShapes, WholeLook,
+                         ::testing::Values(engine::Screen{1080, 1920}, engine::Screen{1170, 2532},
+                                           engine::Screen{1080, 2400}));
 
 TEST(FinishedLookName, ANewNameForEveryPlay) {
   engine::FixedWallClock clock;

@@ -192,6 +192,7 @@ class ModelSceneBuilder : SceneBuilder {
     }
     const Picture& body = get(art_.add(drawPortraitPart(m_.model, model(), PortraitPart::Body)));
     doc_.object("body", *model_).at(body.centre()).with("sprite", sprite(body.name, kBody));
+    look_.include(body.svg.bounds());
     dresses_ = nested(
         "dresses",
         [&](const Look& l, const std::string& n, const std::string& where) {
@@ -221,6 +222,7 @@ class ModelSceneBuilder : SceneBuilder {
           get(art_.add(draw(choices[i], name(kind + std::to_string(i + 1)), where)));
       SceneObject& o = doc_.object(kind + std::to_string(i + 1), *parent);
       o.at(pic.centre() - parentAt).with("sprite", sprite(pic.name, order, "None", false));
+      look_.include(pic.svg.bounds());
       out.push_back(&o);
       parent = &o;
       parentAt = pic.centre();
@@ -228,6 +230,7 @@ class ModelSceneBuilder : SceneBuilder {
     const Picture& w =
         get(art_.add(draw(worn, portraitPartName(model(), wornPart), m_.model.where(kind))));
     doc_.object(kind, *parent).at(w.centre() - parentAt).with("sprite", sprite(w.name, order));
+    look_.include(w.svg.bounds());
     return out;
   }
 
@@ -742,6 +745,12 @@ class ModelSceneBuilder : SceneBuilder {
     f["fanfare"] = fanfare_->id();
     f["cheer"] = cheer_->id();
     f["pictureName"] = m_.name;
+    f["model"] = model_->id();
+    f["lookTop"] = look_.maxY;
+    f["lookBottom"] = look_.minY;
+    f["lookMiddle"] = look_.centre().x;
+    f["frameTop"] = kPhotoFrameTop;
+    f["frameBottom"] = kPhotoFrameBottom;
   }
 
   const ModelDescription& m_;
@@ -755,6 +764,7 @@ class ModelSceneBuilder : SceneBuilder {
   SceneObject* toolGroups_[3] = {};
   SceneObject* layerGroups_[3] = {};
   std::vector<SceneObject*> hairs_, dresses_;
+  Bounds look_;  // her body, dresses and hairs, in her frame: the ending shows all of it
   Layer powder_;
   HandOff eyeHandOff_ = HandOff::Zoom;
   SceneObject* necklace_ = nullptr;

@@ -6,11 +6,13 @@
 
 #include "flow/scene_plan.hpp"
 #include "looks/makeover_recording.hpp"
+#include "platform/camera.hpp"
 #include "platform/class_registry.hpp"
 #include "platform/particle_effect.hpp"
 #include "platform/play_recorder.hpp"
 #include "platform/runtime.hpp"
 #include "platform/services/wall_clock.hpp"
+#include "platform/tweens.hpp"
 
 namespace makeover {
 
@@ -21,7 +23,26 @@ void FinishedLook::celebrate() {
   hideForPhoto->setActive(false);
   frame->setActive(true);
   celebration->setActive(true);
+  drawBack();
   startSequence(celebrating());
+}
+
+void FinishedLook::drawBack() {
+  if (!model || lookTop <= lookBottom) return;
+  // Between the frame's top and bottom bands on this screen, her look fills the height, her
+  // dress's hem on the bottom band; never larger than she stands.
+  const engine::Camera& camera = runtime().camera();
+  const float unitsPerCanvasPixel = camera.canvasScale() / camera.pixelsPerUnit();
+  const float half = camera.halfSize().y;
+  const float top = half - frameTop * unitsPerCanvasPixel;
+  const float bottom = -half + frameBottom * unitsPerCanvasPixel;
+  const float scale = std::min(1.0f, (top - bottom) / (lookTop - lookBottom));
+  const engine::Vec3 at{-lookMiddle * scale, bottom - lookBottom * scale, 0};
+  for (engine::GameObject* o : {model.get(), celebration.get()}) {
+    if (!o) continue;
+    runtime().tweens().moveLocal(*o, at, kDrawBackFor);
+    runtime().tweens().scale(*o, scale, kDrawBackFor);
+  }
 }
 
 engine::Sequence FinishedLook::celebrating() {
@@ -125,6 +146,12 @@ void FinishedLook::registerClass(engine::ClassRegistry& registry) {
       .field("fanfare", &F::fanfare)
       .field("cheer", &F::cheer)
       .field("pictureName", &F::pictureName)
+      .field("model", &F::model)
+      .field("lookTop", &F::lookTop)
+      .field("lookBottom", &F::lookBottom)
+      .field("lookMiddle", &F::lookMiddle)
+      .field("frameTop", &F::frameTop)
+      .field("frameBottom", &F::frameBottom)
       .privateField("started", &F::started)
       .method("celebrate", &F::celebrate)
       .method("playAgain", &F::playAgain);

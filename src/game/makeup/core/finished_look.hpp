@@ -1,9 +1,11 @@
 #pragma once
 // The ending of a model's play. The done button frames the finished look with sparkles and a
-// fanfare; a picture of it is saved under a name of its own (model and date-time) before any
-// confetti flies over her face; then the confetti and a cheer, a toast with a small copy of the
-// picture in a few friendly words, and two large buttons: play her again, or choose another
-// model. Pressed again, the done button does nothing: one look, one picture.
+// fanfare while the model draws back until the whole look shows, from the top of her hair to
+// her dress, on the background she earned; a picture of it is saved under a name of its own
+// (model and date-time) before any confetti flies over her face; then the confetti and a cheer,
+// a toast with a small copy of the picture in a few friendly words, and two large buttons: play
+// her again, or choose another model. Pressed again, the done button does nothing: one look,
+// one picture.
 
 #include <chrono>
 #include <filesystem>
@@ -23,7 +25,8 @@ namespace makeover {
 
 class FinishedLook : public engine::Behaviour {
  public:
-  static constexpr double kPictureAfter = 0.5;  // the frame and sparkles are in the picture
+  static constexpr double kDrawBackFor = 0.8;   // the model draws back to show the whole look
+  static constexpr double kPictureAfter = 1.0;  // then the picture, the frame and sparkles in it
   static constexpr double kButtonsAfter = 1.0;  // after the picture, the two end buttons grow in
   static constexpr double kButtonsGrowFor = 0.5;
   static constexpr double kConfettiFor = 3.0;  // after the picture, then the poppers stop
@@ -44,6 +47,15 @@ class FinishedLook : public engine::Behaviour {
   engine::Ref<engine::AudioSource> fanfare;
   engine::Ref<engine::AudioSource> cheer;
   std::string pictureName = "makeover";  // the saved pictures' names begin with it
+  // The whole look, in the model's frame: the top of her tallest hair, the bottom of her dress
+  // and the middle between her sides. The sparkles round her draw back with her.
+  engine::ObjectRef model;
+  float lookTop = 0;
+  float lookBottom = 0;
+  float lookMiddle = 0;
+  // Canvas pixels of the view's top and bottom edges that the photo frame covers.
+  float frameTop = 0;
+  float frameBottom = 0;
 
   // Bound to the done button.
   void celebrate();
@@ -57,6 +69,7 @@ class FinishedLook : public engine::Behaviour {
 
  private:
   engine::Sequence celebrating();
+  void drawBack();
   void savePicture();
   // The record of her makeover, beside its picture, so that she can watch it again.
   void keepRecord(const std::filesystem::path& picture);

@@ -69,7 +69,7 @@ constexpr std::array<engine::Named<StartScene>, 4> kStartScenes = {
      {"foundation", StartScene::Foundation},
      {"model", StartScene::Model}}};
 
-const std::array<RunFlag, 12> kRunFlags = {{
+const std::array<RunFlag, 13> kRunFlags = {{
     {"--help", "", false, "",
      [](Parsed& p, std::string_view, std::string_view) { p.options.help = true; }},
     {"-h", "", false, "",

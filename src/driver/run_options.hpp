@@ -27,7 +27,7 @@ struct RunOptions {
   std::optional<std::filesystem::path> dataDirectory;  // empty: a new temporary folder
   std::filesystem::path sceneDirectory;
   std::filesystem::path contentDirectory;  // default: the folder above the scenes
-  std::optional<engine::Screen> window;  // the screen's size
+  std::optional<engine::Screen> window;    // the screen's size
   int model = 1;                           // autoplay: 1 to kModels
   StartScene from = StartScene::Launch;    // autoplay
   bool headless = false;                   // autoplay

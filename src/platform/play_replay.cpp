@@ -44,7 +44,7 @@ struct PlayReplay::Parts {
       const PlayRecord::Input& i = record.inputs[nextInput++];
       switch (i.kind) {
         case PlayRecord::InputKind::Screen:
-          runtime->screen() = {static_cast<int>(i.at.x), static_cast<int>(i.at.y)};
+          runtime->setScreen({static_cast<int>(i.at.x), static_cast<int>(i.at.y)});
           break;
         case PlayRecord::InputKind::Down:
           runtime->pushPointer({PointerPhase::Down, i.at});
@@ -101,14 +101,14 @@ std::unique_ptr<PlayReplay> PlayReplay::start(PlayRecord record, const Setup& se
   rt.setSceneDirectory(setup.sceneDirectory);
   rt.setContentDirectory(setup.contentDirectory);
   rt.setFramePump([&p] { p.frameStarts(); });
-  rt.screen() = r.screen;
+  rt.setScreen(r.screen);
 
   const auto putBackTheStart = [&] {
     p.random = Random(r.randomState);
     p.putBackSettings();
     rt.setAudioPaused(r.audioPaused);
     if (setup.restoreGame) setup.restoreGame(r.game);
-    rt.screen() = r.screen;
+    rt.setScreen(r.screen);
   };
   putBackTheStart();
   std::string why;

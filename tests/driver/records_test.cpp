@@ -54,7 +54,7 @@ TEST_F(DriverRecords, DrawnThingsShowWhereOnTheWindowTheyAreDrawnAndTextsTheirWo
   EXPECT_EQ(caption["text"], "Well done!");
   EXPECT_EQ(caption["screenRect"], Json({140, 260, 800, 200}));
   EXPECT_FALSE(record("controller").contains("screenRect")) << "draws nothing";
-  s.game->runtime().screen() = {540, 960};
+  s.game->runtime().setScreen({540, 960});
   EXPECT_EQ(record("caption")["screenRect"], Json({70, 130, 400, 100}));
 }
 

@@ -114,7 +114,7 @@ struct RecordedRun {
     }
     rt.pushPointer({engine::PointerPhase::Up, at(2, 0.4f)});
     services.clock().advance(std::chrono::seconds(90));
-    rt.screen() = {900, 1600};
+    rt.setScreen({900, 1600});
     rt.step();
     rt.pushPointer({engine::PointerPhase::Down, at(2, 0.4f)});
     rt.pushPointer({engine::PointerPhase::Up, at(2, 0.4f)});

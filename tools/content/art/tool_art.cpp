@@ -12,6 +12,9 @@ namespace {
 
 constexpr double kAngle = -65;   // from the tip towards the handle: down and to the right
 constexpr double kLength = 1.1;  // the drawings are about 1.6 long; tools show about 1.8
+// The least a slim tool catches: a small finger's press, 150 px of the 1080 x 1920 window, and
+// a little more, so that a tool under a scaled parent never falls short by a rounding.
+constexpr double kLeastGrab = 152 / kScreenPixelsPerUnit;
 constexpr double kPixels = kScreenPixelsPerUnit;  // tools are never zoomed
 constexpr double kLine = 0.022;
 
@@ -92,11 +95,12 @@ ToolArt ToolDrawing::finish(const std::string& name, Point tip, double tipRadius
     svg.fillOutlined(world[i], paint, darker(p.colour, 0.42), kLine);
   }
   for (const auto& l : lines_) svg.stroke(transformed(l.line, toWorld), l.colour, l.width, 0.9);
-  return ToolArt{std::move(picture),
-                 kTipFromOrigin,
-                 tipRadius * kLength,
-                 {drawing.width() * 0.8, drawing.height() * 0.8},
-                 drawing.centre()};
+  return ToolArt{
+      std::move(picture),
+      kTipFromOrigin,
+      tipRadius * kLength,
+      {std::max(drawing.width() * 0.8, kLeastGrab), std::max(drawing.height() * 0.8, kLeastGrab)},
+      drawing.centre()};
 }
 
 void handle(ToolDrawing& d, double from, double to, double w0, double w1, Colour c) {

@@ -192,6 +192,30 @@ TEST_F(HouseAdvertisingTest, TheConsentPopupHasOneButtonAndReportsInTheFrameAfte
   EXPECT_EQ(gamePresses_, 1) << "a hidden card takes no press";
 }
 
+TEST_F(HouseAdvertisingTest, EveryButtonOfThePopupTheCardsAndTheBannerFitsASmallFinger) {
+  start();
+  // What a child may press on the screen is at least 150 pixels of the 1080 x 1920 canvas.
+  auto expectLargeButtons = [&](const char* what) {
+    int buttons = 0;
+    for (const engine::GameObject* o : rt().objects()) {
+      if (!o->get<engine::Button>()) continue;
+      const engine::Rect r = o->get<engine::UiImage>()->canvasRect();
+      EXPECT_GE(std::min(r.width(), r.height()), 150) << what << ": " << o->name();
+      ++buttons;
+    }
+    EXPECT_GT(buttons, 0) << what;
+  };
+  ads().showConsentPopup([] {});
+  expectLargeButtons("the consent popup");
+  tap("HouseAdvertConsentOk");
+  ads().showRewarded(recordReward());
+  expectLargeButtons("a rewarded card");
+  tap("HouseAdvertClose");
+  ads().showBanner(BannerEdge::Bottom);
+  rt().step();
+  expectLargeButtons("the banner");
+}
+
 TEST_F(HouseAdvertisingTest, ConsentAskedForWhileACardShowsOpensOnceTheCardCloses) {
   start();
   ads().showRewarded(recordReward());

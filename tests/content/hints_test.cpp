@@ -1,6 +1,6 @@
-// The hint in every built scene: the hand shows the scene's first thing to do at once, goes at
-// the touch and comes back after 4 s without one; and through the selection screen and the
-// spa's first step, each next thing to do in turn; a tapping hand stays on the screen.
+// The hint in every built scene, on every phone shape: the hand shows the first thing to do at
+// once, goes at the touch and comes back after 4 s without one; and through the selection screen
+// and the spa's first step, each next thing to do in turn; a tapping hand stays on the screen.
 
 #include <gtest/gtest.h>
 
@@ -73,12 +73,17 @@ class Hints : public testing::Test {
 class HintsInEveryScene : public Hints, public testing::WithParamInterface<int> {};
 
 TEST_P(HintsInEveryScene, TheFirstThingToDoShowsAtOnceGoesAtTheTouchAndComesBackAfter4s) {
-  run.load(GetParam());
-  // The menu comes after the 3 s loading bar; a scene's first tool slides in first.
-  const double shownAfter = waitForHint(GetParam() == makeover::scenes::kLaunch ? 4.0 : 3.5);
-  ASSERT_GE(shownAfter, 0) << "a hint shows without waiting for a pause";
-  const std::string first = showing();
-  comesBackAfterAPause(first);
+  // On a 9:16 screen and on tall phones.
+  for (const engine::Screen shape :
+       {engine::Screen{1080, 1920}, engine::Screen{1170, 2532}, engine::Screen{1080, 2400}}) {
+    SCOPED_TRACE(std::to_string(shape.width) + " x " + std::to_string(shape.height));
+    rt().setScreen(shape);
+    run.load(GetParam());
+    // The menu comes after the 3 s loading bar; a scene's first tool slides in first.
+    const double shownAfter = waitForHint(GetParam() == makeover::scenes::kLaunch ? 4.0 : 3.5);
+    ASSERT_GE(shownAfter, 0) << "a hint shows without waiting for a pause";
+    comesBackAfterAPause(showing());
+  }
   EXPECT_TRUE(run.errors().empty());
 }
 

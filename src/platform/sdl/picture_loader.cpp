@@ -11,9 +11,9 @@
 #include "platform/named.hpp"
 #include "platform/sdl/content_file.hpp"
 #include "platform/sdl/picture_header.hpp"
+#include "platform/sdl/surface_rows.hpp"
 
 #if defined(MAKEOVER_WEBP_DECODING)
-#include "platform/sdl/surface_rows.hpp"
 #include "platform/sdl/webp_decoding.hpp"
 #endif
 

@@ -132,9 +132,9 @@ void HintCoach::onUpdate() {
       samePlace(shownGesture_, next->gesture, next->onCanvas)) {
     return;
   }
-  const bool first = nextHint->atOnce && std::ranges::none_of(shownOnce_, [&](const auto& h) {
-                       return h.get() == nextHint;
-                     });
+  const bool first =
+      nextHint->atOnce && std::none_of(shownOnce_.begin(), shownOnce_.end(),
+                                       [&](const auto& h) { return h.get() == nextHint; });
   const bool idle = now - std::max(touchedAt_, chosenAt_) >= kIdleSeconds - 1e-9;
   if (first || idle) {
     show(*next);
@@ -236,8 +236,8 @@ void HintCoach::show(const Candidate& c) {
   shown_ = true;
   shownHint_ = c.hint;
   shownGesture_ = c.gesture;
-  if (std::ranges::none_of(shownOnce_,
-                           [&](const engine::Ref<Hint>& h) { return h.get() == c.hint; }))
+  if (std::none_of(shownOnce_.begin(), shownOnce_.end(),
+                   [&](const engine::Ref<Hint>& h) { return h.get() == c.hint; }))
     shownOnce_.emplace_back(c.hint);
 }
 

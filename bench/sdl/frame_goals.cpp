@@ -180,7 +180,9 @@ class PlainDraw {
     const Vec2 lowLeft = toTarget(t.apply({-half.x, -half.y, 0}));
     const Vec2 lowRight = toTarget(t.apply({half.x, -half.y, 0}));
     const Vec2 highLeft = toTarget(t.apply({-half.x, half.y, 0}));
-    sdl::drawPolygon(renderer_, texture, {lowLeft, lowRight - lowLeft, highLeft - lowLeft},
+    // The texture holds the part of the picture that shows anything, as the game draws it.
+    const sdl::Quad quad{lowLeft, lowRight - lowLeft, highLeft - lowLeft};
+    sdl::drawPolygon(renderer_, texture, sdl::partOf(quad, images_.shownPart(image)),
                      sdl::kUnitSquare, color);
   }
 

@@ -94,16 +94,17 @@ FrameRenderer::~FrameRenderer() {
   if (kept_) SDL_DestroyTexture(kept_);
 }
 
-SDL_Texture* FrameRenderer::textureOf(const ImageRef& image) {
-  if (!image) return nullptr;
+FrameRenderer::PictureTexture FrameRenderer::textureOf(const ImageRef& image) {
+  if (!image) return {};
   SDL_Texture* texture = images_.texture(*image);
   if (!texture) {
     const std::string* why = images_.failure(image->file);
     if (why && std::find(missing_.begin(), missing_.end(), *why) == missing_.end()) {
       missing_.push_back(*why);
     }
+    return {};
   }
-  return texture;
+  return {texture, images_.shownPart(*image)};
 }
 
 bool FrameRenderer::draw(Runtime& runtime, SDL_Texture* target, int width, int height,
@@ -266,7 +267,7 @@ FrameRenderer::Shown FrameRenderer::firstShown(const FrameContents& contents,
       continue;
     }
     // Made now, as this frame shows it anyway, to learn whether it lets anything through.
-    if (textureOf(ui.picture) && images_.opaque(*ui.picture)) return {false, i};
+    if (textureOf(ui.picture).texture && images_.opaque(*ui.picture)) return {false, i};
   }
   return {};
 }
@@ -291,7 +292,7 @@ void FrameRenderer::placeStamps(const Runtime& runtime, const FrameContents& con
   }
   // Stamps mostly share one picture: its texture is looked up once for each run of them.
   const Image* lastImage = nullptr;
-  SDL_Texture* lastTexture = nullptr;
+  PictureTexture lastTexture;
   for (std::size_t i = 0; i < contents.masks.size(); ++i) {
     const SpriteMask* m = contents.masks[i];
     bool shows = false;
@@ -301,7 +302,9 @@ void FrameRenderer::placeStamps(const Runtime& runtime, const FrameContents& con
       lastImage = m->image.get();
       lastTexture = textureOf(m->image);
     }
-    if (lastTexture) stamps_.push_back({lastTexture, quad, Color{}});
+    if (lastTexture.texture) {
+      stamps_.push_back({lastTexture.texture, partOf(quad, lastTexture.part), Color{}});
+    }
   }
 }
 
@@ -322,8 +325,11 @@ void FrameRenderer::makeMasks(const FrameContents& contents, std::vector<SpriteR
       const SpriteRenderer& s = *contents.sprites[k];
       const Quad quad = placedQuad(s.gameObject(), halfSize(*s.image), toTarget);
       if (!onTarget(quad, width, height)) continue;
-      bounds.add(quad);
-      if (SDL_Texture* texture = textureOf(s.image)) pictures.push_back({texture, quad, s.color});
+      const PictureTexture t = textureOf(s.image);
+      if (!t.texture) continue;
+      const Quad shown = partOf(quad, t.part);
+      bounds.add(shown);
+      pictures.push_back({t.texture, shown, s.color});
     }
     const SDL_Rect area = bounds.within(width, height);
     // Inside sprites show only where the stamps are, so they need no layer before the first.
@@ -375,30 +381,31 @@ void FrameRenderer::drawWorld(const FrameContents& contents, const std::vector<S
       const Quad quad = placedQuad(s.gameObject(), halfSize(*s.image), toTarget);
       // A sprite wholly off the target is not drawn, so its picture need not be loaded yet.
       if (!onTarget(quad, width, height)) continue;
-      if (SDL_Texture* texture = textureOf(s.image)) {
-        add(texture, quad, kUnitSquare, s.color);
+      if (const PictureTexture t = textureOf(s.image); t.texture) {
+        add(t.texture, partOf(quad, t.part), kUnitSquare, s.color);
       }
     }
   }
 
   for (const UiImage* image : contents.worldImages) {
-    SDL_Texture* texture = textureOf(image->picture);
-    if (image->picture && !texture) continue;
-    add(texture, placedQuad(image->gameObject(), image->shownSize() * 0.5f, toTarget),
-        fillPolygon(image->fillMethod, image->fill), image->color);
+    const PictureTexture t = textureOf(image->picture);
+    if (image->picture && !t.texture) continue;
+    add(t.texture,
+        partOf(placedQuad(image->gameObject(), image->shownSize() * 0.5f, toTarget), t.part),
+        polygonWithin(fillPolygon(image->fillMethod, image->fill), t.part), image->color);
   }
   for (const ParticleEffect* effect : contents.particles) drawParticles(*effect, camera, false);
 }
 
 void FrameRenderer::drawParticles(const ParticleEffect& effect, const Camera& camera,
                                   bool onCanvas) {
-  SDL_Texture* texture = textureOf(effect.image);
-  if (effect.image && !texture) return;
+  const PictureTexture t = textureOf(effect.image);
+  if (effect.image && !t.texture) return;
   const Vec2 half{effect.size / 2, effect.size / 2};
   for (const Particle& p : effect.particles()) {
     Color c = effect.color;
     c.a *= 1 - p.age / effect.lifetime;  // fades out over its life
-    add(texture, centredQuad(p.position, half, camera, onCanvas), kUnitSquare, c);
+    add(t.texture, partOf(centredQuad(p.position, half, camera, onCanvas), t.part), kUnitSquare, c);
   }
 }
 
@@ -409,10 +416,10 @@ void FrameRenderer::drawInterface(const FrameContents& contents, const Camera& c
     const InterfaceItem& item = contents.interface[i];
     if (const auto* image = std::get_if<const UiImage*>(&item)) {
       const UiImage& ui = **image;
-      SDL_Texture* texture = textureOf(ui.picture);
-      if (ui.picture && !texture) continue;  // a missing picture is not a plain rectangle
-      add(texture, placedQuad(ui.gameObject(), ui.shownSize() * 0.5f, toTarget),
-          fillPolygon(ui.fillMethod, ui.fill), ui.color);
+      const PictureTexture t = textureOf(ui.picture);
+      if (ui.picture && !t.texture) continue;  // a missing picture is not a plain rectangle
+      add(t.texture, partOf(placedQuad(ui.gameObject(), ui.shownSize() * 0.5f, toTarget), t.part),
+          polygonWithin(fillPolygon(ui.fillMethod, ui.fill), t.part), ui.color);
     } else if (const auto* text = std::get_if<const Text*>(&item)) {
       const Text& t = **text;
       if (!(t.fontSize > 0)) continue;

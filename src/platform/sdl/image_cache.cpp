@@ -1,6 +1,7 @@
 #include "platform/sdl/image_cache.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <set>
 #include <tuple>
@@ -85,10 +86,35 @@ SDL_Texture* ImageCache::keep(const std::string& file, const std::string& name,
   std::string reason = picture.error;
   SDL_Texture* texture = nullptr;
   std::size_t bytes = 0;
-  if (picture.surface) {
-    texture = textureOfPremultiplied(renderer_, picture.surface, reason);
-    bytes = static_cast<std::size_t>(picture.surface->w) * picture.surface->h * 4;
-    SDL_FreeSurface(picture.surface);
+  UnitRect part;
+  if (SDL_Surface* whole = picture.surface) {
+    // Only the part that shows anything becomes the texture, its rows moved together at the
+    // start of the pixels first (the renderer reads whole rows from the start best).
+    const SDL_Rect shows = picture.shows.w > 0 && picture.shows.h > 0
+                               ? picture.shows
+                               : SDL_Rect{0, 0, whole->w, whole->h};
+    SDL_Surface* source = whole;
+    if (shows.w != whole->w || shows.h != whole->h) {
+      auto* pixels = static_cast<Uint8*>(whole->pixels);
+      const std::size_t rowBytes = static_cast<std::size_t>(shows.w) * 4;
+      for (int y = 0; y < shows.h; ++y) {
+        std::memmove(pixels + rowBytes * static_cast<std::size_t>(y),
+                     pixels + (shows.y + y) * whole->pitch + shows.x * 4, rowBytes);
+      }
+      source = SDL_CreateRGBSurfaceWithFormatFrom(
+          pixels, shows.w, shows.h, 32, static_cast<int>(rowBytes), whole->format->format);
+    }
+    if (source) {
+      texture = textureOfPremultiplied(renderer_, source, reason);
+      if (source != whole) SDL_FreeSurface(source);
+    } else {
+      reason = std::string("cannot make a texture: ") + SDL_GetError();
+    }
+    bytes = static_cast<std::size_t>(shows.w) * shows.h * 4;
+    const float w = static_cast<float>(whole->w), h = static_cast<float>(whole->h);
+    part.min = {static_cast<float>(shows.x) / w, 1 - static_cast<float>(shows.y + shows.h) / h};
+    part.max = {static_cast<float>(shows.x + shows.w) / w, 1 - static_cast<float>(shows.y) / h};
+    SDL_FreeSurface(whole);
   }
   if (!texture) {
     std::string message =
@@ -97,7 +123,7 @@ SDL_Texture* ImageCache::keep(const std::string& file, const std::string& name,
     failures_.emplace(file, std::move(message));
     return nullptr;
   }
-  textures_[file] = {texture, bytes, frame_, picture.largest, picture.opaque};
+  textures_[file] = {texture, bytes, frame_, picture.largest, picture.opaque, part};
   loadedBytes_ += bytes;
   if (auto full = fullSizes_.find(file); full != fullSizes_.end()) {
     if (asksMore(full->second.largest, picture.largest)) {
@@ -342,6 +368,11 @@ void ImageCache::makeRoom() {
 const std::string* ImageCache::failure(const std::string& file) const {
   auto it = failures_.find(file);
   return it == failures_.end() ? nullptr : &it->second;
+}
+
+UnitRect ImageCache::shownPart(const Image& image) const {
+  const auto it = textures_.find(image.file);
+  return it != textures_.end() ? it->second.part : UnitRect{};
 }
 
 bool ImageCache::opaque(const Image& image) const {

@@ -2,6 +2,10 @@
 
 #include <SDL_image.h>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -62,6 +66,40 @@ bool opaqueEverywhere(const SDL_Surface& surface) {
     }
   }
   return true;
+}
+
+// The part of an RGBA32 surface with any pixel that is not wholly clear, grown by a pixel on
+// each side within the surface. Only the clear margins are read, from each edge inwards.
+SDL_Rect shownPart(const SDL_Surface& surface) {
+  const Uint32 alpha = surface.format->Amask;
+  if (alpha == 0) return {0, 0, surface.w, surface.h};
+  auto row = [&](int y) {
+    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) +
+                                           y * surface.pitch);
+  };
+  auto clearRow = [&](int y) {
+    const Uint32* r = row(y);
+    return std::none_of(r, r + surface.w, [alpha](Uint32 p) { return (p & alpha) != 0; });
+  };
+  int top = 0, bottom = surface.h;
+  while (top < bottom && clearRow(top)) ++top;
+  if (top == bottom) return {0, 0, 1, 1};  // nothing shows: one clear pixel stands for it
+  while (clearRow(bottom - 1)) --bottom;
+  int left = surface.w, right = 0;
+  for (int y = top; y < bottom; ++y) {
+    const Uint32* r = row(y);
+    int x = 0;
+    while (x < left && (r[x] & alpha) == 0) ++x;
+    left = std::min(left, x);
+    x = surface.w;
+    while (x > right && (r[x - 1] & alpha) == 0) --x;
+    right = std::max(right, x);
+  }
+  left = std::max(0, left - 1);
+  top = std::max(0, top - 1);
+  right = std::min(surface.w, right + 1);
+  bottom = std::min(surface.h, bottom + 1);
+  return {left, top, right - left, bottom - top};
 }
 
 // A PNG or QOI picture through SDL_image (and WebP where libwebp is not linked), decoded as
@@ -138,6 +176,15 @@ SDL_Surface* decodedSurface(SDL_RWops* in, PictureFormat format, KeptSize larges
   return decodedBySdlImage(in, format, largest, error);
 }
 
+int usableCores() {
+#if defined(__linux__)
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) return std::max(1, CPU_COUNT(&allowed));
+#endif
+  return SDL_GetCPUCount();
+}
+
 }  // namespace
 
 DecodedPicture decodePictureFrom(SDL_RWops* in, const PictureRequest& request) {
@@ -157,7 +204,10 @@ DecodedPicture decodePictureFrom(SDL_RWops* in, const PictureRequest& request) {
     out.surface = decodedSurface(in, header->format, request.largest, out.error);
   }
   SDL_RWclose(in);
-  if (out.surface) out.opaque = opaqueEverywhere(*out.surface);
+  if (out.surface) {
+    out.opaque = opaqueEverywhere(*out.surface);
+    out.shows = shownPart(*out.surface);
+  }
   return out;
 }
 
@@ -177,8 +227,10 @@ int PictureLoader::defaultWorkers() {
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
   return 0;
 #else
-  // Leave a core to the frame thread; a few decoders are enough for a scene's pictures.
-  return std::clamp(SDL_GetCPUCount() - 1, 1, 4);
+  // Leave a core to the frame thread; a few decoders are enough for a scene's pictures. The
+  // cores counted are those this process may run on, which a phone or a pinned run may keep
+  // below the machine's: more decoders than cores only take turns on them.
+  return std::clamp(usableCores() - 1, 1, 4);
 #endif
 }
 

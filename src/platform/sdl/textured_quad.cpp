@@ -21,6 +21,44 @@ SDL_Color premultiplied(Color c) {
 
 const std::vector<Vec2> kUnitSquare = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 
+Quad partOf(const Quad& quad, const UnitRect& part) {
+  if (part.whole()) return quad;
+  return {quad.at(part.min), quad.across * (part.max.x - part.min.x),
+          quad.up * (part.max.y - part.min.y)};
+}
+
+std::vector<Vec2> polygonWithin(const std::vector<Vec2>& polygon, const UnitRect& part) {
+  if (part.whole()) return polygon;
+  // Cut by each side of the part in turn (the polygons drawn are convex), then measured in it.
+  std::vector<Vec2> cut = polygon;
+  for (int side = 0; side < 4; ++side) {
+    const int axis = side % 2;
+    const bool below = side < 2;  // keeps what lies above min, then what lies below max
+    const float edge =
+        below ? (axis == 0 ? part.min.x : part.min.y) : (axis == 0 ? part.max.x : part.max.y);
+    auto inside = [&](Vec2 p) {
+      const float v = axis == 0 ? p.x : p.y;
+      return below ? v >= edge : v <= edge;
+    };
+    std::vector<Vec2> kept;
+    for (std::size_t i = 0; i < cut.size(); ++i) {
+      const Vec2 a = cut[i], b = cut[(i + 1) % cut.size()];
+      if (inside(a)) kept.push_back(a);
+      if (inside(a) != inside(b)) {
+        const float va = axis == 0 ? a.x : a.y, vb = axis == 0 ? b.x : b.y;
+        kept.push_back(a + (b - a) * ((edge - va) / (vb - va)));
+      }
+    }
+    cut = std::move(kept);
+  }
+  const Vec2 size = part.max - part.min;
+  for (Vec2& p : cut) {
+    p = {std::clamp((p.x - part.min.x) / size.x, 0.0f, 1.0f),
+         std::clamp((p.y - part.min.y) / size.y, 0.0f, 1.0f)};
+  }
+  return cut;
+}
+
 void PixelBounds::add(const Quad& q) {
   for (Vec2 p : {q.at({0, 0}), q.at({1, 0}), q.at({0, 1}), q.at({1, 1})}) {
     min_ = {std::min(min_.x, p.x), std::min(min_.y, p.y)};

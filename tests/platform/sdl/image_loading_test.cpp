@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -18,12 +19,15 @@
 #include "platform/sdl/image_cache.hpp"
 #include "platform/sdl/picture_header.hpp"
 #include "platform/sdl/picture_loader.hpp"
+#include "platform/sdl/premultiplied_texture.hpp"
 #include "platform/sdl/sdl_library.hpp"
+#include "platform/sdl/textured_quad.hpp"
 #include "platform/sdl/window.hpp"
 #include "support/temporary_folder.hpp"
 
 namespace {
 
+using engine::Vec2;
 using engine::sdl::DecodedPicture;
 using engine::sdl::ImageCache;
 using engine::sdl::PictureLoader;
@@ -45,6 +49,19 @@ std::pair<int, int> sizeOf(SDL_Texture* texture) {
   int w = 0, h = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
   return {w, h};
+}
+
+// The size a picture was kept at, from its texture and the part of it the texture holds.
+std::pair<int, int> keptSizeOf(ImageCache& cache, const engine::Image& image) {
+  const auto [w, h] = sizeOf(cache.texture(image));
+  const engine::sdl::UnitRect part = cache.shownPart(image);
+  return {static_cast<int>(std::lround(w / (part.max.x - part.min.x))),
+          static_cast<int>(std::lround(h / (part.max.y - part.min.y)))};
+}
+
+std::size_t bytesOf(SDL_Texture* texture) {
+  const auto [w, h] = sizeOf(texture);
+  return static_cast<std::size_t>(w) * h * 4;
 }
 
 // A fixture's picture at the size its file has (16 x 16 when there is no such file).
@@ -256,20 +273,88 @@ TEST_F(ImageCacheTest, MakesTexturesNoLargerThanTheirScaleAndAgainWhenALargerOne
   const auto disc =
       std::make_shared<engine::Image>(engine::Image{"disc", "images/disc.png", 64, 64, 100});
   cache.prepareScene({face}, {disc}, {{face->file, 0.5f}, {disc->file, 0.25f}});
-  EXPECT_EQ(sizeOf(cache.texture(*face)), std::make_pair(150, 180));
+  EXPECT_EQ(keptSizeOf(cache, *face), std::make_pair(150, 180));
   for (int frame = 0; frame < 1000 && cache.loadedCount() < 2; ++frame) {
     cache.endFrame();
     SDL_Delay(1);
   }
-  EXPECT_EQ(sizeOf(cache.texture(*disc)), std::make_pair(16, 16));  // decoded ahead, smaller
-  EXPECT_EQ(cache.loadedBytes(), (150u * 180 + 16 * 16) * 4);
+  EXPECT_EQ(keptSizeOf(cache, *disc), std::make_pair(16, 16));  // decoded ahead, smaller
+  EXPECT_EQ(cache.loadedBytes(), bytesOf(cache.texture(*face)) + bytesOf(cache.texture(*disc)));
 
   // A larger screen: the face is made again whole; the disc, asked no larger, stays.
   const std::uint64_t releases = cache.releases();
   cache.prepareScene({face}, {disc}, {{disc->file, 0.25f}});
   EXPECT_EQ(cache.releases(), releases + 1);
-  EXPECT_EQ(sizeOf(cache.texture(*face)), std::make_pair(300, 360));
-  EXPECT_EQ(sizeOf(cache.texture(*disc)), std::make_pair(16, 16));
+  EXPECT_EQ(keptSizeOf(cache, *face), std::make_pair(300, 360));
+  EXPECT_EQ(keptSizeOf(cache, *disc), std::make_pair(16, 16));
+}
+
+TEST_F(ImageCacheTest, ATextureHoldsOnlyThePartThatShowsAndDrawsTheSamePixels) {
+  // A block of colour, one of its pixels half clear, inside clear margins of unequal widths.
+  const int width = 64, height = 48;
+  SDL_Surface* picture =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_TRUE(picture) << SDL_GetError();
+  for (int y = 0; y < height; ++y) {
+    auto* row =
+        reinterpret_cast<Uint32*>(static_cast<Uint8*>(picture->pixels) + y * picture->pitch);
+    for (int x = 0; x < width; ++x) {
+      const bool inside = x >= 10 && x < 30 && y >= 5 && y < 25;
+      row[x] = inside ? SDL_MapRGBA(picture->format, Uint8(8 * x), Uint8(9 * y), 200, 255) : 0;
+    }
+  }
+  reinterpret_cast<Uint32*>(static_cast<Uint8*>(picture->pixels) + 24 * picture->pitch)[29] =
+      SDL_MapRGBA(picture->format, 255, 255, 255, 128);
+  const testing_support::TemporaryFolder temporary("makeover-shown-part");
+  ASSERT_EQ(IMG_SavePNG(picture, (temporary.path() / "block.png").string().c_str()), 0);
+  cache->setContentDirectory(temporary.path());
+  const auto block =
+      std::make_shared<engine::Image>(engine::Image{"block", "block.png", width, height, 100});
+
+  // The texture holds the block and a clear pixel around it.
+  SDL_Texture* texture = cache->texture(*block);
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(sizeOf(texture), std::make_pair(22, 22));
+  EXPECT_EQ(keptSizeOf(*cache, *block), std::make_pair(width, height));
+
+  // Drawn over that part of the picture's place, scaled, turned, or filled in part, it makes
+  // the pixels the whole picture makes over the whole place.
+  std::string error;
+  SDL_Renderer* renderer = window->renderer();
+  SDL_Texture* whole = engine::sdl::premultipliedTexture(renderer, picture, error);
+  ASSERT_TRUE(whole) << error;
+  const int size = 96;
+  SDL_Texture* target =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size, size);
+  auto drawn = [&](SDL_Texture* t, const engine::sdl::Quad& quad,
+                   const std::vector<Vec2>& polygon) {
+    SDL_SetRenderTarget(renderer, target);
+    SDL_SetRenderDrawColor(renderer, 30, 60, 90, 255);
+    SDL_RenderClear(renderer);
+    engine::sdl::drawPolygon(renderer, t, quad, polygon, engine::Color{1, 1, 1, 0.8f});
+    std::vector<Uint32> pixels(size * size);
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), 4 * size);
+    return pixels;
+  };
+  const engine::sdl::UnitRect part = cache->shownPart(*block);
+  const std::vector<Vec2> half = {{0, 0}, {0.3f, 0}, {0.3f, 1}, {0, 1}};
+  for (const auto& [quad, polygon] : std::vector<std::pair<engine::sdl::Quad, std::vector<Vec2>>>{
+           {{{3, 7}, {90, 0}, {0, 70}}, engine::sdl::kUnitSquare},
+           {{{20, 4}, {50, 30}, {-25, 40}}, engine::sdl::kUnitSquare},
+           {{{1.5f, 2.25f}, {150, 0}, {0, 110}}, half}}) {
+    const std::vector<Uint32> expected = drawn(whole, quad, polygon);
+    const std::vector<Uint32> got =
+        drawn(texture, engine::sdl::partOf(quad, part), engine::sdl::polygonWithin(polygon, part));
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      for (int shift = 0; shift < 32; shift += 8) {
+        ASSERT_NEAR(int((expected[i] >> shift) & 255), int((got[i] >> shift) & 255), 1)
+            << "pixel " << i % size << "," << i / size;
+      }
+    }
+  }
+  SDL_DestroyTexture(target);
+  SDL_DestroyTexture(whole);
+  SDL_FreeSurface(picture);
 }
 
 TEST_F(ImageCacheTest, MakesWhatTheNextFrameShowsAtItsSizeNowThenAtItsFullSizeInPlace) {

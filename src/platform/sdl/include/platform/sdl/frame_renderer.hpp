@@ -93,7 +93,13 @@ class FrameRenderer {
   // Draws what the frame's list shows inside each of the rectangles of `target`; with none, only
   // makes `target` the one drawn into.
   bool drawInto(SDL_Texture* target, const std::vector<SDL_Rect>& rects, std::string& error);
-  SDL_Texture* textureOf(const ImageRef& image);
+  // A picture's texture, with the part of the picture it holds; no texture (and the frame
+  // names why) when the picture cannot be loaded.
+  struct PictureTexture {
+    SDL_Texture* texture = nullptr;
+    UnitRect part;
+  };
+  PictureTexture textureOf(const ImageRef& image);
   // Where the mask shows its picture on the target (`shows` false when wholly off it), kept
   // from the frame before while nothing moved.
   const Quad& stampPlace(std::size_t index, const SpriteMask& mask, const Camera& camera,

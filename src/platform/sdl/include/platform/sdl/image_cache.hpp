@@ -27,6 +27,7 @@
 #include "platform/assets.hpp"
 #include "platform/log.hpp"
 #include "platform/sdl/picture_loader.hpp"
+#include "platform/sdl/textured_quad.hpp"
 
 namespace engine::sdl {
 
@@ -89,6 +90,10 @@ class ImageCache {
   const std::string* failure(const std::string& file) const;
   // Whether the picture's texture is made and no pixel of it lets anything under it show.
   bool opaque(const Image& image) const;
+  // The part of the picture its texture holds (whole until it is made): only the part that
+  // shows anything, so that a picture with clear margins takes less memory and its draws
+  // fewer pixels; drawn over that part of its place (partOf), it draws the same pixels.
+  UnitRect shownPart(const Image& image) const;
   std::size_t loadedCount() const { return textures_.size(); }
   std::size_t loadedBytes() const { return loadedBytes_; }
   // Counts the times textures were let go of, so that whatever names them can tell.
@@ -101,6 +106,7 @@ class ImageCache {
     std::uint64_t lastUsed = 0;  // frame
     KeptSize largest;            // asked for when it was made
     bool opaque = false;         // every pixel
+    UnitRect part;               // of the picture that the texture holds
   };
   PictureRequest requestOf(const Image& image) const;
   void clear();

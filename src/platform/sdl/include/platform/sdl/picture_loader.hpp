@@ -50,6 +50,9 @@ struct DecodedPicture {
   std::string error;
   KeptSize largest;
   bool opaque = false;
+  // The part of the surface that shows anything: every pixel outside it is clear, and so is
+  // its edge where it does not reach the surface's (what smoothing at its edge reads).
+  SDL_Rect shows{};
 };
 
 // Decodes one file on the calling thread. Only a regular file within the content file limit is

@@ -22,6 +22,20 @@ struct Quad {
   }
 };
 
+// A part of a picture in its unit square (v upwards), as its texture may hold only the part
+// that shows anything.
+struct UnitRect {
+  Vec2 min{0, 0}, max{1, 1};
+  bool whole() const { return min.x <= 0 && min.y <= 0 && max.x >= 1 && max.y >= 1; }
+};
+
+// The quad of that part of a picture's quad.
+Quad partOf(const Quad& quad, const UnitRect& part);
+
+// A polygon of a picture's unit square, cut to the part and given in the part's own unit
+// square (fewer than three points: nothing of it lies in the part).
+std::vector<Vec2> polygonWithin(const std::vector<Vec2>& polygon, const UnitRect& part);
+
 // The whole pixels that quads cover, within a target.
 class PixelBounds {
  public:

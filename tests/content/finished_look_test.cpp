@@ -116,6 +116,8 @@ TEST_F(FinishedLookTest, SavesOnePictureBeforeTheConfettiThenOffersTheWaysOn) {
   EXPECT_EQ(std::filesystem::path(look->thumbnail->picture->file).filename(),
             "model-test-2026-12-24-153005.png")
       << "the toast shows the picture just saved";
+  EXPECT_EQ(look->thumbnail->picture->width, 1080) << "the picture is the screen's frame";
+  EXPECT_EQ(look->thumbnail->picture->height, 1920);
   EXPECT_TRUE(look->hideForPhoto->activeSelf());
   EXPECT_FALSE(look->endButtons->activeSelf());
 
@@ -163,6 +165,10 @@ TEST_P(WholeLook, FillsThePictureFromHairToHemBeforeItIsTaken) {
       << "as large as the picture allows";
   EXPECT_NEAR(her.localPosition().x, 0.12f * scale, 1e-5) << "centred";
   EXPECT_EQ(look->celebration->localScale(), her.localScale()) << "the sparkles come along";
+  // Its copy in the toast keeps the screen's shape, as high as the card holds it.
+  EXPECT_NEAR(look->thumbnail->size.x / look->thumbnail->size.y,
+              static_cast<float>(GetParam().width) / static_cast<float>(GetParam().height), 1e-4);
+  EXPECT_FLOAT_EQ(look->thumbnail->size.y, 208);
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneShapes, WholeLook,

@@ -747,7 +747,7 @@ class ModelSceneBuilder : SceneBuilder {
     f["pictureName"] = m_.name;
     f["model"] = model_->id();
     f["lookTop"] = look_.maxY;
-    f["lookBottom"] = look_.minY;
+    f["lookBottom"] = face::kBustCut;
     f["lookMiddle"] = look_.centre().x;
     f["frameTop"] = kPhotoFrameTop;
     f["frameBottom"] = kPhotoFrameBottom;
@@ -764,7 +764,7 @@ class ModelSceneBuilder : SceneBuilder {
   SceneObject* toolGroups_[3] = {};
   SceneObject* layerGroups_[3] = {};
   std::vector<SceneObject*> hairs_, dresses_;
-  Bounds look_;  // her body, dresses and hairs, in her frame: the ending shows all of it
+  Bounds look_;  // her body, dresses and hairs, in her frame: the ending shows them to the cut
   Layer powder_;
   HandOff eyeHandOff_ = HandOff::Zoom;
   SceneObject* necklace_ = nullptr;

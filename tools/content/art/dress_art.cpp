@@ -13,12 +13,14 @@ constexpr auto at = fromFaceCentre;
 
 // The shoulders from one side to the other, with `neckline` (left to right) between them.
 Ring garment(const Polyline& neckline) {
-  Ring out = spline({at(-3.95, -6.5), at(-3.75, -4.7), at(-3.35, -4.3), at(-2.4, -4.05)}, 8);
+  Ring out =
+      spline({at(-4.08, face::kBustBottom), at(-3.75, -4.7), at(-3.35, -4.3), at(-2.4, -4.05)}, 8);
   const Polyline leftShoulder = spline({at(-2.4, -4.05), neckline.front()}, 4);
   out.insert(out.end(), leftShoulder.begin() + 1, leftShoulder.end());
   out.insert(out.end(), neckline.begin() + 1, neckline.end());
-  const Polyline right =
-      spline({neckline.back(), at(2.4, -4.05), at(3.35, -4.3), at(3.75, -4.7), at(3.95, -6.5)}, 8);
+  const Polyline right = spline({neckline.back(), at(2.4, -4.05), at(3.35, -4.3), at(3.75, -4.7),
+                                 at(4.08, face::kBustBottom)},
+                                8);
   out.insert(out.end(), right.begin() + 1, right.end());
   return out;
 }
@@ -46,9 +48,9 @@ void tee(const Pen& pen, const Look& l) {
 void gown(const Pen& pen, const Look& l) {
   const Polyline neck = spline(
       {at(-2.2, -4.15), at(-1.05, -3.95), at(0, -4.35), at(1.05, -3.95), at(2.2, -4.15)}, 10);
-  Ring body = spline({at(-3.0, -6.5), at(-2.45, -4.7)}, 4);
+  Ring body = spline({at(-3.37, face::kBustBottom), at(-2.45, -4.7)}, 4);
   body.insert(body.end(), neck.begin(), neck.end());
-  const Polyline rightSide = spline({at(2.45, -4.7), at(3.0, -6.5)}, 4);
+  const Polyline rightSide = spline({at(2.45, -4.7), at(3.37, face::kBustBottom)}, 4);
   body.insert(body.end(), rightSide.begin(), rightSide.end());
   const Shape gownShape = shapeOf(body);
   pen.fillOutlined(gownShape, cloth(pen, l.colour), darker(l.colour, 0.4), kLine);
@@ -147,7 +149,7 @@ const StyleTable<LookPainter>& dresses() {
 }
 
 Bounds dressBounds() {
-  return Bounds{cx - 4.05, -6.55, cx + 4.05, -3.3, false};
+  return Bounds{cx - 4.15, face::kBustBottom - 0.05, cx + 4.15, -3.3, false};
 }
 
 void paintDress(const Pen& pen, const Look& look, const std::string& where) {

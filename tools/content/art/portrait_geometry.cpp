@@ -114,10 +114,11 @@ Polyline noseRidge() {
 }
 Ring neckAndShoulders() {
   // A slim neck that flares softly into the shoulders.
-  return closedSpline({at(-0.7, -1.6), at(-0.72, -3.25), at(-1.2, -3.9), at(-3.1, -4.3),
-                       at(-3.75, -5.6), at(-3.8, -6.5), at(3.8, -6.5), at(3.75, -5.6),
-                       at(3.1, -4.3), at(1.2, -3.9), at(0.72, -3.25), at(0.7, -1.6)},
-                      10);
+  return closedSpline(
+      {at(-0.7, -1.6), at(-0.72, -3.25), at(-1.2, -3.9), at(-3.1, -4.3), at(-3.75, -5.6),
+       at(-3.85, kBustBottom), at(3.85, kBustBottom), at(3.75, -5.6), at(3.1, -4.3), at(1.2, -3.9),
+       at(0.72, -3.25), at(0.7, -1.6)},
+      10);
 }
 
 Point cheek(Side side) {

@@ -51,6 +51,11 @@ Ring brow();
 
 // Face parts in the model's frame.
 namespace face {
+// Where her portrait is meant to end below, the ending's picture showing her down to here; her
+// body and dresses are drawn on down to kBustBottom, so that no screen, however tall, nor the
+// scene that shows her highest (the foundation's) shows where they stop.
+inline constexpr double kBustCut = -6.5;
+inline constexpr double kBustBottom = -7.7;
 Ring outline();
 Ring ear(Side side);
 Polyline upperLipEdge();  // corner to corner

@@ -93,8 +93,13 @@ void FinishedLook::savePicture() {
     auto picture = std::make_shared<engine::Image>();
     picture->name = "saved-picture";
     picture->file = (ec ? where : absolute).string();
-    picture->width = static_cast<int>(thumbnail->size.x);
-    picture->height = static_cast<int>(thumbnail->size.y);
+    // The picture is the frame as the screen shows it; its copy keeps its shape, as high as
+    // the toast's card holds it.
+    const engine::Screen& screen = runtime().screen();
+    picture->width = screen.width;
+    picture->height = screen.height;
+    thumbnail->size.x = thumbnail->size.y * static_cast<float>(screen.width) /
+                        static_cast<float>(std::max(screen.height, 1));
     thumbnail->picture = picture;
   }
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ended_process.hpp"
 #include "support/temporary_folder.hpp"
 
 extern char** environ;
@@ -129,14 +130,6 @@ TEST_F(DriverProcessTest, AStopSignalRemovesTheTemporaryDataFolderAndEndsByThatS
   }
 }
 
-// A process id that no longer runs: a child's, waited for.
-pid_t endedProcess() {
-  const pid_t child = fork();
-  if (child == 0) _exit(0);
-  waitpid(child, nullptr, 0);
-  return child;
-}
-
 // What kill -9 leaves (it cannot be caught) the next run removes: the killed run's temporary
 // data folder, and temporary files of a write it was killed in the middle of. A running run's
 // are kept.
@@ -150,7 +143,8 @@ TEST_F(DriverProcessTest, TheNextRunRemovesWhatAKilledRunLeft) {
     killed.wait();
   }
   EXPECT_EQ(entries(), 2u) << "the running and the killed run's folders";
-  const std::string stale = "settings.json." + std::to_string(endedProcess()) + ".3.0badf00d.tmp";
+  const std::string stale =
+      "settings.json." + std::to_string(testing_support::endedProcess()) + ".3.0badf00d.tmp";
   const testing_support::TemporaryFolder data("makeover-given-data");
   for (const fs::path& folder : {data.path(), data.path() / "photos"}) {
     fs::create_directories(folder);

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <string>
 
+#include "support/ended_process.hpp"
 #include "support/temporary_folder.hpp"
 
 namespace {
@@ -20,17 +21,10 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::UnorderedElementsAre;
 
-pid_t endedProcess() {
-  const pid_t child = fork();
-  if (child == 0) _exit(0);
-  waitpid(child, nullptr, 0);
-  return child;
-}
-
 TEST(TemporaryFiles, OnlyThoseOfAnEndedWriteAreRemoved) {
   const testing_support::TemporaryFolder temporary("makeover-leftovers");
   const fs::path& folder = temporary.path();
-  const std::string ended = std::to_string(endedProcess());
+  const std::string ended = std::to_string(testing_support::endedProcess());
   const std::string ours = engine::temporaryNameFor(folder / "settings.json").filename();
   // This process's id with another salt: an earlier process that had the same id.
   std::string earlierSelf = "photo.png" + ours.substr(std::string("settings.json").size());

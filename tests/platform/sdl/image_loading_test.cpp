@@ -205,22 +205,13 @@ TEST(PictureLoader, SaysWhyAFileIsNoPicture) {
 class ImageCacheTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::sdl::StartError startError;
-    library = engine::sdl::SdlLibrary::start(engine::sdl::VideoMode::Headless, startError);
-    ASSERT_TRUE(library) << startError.message;
-    engine::sdl::WindowSpec spec;
-    spec.width = spec.height = 16;
-    spec.shown = spec.resizable = spec.vsync = false;
-    std::string error;
-    window = engine::sdl::Window::open(spec, error);
-    ASSERT_TRUE(window) << error;
+    ASSERT_EQ(screen.open(), std::nullopt);
     log.setEcho(false);
-    cache = std::make_unique<ImageCache>(window->renderer(), log);
+    cache = std::make_unique<ImageCache>(screen.renderer(), log);
     cache->setContentDirectory(sdl_testing::kFixtures);
   }
 
-  std::unique_ptr<engine::sdl::SdlLibrary> library;
-  std::unique_ptr<engine::sdl::Window> window;
+  sdl_testing::HiddenWindow screen;
   engine::Log log;
   std::unique_ptr<ImageCache> cache;
 };
@@ -320,7 +311,7 @@ TEST_F(ImageCacheTest, ATextureHoldsOnlyThePartThatShowsAndDrawsTheSamePixels) {
   // Drawn over that part of the picture's place, scaled, turned, or filled in part, it makes
   // the pixels the whole picture makes over the whole place.
   std::string error;
-  SDL_Renderer* renderer = window->renderer();
+  SDL_Renderer* renderer = screen.renderer();
   SDL_Texture* whole = engine::sdl::premultipliedTexture(renderer, picture, error);
   ASSERT_TRUE(whole) << error;
   const int size = 96;

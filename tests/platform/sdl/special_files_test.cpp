@@ -37,17 +37,10 @@ struct Opener {
 class SpecialFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::sdl::StartError startError;
-    library = engine::sdl::SdlLibrary::start(engine::sdl::VideoMode::Headless, startError);
-    ASSERT_TRUE(library) << startError.message;
-    engine::sdl::WindowSpec spec;
-    spec.width = spec.height = 16;
-    spec.shown = spec.resizable = spec.vsync = false;
-    std::string error;
-    window = engine::sdl::Window::open(spec, error);
-    ASSERT_TRUE(window) << error;
+    ASSERT_EQ(screen.open(), std::nullopt);
     log.setEcho(false);
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");  // a sound device on every machine
+    std::string error;
     audio = engine::sdl::MixerAudio::open(log, error);
     ASSERT_TRUE(audio) << error;
     game.load([](engine::Runtime& r) { r.createObject("music").add<engine::AudioSource>(); });
@@ -77,7 +70,7 @@ class SpecialFiles : public ::testing::Test {
          }},
         {"font",
          [this](const fs::path& file) {
-           engine::sdl::TextCache texts(window->renderer(), log);
+           engine::sdl::TextCache texts(screen.renderer(), log);
            texts.setFontFile(file);
            return texts.render("hello", 20, 200) ? std::string() : lastLogLine();
          }},
@@ -106,8 +99,7 @@ class SpecialFiles : public ::testing::Test {
     if (game.runtime) game.runtime->setAudioOutput(nullptr);
   }
 
-  std::unique_ptr<engine::sdl::SdlLibrary> library;
-  std::unique_ptr<engine::sdl::Window> window;
+  sdl_testing::HiddenWindow screen;
   engine::Log log;
   std::unique_ptr<engine::sdl::MixerAudio> audio;
   sdl_testing::FixtureGame game;

@@ -8,7 +8,7 @@ endif()
 set(MAKEOVER_PAGE ${CMAKE_BINARY_DIR}/page)
 set(WEB_SOURCE ${PROJECT_SOURCE_DIR}/web)
 
-add_executable(makeover browser_main.cpp game_run.cpp browser_game.cpp)
+add_executable(makeover browser_main.cpp game_run.cpp browser_game.cpp window_replays.cpp)
 target_include_directories(makeover PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/..)
 target_link_libraries(makeover PRIVATE makeover_game makeover_sdl)
 set_target_properties(makeover PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${MAKEOVER_PAGE})

@@ -21,6 +21,7 @@ std::unique_ptr<GameRun> GameRun::start(const PlayOptions& options, const Platfo
       log, run->clock_, platform.dataFolder / engine::FileNotifications::kFileName);
   run->ads_ = std::make_unique<makeover::HouseAdvertising>(log, options.noAds);
   run->recordedAds_ = std::make_unique<engine::RecordingAdvertising>(*run->ads_);
+  run->replays_ = std::make_unique<WindowReplays>(platform.window, log, options.sceneDirectory);
   registerGameClasses(run->registry_);
   engine::Services services;
   services.ads = run->recordedAds_.get();
@@ -29,12 +30,17 @@ std::unique_ptr<GameRun> GameRun::start(const PlayOptions& options, const Platfo
   services.random = &run->random_;
   services.clock = &run->recordedClock_;
   services.photos = platform.photos;
+  services.replays = run->replays_.get();
   run->runtime_ = std::make_unique<engine::Runtime>(run->registry_, services, run->settings_, log);
   run->runtime_->setFileReader(engine::sdl::readThroughSdl);
   run->runtime_->setSceneDirectory(options.sceneDirectory);
   run->runtime_->setContentDirectory(options.contentDirectory);
   run->ads_->attach(*run->runtime_);
-  run->runtime_->setFramePump([ads = run->ads_.get()] { ads->frameStarts(); });
+  run->replays_->attach(*run->runtime_);
+  run->runtime_->setFramePump([ads = run->ads_.get(), replays = run->replays_.get()] {
+    ads->frameStarts();
+    replays->frameStarts();
+  });
   // Every makeover is recorded, so that she can watch it again.
   run->recorder_ =
       std::make_unique<engine::PlayRecorder>(*run->runtime_, makeover::makeoverRecording());

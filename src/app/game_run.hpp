@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/play_options.hpp"
+#include "app/window_replays.hpp"
 #include "platform/class_registry.hpp"
 #include "platform/log.hpp"
 #include "platform/play_recorder.hpp"
@@ -67,6 +68,7 @@ class GameRun {
   std::unique_ptr<makeover::HouseAdvertising> ads_;  // made before the runtime, which it serves
   std::unique_ptr<engine::RecordingAdvertising> recordedAds_;  // the game's way to the adverts
   std::unique_ptr<engine::PlayRecorder> recorder_;
+  std::unique_ptr<WindowReplays> replays_;  // her makeovers played again in the window
 };
 
 }  // namespace makeover::app

@@ -14,6 +14,8 @@
 #include "flow/scene_buttons.hpp"
 #include "foundation/foundation_sounds.hpp"
 #include "foundation/foundation_step.hpp"
+#include "looks/drag_scroll.hpp"
+#include "looks/looks_gallery.hpp"
 #include "makeup/core/cue_on_show.hpp"
 #include "makeup/core/finished_look.hpp"
 #include "makeup/core/model_scene_controller.hpp"
@@ -66,6 +68,8 @@ void registerGameClasses(engine::ClassRegistry& registry) {
   StrokeStep::registerClasses(registry);
   PowderStep::registerClasses(registry);
   FinishedLook::registerClass(registry);
+  LooksGallery::registerClass(registry);
+  DragScroll::registerClass(registry);
   CueOnShow::registerClass(registry);
   ZoomOnShow::registerClass(registry);
 }

@@ -145,8 +145,9 @@ TEST_F(ParentsCorner, NeitherALongHoldNorAThousandRandomTapSequencesOpenIt) {
   EXPECT_FALSE(panelOpen()) << "5 s holds on the keys";
 
   // A child tapping away: the cog, then a few taps anywhere on the screen, a thousand times.
-  // The play button stays still, so that the taps beside the gate keep to the menu.
+  // The play and looks buttons stay still, so that the taps beside the gate keep to the menu.
   found("playbtn").get<engine::Button>()->interactable = false;
+  found("looksbtn").get<engine::Button>()->interactable = false;
   engine::Random random(11);
   const engine::Vec2 screen{static_cast<float>(run.rt().screen().width),
                             static_cast<float>(run.rt().screen().height)};

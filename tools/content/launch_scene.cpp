@@ -2,10 +2,92 @@
 
 #include "art/background_art.hpp"
 #include "art/interface_art.hpp"
+#include "looks/looks_gallery.hpp"
 #include "parents_corner_part.hpp"
 #include "scene_parts.hpp"
 
 namespace makeover::content {
+
+namespace {
+
+const Colour kLooksTeal{0.16, 0.7, 0.74};
+
+// Her looks, opened by the picture button in the main menu's lower right corner: the grid of
+// her saved pictures under a bar with the way back, and one look big with its play button.
+void looksGallery(SceneDocument& doc, SceneArt& art, SceneObject& canvas, SceneObject& menu) {
+  constexpr double kGridTop = 700;    // canvas y of the grid's top
+  constexpr double kBarBottom = 740;  // the bar covers the grid above this
+  constexpr double kCover = 4000;     // a side longer than any screen shows of the canvas
+  const Json backdrop = {{"size", Json::array({kCover, kCover})}, {"color", rgba(0.97, 0.9, 0.96)}};
+  SceneObject& gallery = doc.object("looks", canvas);
+  SceneObject& view = doc.object("looksview", gallery);
+  view.inactive();
+  doc.object("backdrop", view).with("image", backdrop);
+
+  SceneObject& surface = doc.object("scrollarea", view);
+  const double viewHeight = kGridTop + 960;
+  surface.at(0, kGridTop - viewHeight / 2)
+      .with("image", {{"size", Json::array({1080, viewHeight})}, {"color", rgba(1, 1, 1, 0)}})
+      .with("button", {{"onClick", Json::array()}});
+  SceneObject& grid = doc.object("grid", view);
+  grid.at(0, kGridTop);
+  Json& scroll = surface.behaviour("DragScroll");
+  scroll["content"] = grid.id();
+  scroll["viewHeight"] = viewHeight;
+
+  const Picture& bigLooks =
+      art.get(art.add(drawRoundButton("looks-empty", "looks", lighter(kLooksTeal, 0.3), 440)));
+  SceneObject& empty = doc.object("nolooks", view);
+  empty.at(0, 0).with("image", uiImage(bigLooks, false));
+
+  SceneObject& bar = doc.object("bar", view);
+  bar.at(0, kBarBottom + kCover / 2)
+      .with("image", {{"size", Json::array({kCover, kCover})}, {"color", rgba(0.86, 0.7, 0.9)}});
+  const Picture& back = art.get(art.add(drawRoundButton("button-back", "back", kLooksTeal, 170)));
+  const Picture& looks =
+      art.get(art.add(drawRoundButton("button-looks", "looks", kLooksTeal, 200)));
+  doc.object("title", view).at(0, 850).with("image", uiImage(looks, false));
+  addButton(doc, view, "closebtn", back, {-400, 850}, listener(gallery, "LooksGallery", "close"));
+
+  SceneObject& big = doc.object("bigview", view);
+  big.inactive();
+  doc.object("backdrop", big).with("image", backdrop);
+  const Picture& bigCard = art.get(
+      art.add(drawLookCard("look-card-big", 900 + 2 * LooksGallery::kPictureInset,
+                           1400 + 2 * LooksGallery::kPictureInset, lighter(kLooksTeal, 0.2))));
+  SceneObject& frame = doc.object("bigcard", big);
+  frame.at(0, 80).with("image", uiImage(bigCard, false));
+  SceneObject& picture = doc.object("bigpicture", big);
+  picture.at(0, 80).with("image", {{"size", Json::array({900, 1400})}, {"raycastTarget", false}});
+  const Picture& play =
+      art.get(art.add(drawRoundButton("button-replay", "play", Colour{1, 0.31, 0.6}, 280)));
+  SceneObject& playButton = addButton(doc, big, "playlook", play, {0, -790},
+                                      listener(gallery, "LooksGallery", "playLook"));
+  playButton.with("tween", pulseTween(1.08, 0.6));
+  addHint(doc, playButton, {.atOnce = true});
+  addButton(doc, big, "backbtn", back, {-400, 850},
+            listener(gallery, "LooksGallery", "backToGrid"));
+
+  const Picture& card = art.get(art.add(drawLookCard(
+      "look-card", LooksGallery::kCardWidth, LooksGallery::kCardHeight, lighter(kLooksTeal, 0.2))));
+  const Picture& badge =
+      art.get(art.add(drawRoundButton("look-badge", "play", Colour{1, 0.31, 0.6}, 96)));
+  Json& g = gallery.behaviour("LooksGallery");
+  g["view"] = view.id();
+  g["grid"] = grid.id();
+  g["scroll"] = surface.id();
+  g["empty"] = empty.id();
+  g["bigView"] = big.id();
+  g["bigPicture"] = picture.id();
+  g["bigCard"] = frame.id();
+  g["playButton"] = playButton.id();
+  g["card"] = card.name;
+  g["playBadge"] = badge.name;
+
+  addButton(doc, menu, "looksbtn", looks, {400, -830}, listener(gallery, "LooksGallery", "open"));
+}
+
+}  // namespace
 
 BuiltScene buildLaunchScene(const LaunchDescription& l, const SoundBank& sounds) {
   BuiltScene out;
@@ -69,6 +151,7 @@ BuiltScene buildLaunchScene(const LaunchDescription& l, const SoundBank& sounds)
       .with("button", {{"onClick", Json::array({listener(controller, "loadingscene", "playbtn")})}})
       .with("tween", pulseTween(1.08, 0.6));
 
+  looksGallery(doc, art, canvas, menu);
   addParentsCorner(doc, art, canvas, menu, clicks);
   addHint(doc, playButton, {.atOnce = true});
   addHintCoach(doc, art, canvas);

@@ -105,6 +105,11 @@ void HintCoach::onSetup() {
   hide();
 }
 
+void HintCoach::add(Hint& hint) {
+  std::erase_if(hints_, [](const engine::Ref<Hint>& h) { return !h; });
+  hints_.emplace_back(&hint);
+}
+
 void HintCoach::onUpdate() {
   const double now = runtime().time();
   if (runtime().pointerHeld()) {

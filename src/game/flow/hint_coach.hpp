@@ -39,6 +39,8 @@ class HintCoach : public engine::Behaviour {
   engine::ObjectRef screenHand;
 
   void onSetup() override;
+  // A hint made by code after the scene was set up joins the scene's hints.
+  void add(Hint& hint);
   void onUpdate() override;
 
   // The hint showing now, or nullptr.

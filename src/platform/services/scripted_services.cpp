@@ -9,12 +9,14 @@ Services ScriptedServices::view() {
           .haptics = &haptics_,
           .random = &random_,
           .clock = &clock_,
-          .photos = &photos_};
+          .photos = &photos_,
+          .replays = &replays_};
 }
 
 void ScriptedServices::pump() {
   ads_.pump();
   update_.pump();
+  replays_.pump();
 }
 
 }  // namespace engine

@@ -190,6 +190,22 @@ void musicIcon(const Pen& pen, double s, Colour base) {
   iconStroke(pen, {Point{-0.2, 0.5} * s, Point{0.5, 0.62} * s}, base, s * 0.2);
 }
 
+// A framed picture of a smiling face with a heart: her looks.
+void looksIcon(const Pen& pen, double s, Colour base) {
+  iconShape(pen, shapeOf(roundedRect({0, 0}, s * 1.2, s * 1.36, s * 0.14)), base, s * 0.06);
+  pen.fill(shapeOf(roundedRect({0, 0}, s * 0.92, s * 1.08, s * 0.08)), lighter(base, 0.25));
+  pen.fill(shapeOf(ellipse({0, s * 0.1}, s * 0.28, s * 0.32, 32)), kWhite);
+  pen.fill(shapeOf(roundedRect({0, -s * 0.4}, s * 0.7, s * 0.3, s * 0.14, 8)), kWhite);
+  pen.stroke(arc({0, s * 0.06}, s * 0.14, s * 0.1, 200, 340, 10), base, s * 0.05);
+  pen.fillOutlined(shapeOf(heart({s * 0.5, s * 0.56}, s * 0.4)), Colour{1, 0.3, 0.5}, kWhite,
+                   s * 0.06);
+}
+
+// An arrow to the left: the way back.
+void backIcon(const Pen& pen, double s, Colour base) {
+  iconShape(pen, transformed(shapeOf(arrow(s)), Transform::scale(-1, 1)), base, s * 0.12);
+}
+
 void playIcon(const Pen& pen, double s, Colour base) {
   iconShape(pen, shapeOf(Ring{Point{-0.36, 0.56} * s, Point{0.62, 0} * s, Point{-0.36, -0.56} * s}),
             base, s * 0.18);
@@ -309,7 +325,7 @@ const StyleTable<IconPainter>& icons() {
        {"upper-lip", upperLipIcon}, {"lips", lipsIcon},          {"face-mask", faceMaskIcon},
        {"again", againIcon},        {"models", modelsIcon},      {"grownups", grownupsIcon},
        {"close", closeIcon},        {"voices", voicesIcon},      {"effects", effectsIcon},
-       {"music", musicIcon}});
+       {"music", musicIcon},        {"looks", looksIcon},        {"back", backIcon}});
   return table;
 }
 
@@ -321,6 +337,17 @@ Picture drawRoundButton(const std::string& name, std::string_view icon, Colour b
   const double r = diameter / 2;
   buttonBase(pen, r, base);
   paint(pen, r * 0.62, base);
+  return p;
+}
+
+Picture drawLookCard(const std::string& name, double width, double height, Colour rim) {
+  Picture p{name, Svg(Bounds{-width / 2, -height / 2, width / 2, height / 2, false}, kSharp)};
+  const Pen pen(p.svg);
+  constexpr double kCorner = 22;
+  pen.fill(shapeOf(roundedRect({0, -5}, width - 4, height - 8, kCorner, 8)), kBlack, 0.18);
+  const Shape card = shapeOf(roundedRect({0, 2}, width - 10, height - 10, kCorner, 8));
+  pen.fill(card, kWhite);
+  pen.outline(card, rim, 6);
   return p;
 }
 

@@ -18,14 +18,16 @@ namespace makeover::content {
 // button's radius. The names: next, skip, home, sound-on, sound-low, sound-off, done, play,
 // unlock (a padlock with a video badge, over a choice that a rewarded advert opens), the spa's
 // steps (cracks, pimples, brows, upper-lip, lips, face-mask), for the ending and the parents'
-// corner again, models, grownups and close, and what each of the corner's volumes is the volume
-// of: voices, effects and music.
+// corner again, models, grownups and close, what each of the corner's volumes is the volume
+// of: voices, effects and music, and for her looks: looks (a framed picture) and back.
 using IconPainter = void (*)(const Pen& pen, double size, Colour base);
 const StyleTable<IconPainter>& icons();
 
 // A glossy round button with the icon of that name; an unknown name is a ContentError.
 Picture drawRoundButton(const std::string& name, std::string_view icon, Colour base,
                         double diameter);
+// A saved look's card in the gallery: white, slightly rounded, with a soft shadow and a rim.
+Picture drawLookCard(const std::string& name, double width, double height, Colour rim);
 // A rounded panel, a little see-through unless `opaque`.
 Picture drawPanel(const std::string& name, double width, double height, Colour rim,
                   bool opaque = false);

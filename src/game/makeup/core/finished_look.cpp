@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "flow/scene_plan.hpp"
+#include "looks/kept_looks.hpp"
 #include "looks/makeover_recording.hpp"
 #include "platform/camera.hpp"
 #include "platform/class_registry.hpp"
@@ -78,6 +79,7 @@ void FinishedLook::savePicture() {
       where = *file;
       runtime().log().write("The finished look was saved to " + where.string());
       keepRecord(where);
+      KeptLooks(photos->folder()).prune(runtime().log());
     } else {
       runtime().log().write("error: the finished look could not be saved: " + error);
     }

@@ -6,6 +6,7 @@
 
 #include "platform/services/photos.hpp"
 #include "platform/services/recording_haptics.hpp"
+#include "platform/services/replays.hpp"
 #include "platform/services/scripted_advertising.hpp"
 #include "platform/services/scripted_notifications.hpp"
 #include "platform/services/scripted_update.hpp"
@@ -27,6 +28,7 @@ class ScriptedServices {
   Random& random() { return random_; }
   FixedWallClock& clock() { return clock_; }
   RecordingPhotos& photos() { return photos_; }
+  ScriptedReplays& replays() { return replays_; }
 
   Services view();
   void pump();
@@ -39,6 +41,7 @@ class ScriptedServices {
   Random random_;
   FixedWallClock clock_;
   RecordingPhotos photos_;
+  ScriptedReplays replays_;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "platform/services/notifications.hpp"
 #include "platform/services/photos.hpp"
 #include "platform/services/random.hpp"
+#include "platform/services/replays.hpp"
 #include "platform/services/update.hpp"
 #include "platform/services/wall_clock.hpp"
 
@@ -20,6 +21,7 @@ struct Services {
   Random* random = nullptr;
   WallClock* clock = nullptr;
   Photos* photos = nullptr;
+  Replays* replays = nullptr;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <utility>
 
 #include "platform/atomic_file.hpp"
 #include "platform/sdl/frame_renderer.hpp"
@@ -32,8 +33,12 @@ std::optional<Pixels> captureFrame(SDL_Renderer* renderer, FrameRenderer& frames
   std::optional<Pixels> out;
   if (frames.draw(runtime, target, width, height, error)) {
     Pixels pixels{width, height, std::vector<Rgba>(static_cast<std::size_t>(width) * height)};
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.rows.data(),
+    // Read in the target's own byte order, which the renderer copies as it is (asked for
+    // another, Mesa converted each pixel on a slow path that cost a photo a fifth of its
+    // work), then put in order here.
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_BGRA32, pixels.rows.data(),
                              width * 4) == 0) {
+      for (Rgba& p : pixels.rows) std::swap(p.r, p.b);
       out = std::move(pixels);
     } else {
       error = std::string("cannot read the frame back: ") + SDL_GetError();

@@ -194,11 +194,10 @@ class ModelSceneBuilder : SceneBuilder {
     doc_.object("body", *model_).at(body.centre()).with("sprite", sprite(body.name, kBody));
     look_.include(body.svg.bounds());
     dresses_ = nested(
-        "dresses",
+        {"dresses", p.dress, PortraitPart::Dress, m_.model.dresses, "dress", "dresses", kDress},
         [&](const Look& l, const std::string& n, const std::string& where) {
           return drawDress(n, l, where);
-        },
-        p.dress, PortraitPart::Dress, m_.model.dresses, "dress", "dresses", kDress);
+        });
     const Picture& face = get(art_.add(drawPortraitPart(m_.model, model(), PortraitPart::Face)));
     doc_.object("face", *model_).at(face.centre()).with("sprite", sprite(face.name, kFace));
     const Picture& brows = get(art_.add(drawPortraitPart(m_.model, model(), PortraitPart::Brows)));
@@ -208,16 +207,25 @@ class ModelSceneBuilder : SceneBuilder {
   // The looks to choose from, nested so that whichever is chosen hides what was worn: the
   // choice hides its own first child, and each look's first child is the next look, the last
   // one's the look worn at the start.
+  struct Choices {
+    const char* holder;              // the object that holds them
+    const Look& worn;                // at the start, as her portrait shows it
+    PortraitPart wornPart;           // whose picture the worn look's is
+    const std::vector<Look>& looks;  // to choose from, in the description's order
+    std::string kind, listKey;       // "hair" and "hairs": the objects' and the list's names
+    int order;                       // the sprites' sorting order
+  };
   std::vector<SceneObject*> nested(
-      const std::string& holder,
-      const std::function<Picture(const Look&, const std::string&, const std::string&)>& draw,
-      const Look& worn, PortraitPart wornPart, const std::vector<Look>& choices,
-      const std::string& kind, const std::string& listKey, int order) {
-    SceneObject* parent = &doc_.object(holder, *model_);
+      const Choices& c,
+      const std::function<Picture(const Look&, const std::string&, const std::string&)>& draw) {
+    const std::vector<Look>& choices = c.looks;
+    const std::string& kind = c.kind;
+    const int order = c.order;
+    SceneObject* parent = &doc_.object(c.holder, *model_);
     std::vector<SceneObject*> out;
     Point parentAt{0, 0};
     for (std::size_t i = 0; i < choices.size(); ++i) {
-      const std::string where = m_.model.where(listKey + "[" + std::to_string(i) + "]");
+      const std::string where = m_.model.where(c.listKey + "[" + std::to_string(i) + "]");
       const Picture& pic =
           get(art_.add(draw(choices[i], name(kind + std::to_string(i + 1)), where)));
       SceneObject& o = doc_.object(kind + std::to_string(i + 1), *parent);
@@ -228,7 +236,7 @@ class ModelSceneBuilder : SceneBuilder {
       parentAt = pic.centre();
     }
     const Picture& w =
-        get(art_.add(draw(worn, portraitPartName(model(), wornPart), m_.model.where(kind))));
+        get(art_.add(draw(c.worn, portraitPartName(model(), c.wornPart), m_.model.where(kind))));
     doc_.object(kind, *parent).at(w.centre() - parentAt).with("sprite", sprite(w.name, order));
     look_.include(w.svg.bounds());
     return out;
@@ -236,9 +244,25 @@ class ModelSceneBuilder : SceneBuilder {
 
   std::size_t model() const { return static_cast<std::size_t>(m_.modelIndex); }
 
-  Layer layer(SceneObject& parent, const std::string& pictureName, const LayerPlan& plan, int order,
-              const std::string& dotName, int dotCount, double stampFactor, double zoom,
-              const std::string& label, bool active) {
+  // One makeup layer: its picture's name and sorting order, its dots (their name and how many),
+  // the stamp's size against the dots' spacing, how large the layer is seen while painted, the
+  // label its coverage check reports under, and whether it is in play at the start.
+  struct LayerSpec {
+    std::string pictureName;
+    int order;
+    std::string dotName;
+    int dotCount;
+    double stampFactor, zoom;
+    std::string label;
+    bool active;
+  };
+  Layer layer(SceneObject& parent, const LayerPlan& plan, const LayerSpec& spec) {
+    const std::string& pictureName = spec.pictureName;
+    const std::string& dotName = spec.dotName;
+    const int order = spec.order, dotCount = spec.dotCount;
+    const double stampFactor = spec.stampFactor, zoom = spec.zoom;
+    const std::string& label = spec.label;
+    const bool active = spec.active;
     const Picture& pic = get(art_.add(layerPicture(pictureName, plan)));
     const Picture& guide = get(art_.add(guidePicture(pictureName + "-guide", plan)));
     Layer l;
@@ -274,10 +298,10 @@ class ModelSceneBuilder : SceneBuilder {
     return l;
   }
 
-  Tool tool(SceneObject& group, const std::string& toolName, const std::string& style,
-            Colour colour, Colour accent, const std::string& where, bool active) {
+  Tool tool(SceneObject& group, const std::string& toolName, const Look& look,
+            const std::string& where, bool active) {
     const std::string pictureName = name("tool-" + toolName);
-    ToolArt art = drawTool(pictureName, style, colour, accent, where);
+    ToolArt art = drawTool(pictureName, look.style, look.colour, look.accent, where);
     const Point tip = art.tip;
     const double tipRadius = art.tipRadius;
     const Point grab = art.grabSize, grabAt = art.grabCentre;
@@ -306,11 +330,11 @@ class ModelSceneBuilder : SceneBuilder {
     const int count = dotsWanted(p.dots, row.completion);
     const std::string label = place(p.where) + " (" + row.tool + ")";
     if (count < row.completion) checkDotCount(p.where, row.tool, row.dot, count, row.completion);
-    powder_ = layer(*model_, name("powder"), planPowderVeil(p), kPowder, row.dot, count, p.stamp,
-                    1.0, label, true);
+    powder_ =
+        layer(*model_, planPowderVeil(p),
+              {name("powder"), kPowder, std::string(row.dot), count, p.stamp, 1.0, label, true});
     checkDotCount(p.where, row.tool, row.dot, dotCounts_[powder_.dots], row.completion);
-    powderTool_ = tool(*powderTools_, row.tool, p.tool.style, p.tool.colour, p.tool.accent,
-                       p.where + "tool.", true);
+    powderTool_ = tool(*powderTools_, std::string(row.tool), p.tool, p.where + "tool.", true);
     powderTool_.object->with("tween", slideTween(kPowderPark, 1.2));
   }
 
@@ -377,12 +401,13 @@ class ModelSceneBuilder : SceneBuilder {
       const LayerPlan plan = paints == Paints::LeftEye ? planLayer(step, Side::Left)
                              : onEyes && !zoomed       ? bothEyes(step)
                                                        : planLayer(step, Side::Right);
-      Layer l = layer(layers, name(sideName + "-" + step.tool), plan,
-                      firstOrder + static_cast<int>(k), std::string(row.dot), count, step.stamp,
-                      zoomed ? kEyeZoom : 1.0, label, startsActive);
+      Layer l = layer(
+          layers, plan,
+          {name(sideName + "-" + step.tool), firstOrder + static_cast<int>(k), std::string(row.dot),
+           count, step.stamp, zoomed ? kEyeZoom : 1.0, label, startsActive});
       checkDotCount(step.where, step.tool, row.dot, dotCounts_[l.dots], row.completion);
       const Colour accent = step.colours.size() > 1 ? step.colours[1] : kWhite;
-      Tool t = tool(tools, step.tool, step.look, step.colours[0], accent,
+      Tool t = tool(tools, step.tool, {step.look, step.colours[0], accent},
                     step.where + "look: ", startsActive);
       t.where = place(step.where);
       // The first eye tools slide in by their authored tween: the first one when the powder
@@ -448,12 +473,11 @@ class ModelSceneBuilder : SceneBuilder {
   }
 
   void looks() {
-    hairs_ = nested(
-        "hairs",
-        [&](const Look& l, const std::string& n, const std::string& where) {
-          return drawHair(n, l, where);
-        },
-        m_.model.portrait.hair, PortraitPart::Hair, m_.model.hairs, "hair", "hairs", kHair);
+    hairs_ = nested({"hairs", m_.model.portrait.hair, PortraitPart::Hair, m_.model.hairs, "hair",
+                     "hairs", kHair},
+                    [&](const Look& l, const std::string& n, const std::string& where) {
+                      return drawHair(n, l, where);
+                    });
   }
 
   void sounds() {

@@ -163,10 +163,23 @@ class SpaSceneBuilder : SceneBuilder {
         .with("sprite", sprite(pic.name, order, mask));
   }
 
-  // Dots laid over `layer`'s area for a stamped step, their stamp, and its coverage check.
+  // A stamped step's dots: the key its count and label go by, their group's name and their tag,
+  // how many the description asks for (0: a few more than needed) and how many the step needs.
   // `armed`: the dots' trigger areas start enabled (otherwise the step's button enables them).
-  StampedStep stamped(const std::string& key, const SpaLayer& l, const std::string& groupName,
-                      const std::string& dotTag, int wanted, int needed, bool armed = true) {
+  struct StampedDots {
+    const char* key;
+    const char* group;
+    std::string_view tag;
+    int wanted, needed;
+    bool armed = true;
+  };
+
+  // Dots laid over `layer`'s area for a stamped step, their stamp, and its coverage check.
+  StampedStep stamped(const SpaLayer& l, const StampedDots& spec) {
+    const std::string key = spec.key;
+    const std::string dotTag(spec.tag);
+    const int wanted = spec.wanted, needed = spec.needed;
+    const bool armed = spec.armed;
     const int count = wanted > 0 ? wanted : needed + needed / 6 + 2;
     if (count < needed) {
       throw ContentError(where_ + "dots." + key + ": " + std::to_string(count) +
@@ -180,7 +193,7 @@ class SpaSceneBuilder : SceneBuilder {
     }
     StampedStep st;
     st.label = place(where_) + " (" + key + ")";
-    st.dots = &doc_.object(groupName, *model_);
+    st.dots = &doc_.object(spec.group, *model_);
     st.dotPlaces = layout.dots;
     st.dotRadius = std::max(0.03, 0.45 * layout.spacing);
     for (Point d : layout.dots) {
@@ -208,14 +221,15 @@ class SpaSceneBuilder : SceneBuilder {
     SpaLayer cracks = drawCrackedSkin("spa-cracks");
     cracksObj_ = &layer(*model_, "cracksobj", cracks.picture, kCracks, "Outside");
     add(cracks.picture);
-    crack_ = stamped("cracks", cracks, "colparents", tags::kCrackDot, s_.crackDots, L::kCrackDots);
+    crack_ =
+        stamped(cracks, {"cracks", "colparents", tags::kCrackDot, s_.crackDots, L::kCrackDots});
 
     // Step 4: the upper-lip hair, trimmed away under the stamps once the step starts.
     SpaLayer lip = drawUpperLipHair("spa-upper-lip-hair");
     upperLip_ = &layer(*model_, "uperlip", lip.picture, kUpperLip);
     add(lip.picture);
-    upperLipStep_ = stamped("upperLip", lip, "uperlipcol", tags::kUpperLipDot, s_.upperLipDots,
-                            L::kUpperLipDots, false);
+    upperLipStep_ = stamped(lip, {"upperLip", "uperlipcol", tags::kUpperLipDot, s_.upperLipDots,
+                                  L::kUpperLipDots, false});
 
     // Step 5: cracked lips, then the neat lips stamped in over them.
     crackedLips_ = &doc_.object("cracklips", *model_);
@@ -227,7 +241,7 @@ class SpaSceneBuilder : SceneBuilder {
     layer(*neatLips_, "lipcolour", neat.picture, kNeatLips);
     add(neat.picture);
     layer(*neatLips_, "lipgloss", get(add(drawLipGloss("spa-lip-gloss"))), kNeatLips);
-    lips_ = stamped("lips", neat, "lispcol", tags::kLipDot, s_.lipDots, L::kLipDots);
+    lips_ = stamped(neat, {"lips", "lispcol", tags::kLipDot, s_.lipDots, L::kLipDots});
     lips_.dots->inactive();
 
     // Step 6: the black mask shows under the stamps.
@@ -235,10 +249,24 @@ class SpaSceneBuilder : SceneBuilder {
     blackMask_ = &layer(*model_, "blackmask", mask.picture, kBlackMask, "Inside");
     blackMask_->inactive();
     add(mask.picture);
-    mask_ = stamped("mask", mask, "facecol", tags::kMaskDot, s_.maskDots, L::kMaskDots);
+    mask_ = stamped(mask, {"mask", "facecol", tags::kMaskDot, s_.maskDots, L::kMaskDots});
     mask_.dots->inactive();
 
-    // Step 2: the big pimples, each a bump, a head to squeeze out and a halo saying "here".
+    bigPimples();
+    strayHairs();
+
+    // Her hair, over the flaws.
+    const PortraitOrders orders;
+    SceneObject& hairObject =
+        doc_.object("hair", *model_)
+            .at(portraitPartPlaces(PortraitPart::Hair)[0])
+            .with("sprite", sprite(portraitPartName(0, PortraitPart::Hair), orders.hair));
+    (*swapFields_)["hair"] = hairObject.id();
+    (*swapFields_)["hairPictures"] = hairPictures_->id();
+  }
+
+  // Step 2: the big pimples, each a bump, a head to squeeze out and a halo saying "here".
+  void bigPimples() {
     bigPimples_ = &doc_.object("bigpimplesmain", *model_);
     const std::string bump = add(drawPimpleBump("spa-pimple-bump"));
     const std::string head = add(drawPimpleHead("spa-pimple-head"));
@@ -264,8 +292,15 @@ class SpaSceneBuilder : SceneBuilder {
       pimplePlaces_.push_back(at);
     }
     static_assert(L::kPimpleHeadChild == 0 && L::kPimpleHaloChild == 2);
+    // Exactly as many pimples as a step squeezes: none is left for a leaving tool to touch.
+    if (pimplePlaces_.size() != static_cast<std::size_t>(L::kPimples)) {
+      throw ContentError(place(where_) + ": the spa needs exactly " + std::to_string(L::kPimples) +
+                         " big pimples");
+    }
+  }
 
-    // Step 3: the stray brow hairs, cut one by one.
+  // Step 3: the stray brow hairs, cut one by one.
+  void strayHairs() {
     hairs_ = &doc_.object("eyebrowParent", *model_);
     const std::string hair = add(drawStrayHair("spa-stray-hair"));
     const Bounds reach =
@@ -284,39 +319,35 @@ class SpaSceneBuilder : SceneBuilder {
     if (static_cast<int>(hairPlaces_.size()) < L::kStrayBrowHairs) {
       throw ContentError(where_ + "the brows have fewer stray hairs than the step needs");
     }
-    // Exactly as many pimples as a step squeezes: none is left for a leaving tool to touch.
-    if (pimplePlaces_.size() != static_cast<std::size_t>(L::kPimples)) {
-      throw ContentError(place(where_) + ": the spa needs exactly " + std::to_string(L::kPimples) +
-                         " big pimples");
-    }
-
-    // Her hair, over the flaws.
-    const PortraitOrders orders;
-    SceneObject& hairObject =
-        doc_.object("hair", *model_)
-            .at(portraitPartPlaces(PortraitPart::Hair)[0])
-            .with("sprite", sprite(portraitPartName(0, PortraitPart::Hair), orders.hair));
-    (*swapFields_)["hair"] = hairObject.id();
-    (*swapFields_)["hairPictures"] = hairPictures_->id();
   }
 
-  BuiltTool tool(SceneObject& parent, const std::string& objectName, const std::string& tag,
-                 ToolArt art, Point at, int order, const StampedStep* stamps, bool tipOn) {
+  // Where a tool waits and how it works: its object's name and tag, its place and sorting order,
+  // the stamps its tip lays (none for the pimple tools) and whether its tip starts enabled.
+  struct ToolSpec {
+    const char* object;
+    const char* tag;
+    Point at;
+    int order;
+    const StampedStep* stamps;
+    bool tipOn;
+  };
+
+  BuiltTool tool(SceneObject& parent, ToolArt art, const ToolSpec& spec) {
     BuiltTool t;
     const std::string pic = add(std::move(art.picture));
-    t.object = &doc_.object(objectName, parent);
-    t.object->tagged(tag)
-        .at(at)
+    t.object = &doc_.object(spec.object, parent);
+    t.object->tagged(spec.tag)
+        .at(spec.at)
         .inactive()
-        .with("sprite", sprite(pic, order))
+        .with("sprite", sprite(pic, spec.order))
         .with("box", {{"size", Json::array({art.grabSize.x, art.grabSize.y})},
                       {"offset", Json::array({art.grabCentre.x, art.grabCentre.y})}});
     t.tip = &doc_.object("tip", *t.object);
-    t.tip->at(art.tip).with("circle", {{"radius", art.tipRadius}, {"enabled", tipOn}});
+    t.tip->at(art.tip).with("circle", {{"radius", art.tipRadius}, {"enabled", spec.tipOn}});
     Json& f = t.tip->behaviour("TOOLSWORK");
-    if (stamps) {
+    if (spec.stamps) {
       f["maskparent"] = holder_->id();
-      f["mask"] = stamps->stamp->id();
+      f["mask"] = spec.stamps->stamp->id();
     }
     t.tipAt = art.tip;
     t.tipRadius = art.tipRadius;
@@ -329,23 +360,8 @@ class SpaSceneBuilder : SceneBuilder {
     addHint(doc_, *t.object, {.goals = &goals, .tipAt = t.tipAt});
   }
 
-  void tools() {
-    // The crack tool carries its drag; its tip works once it has been straightened.
-    crackTool_ =
-        tool(*toolsRoot_, "cracktool", tags::kCrackTool, drawCrackCleaner("spa-crack-cleaner"),
-             kCrackToolRest, kTools, &crack_, false);
-    crackTool_.object->rotated(kCrackToolSlant).behaviour("drag");
-    hintDrag(crackTool_, *crack_.dots);
-    sparks_ = &doc_.object("electricspark", *crackTool_.tip);
-    sparks_->with("particles", particles(add(drawSpark("spa-spark")), rgba(1, 1, 1),
-                                         {.rate = 40,
-                                          .lifetime = 0.35,
-                                          .speed = 1.4,
-                                          .spread = 360,
-                                          .direction = 90,
-                                          .size = 0.24}));
-
-    // The pimple tools under their scaled parent, each with a squeeze circle round its tip.
+  // The pimple tools under their scaled parent, each with a squeeze circle round its tip.
+  void pimpleTools() {
     SceneObject& pimpleParent = doc_.object("pimpletools", *toolsRoot_);
     pimpleParent.at(kPimpleParentAt).scaled(kPimpleParentScale, kPimpleParentScale);
     const std::string track = add(drawSqueezeTrack("spa-squeeze-track"));
@@ -353,12 +369,13 @@ class SpaSceneBuilder : SceneBuilder {
     const Point exit{L::kPimpleToolExit.x, L::kPimpleToolExit.y};
     for (int k = 0; k < 2; ++k) {
       BuiltTool& t = k == 0 ? pimple1_ : pimple2_;
-      t = tool(pimpleParent, k == 0 ? "pimpletool" : "pimpletool2",
-               k == 0 ? tags::kFirstPimpleTool : tags::kSecondPimpleTool,
-               drawPimpleTool(k == 0 ? "spa-pimple-tool" : "spa-pimple-tool-2",
-                              k == 0 ? Colour{1, 0.5, 0.7} : Colour{0.45, 0.75, 1},
-                              k == 0 ? Colour{0.98, 0.8, 0.36} : Colour{0.75, 0.55, 1}),
-               exit, kTools, nullptr, true);
+      t = tool(
+          pimpleParent,
+          drawPimpleTool(k == 0 ? "spa-pimple-tool" : "spa-pimple-tool-2",
+                         k == 0 ? Colour{1, 0.5, 0.7} : Colour{0.45, 0.75, 1},
+                         k == 0 ? Colour{0.98, 0.8, 0.36} : Colour{0.75, 0.55, 1}),
+          {k == 0 ? "pimpletool" : "pimpletool2",
+           k == 0 ? tags::kFirstPimpleTool : tags::kSecondPimpleTool, exit, kTools, nullptr, true});
       t.object->scaled(1 / kPimpleParentScale, 1 / kPimpleParentScale).behaviour("drag");
       SceneObject& circle = doc_.object("squeeze", *t.object);
       circle.at(t.tipAt).inactive().with("sprite", sprite(track, kSqueezeTrack));
@@ -371,9 +388,28 @@ class SpaSceneBuilder : SceneBuilder {
       hintDrag(t, *bigPimples_);
     }
     static_assert(L::kSqueezeCircleChild == 1);
+  }
 
-    trimmer_ = tool(*toolsRoot_, "eyebrowtrimmer", tags::kTrimmer, std::move(trimmerArt_),
-                    {kToolsWaitX, kTrimmerY}, kTools, &upperLipStep_, true);
+  void tools() {
+    // The crack tool carries its drag; its tip works once it has been straightened.
+    crackTool_ = tool(*toolsRoot_, drawCrackCleaner("spa-crack-cleaner"),
+                      {"cracktool", tags::kCrackTool, kCrackToolRest, kTools, &crack_, false});
+    crackTool_.object->rotated(kCrackToolSlant).behaviour("drag");
+    hintDrag(crackTool_, *crack_.dots);
+    sparks_ = &doc_.object("electricspark", *crackTool_.tip);
+    sparks_->with("particles", particles(add(drawSpark("spa-spark")), rgba(1, 1, 1),
+                                         {.rate = 40,
+                                          .lifetime = 0.35,
+                                          .speed = 1.4,
+                                          .spread = 360,
+                                          .direction = 90,
+                                          .size = 0.24}));
+
+    pimpleTools();
+
+    trimmer_ = tool(
+        *toolsRoot_, std::move(trimmerArt_),
+        {"eyebrowtrimmer", tags::kTrimmer, {kToolsWaitX, kTrimmerY}, kTools, &upperLipStep_, true});
     // The trimmer cuts the brow hairs, then the upper lip: whichever are open.
     hintDrag(trimmer_, *hairs_);
     hintDrag(trimmer_, *upperLipStep_.dots);
@@ -403,16 +439,21 @@ class SpaSceneBuilder : SceneBuilder {
         .with("sprite", sprite(closedBottle_, kTools))
         .with("box", {{"size", Json::array({grab.x, grab.y})},
                       {"offset", Json::array({lipBottleGrabCentre().x, lipBottleGrabCentre().y})}});
-    applicator_ =
-        tool(*bottle_, "liptool", tags::kLipApplicator, drawLipApplicator("spa-lip-applicator"),
-             {L::kApplicatorInBottle.x, L::kApplicatorInBottle.y}, kApplicator, &lips_, true);
+    applicator_ = tool(*bottle_, drawLipApplicator("spa-lip-applicator"),
+                       {"liptool",
+                        tags::kLipApplicator,
+                        {L::kApplicatorInBottle.x, L::kApplicatorInBottle.y},
+                        kApplicator,
+                        &lips_,
+                        true});
     hintDrag(applicator_, *lips_.dots);
     addHint(doc_, *bottle_, {});  // a press opens it
 
-    mask_tool_ = tool(raised, "masktool", tags::kMaskTool,
-                      drawTool("spa-mask-brush", "flatBrush", Colour{0.18, 0.16, 0.2},
-                               Colour{0.55, 0.9, 0.75}, where_),
-                      {kToolsWaitX, L::kMaskToolSlot.y}, kTools, &mask_, true);
+    mask_tool_ = tool(
+        raised,
+        drawTool("spa-mask-brush", "flatBrush", Colour{0.18, 0.16, 0.2}, Colour{0.55, 0.9, 0.75},
+                 where_),
+        {"masktool", tags::kMaskTool, {kToolsWaitX, L::kMaskToolSlot.y}, kTools, &mask_, true});
     hintDrag(mask_tool_, *mask_.dots);
   }
 

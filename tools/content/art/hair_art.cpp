@@ -37,10 +37,17 @@ Colour inShade(Colour c) {
   return mix(darker(c, 0.1), Colour{0.55, 0.3, 0.2}, 0.12);
 }
 
+// Where light falls across the hair: an arc of an ellipse, from and to angles in degrees.
+struct Shine {
+  Point centre;
+  double rx, ry, from, to;
+};
+
 // Soft strands of light across the hair.
-void shine(const Pen& pen, Colour c, Point centre, double rx, double ry, double from, double to) {
-  pen.stroke(arc(centre, rx, ry, from, to, 20), lighter(c, 0.45), 0.07, 0.55);
-  pen.stroke(arc(centre, rx * 0.9, ry * 0.9, from + 8, to - 10, 16), lighter(c, 0.6), 0.035, 0.5);
+void shine(const Pen& pen, Colour c, const Shine& s) {
+  pen.stroke(arc(s.centre, s.rx, s.ry, s.from, s.to, 20), lighter(c, 0.45), 0.07, 0.55);
+  pen.stroke(arc(s.centre, s.rx * 0.9, s.ry * 0.9, s.from + 8, s.to - 10, 16), lighter(c, 0.6),
+             0.035, 0.5);
 }
 
 // Draws what `paint` draws only where it is not covered by her: outside her face, ears, neck
@@ -94,15 +101,21 @@ void bothSideStrands(const Pen& pen, const Shape& hair, const Polyline& from, co
   for (double m : {-1.0, 1.0}) strands(pen, hair, onSide(m, from), onSide(m, to), count, c);
 }
 
-// A lock of hair down each side of her face, outlined, with strands along it: the right one's
-// outline and strand curves are given as offsets from the face's centre line, the left one
-// mirrors them.
+// The right one of two locks of hair down the sides of her face: its outline and the curves its
+// strands flow between, as offsets from the face's centre line.
+struct SideLock {
+  Polyline outline, from, to;
+  int strands;
+};
+
+// A lock of hair down each side of her face, outlined, with strands along it; the left one
+// mirrors the right.
 void sideLocks(const Pen& pen, const Look& l, const std::string& paint, Colour line,
-               const Polyline& outline, const Polyline& from, const Polyline& to, int count) {
+               const SideLock& right) {
   for (double m : {-1.0, 1.0}) {
-    const Shape lock = shapeOf(closedSpline(onSide(m, outline), 10));
+    const Shape lock = shapeOf(closedSpline(onSide(m, right.outline), 10));
     pen.fillOutlined(lock, paint, line, kLine);
-    strands(pen, lock, onSide(m, from), onSide(m, to), count, l.colour);
+    strands(pen, lock, onSide(m, right.from), onSide(m, right.to), right.strands, l.colour);
   }
 }
 
@@ -165,7 +178,7 @@ void headband(const Pen& pen, const Look& l) {
   const Shape hair = shapeOf(cap(4.3, 3.12, 0.96));
   pen.fillOutlined(hair, hairPaint(pen, l.colour, 4.5, 2.6), line, kLine);
   capStrands(pen, hair, 4.3, l.colour);
-  shine(pen, l.colour, at(-0.3, 2.9), 1.9, 1.25, 60, 120);
+  shine(pen, l.colour, {at(-0.3, 2.9), 1.9, 1.25, 60, 120});
   // A soft band across the head, with a bow.
   const Polyline band =
       spline({at(-2.75, 2.45), at(-1.6, 3.45), at(0, 3.72), at(1.6, 3.45), at(2.75, 2.45)}, 10);
@@ -210,7 +223,7 @@ void longWaves(const Pen& pen, const Look& l) {
       kLine);
   strands(pen, shapeOf(fringe), {at(-2.5, 2.85), at(-0.6, 3.5), at(2.2, 3.35)},
           {at(-2.1, 2.58), at(0.3, 2.95), at(2.6, 2.6)}, 8, l.colour);
-  shine(pen, l.colour, at(0.2, 2.7), 1.8, 1.5, 55, 125);
+  shine(pen, l.colour, {at(0.2, 2.7), 1.8, 1.5, 55, 125});
   // A star clip.
   const Shape clip = shapeOf(star(at(1.75, 3.15), 0.3, 0.14, 5, 100));
   pen.fillOutlined(clip, l.accent, darker(l.accent, 0.35), kLine);
@@ -266,7 +279,7 @@ void pigtails(const Pen& pen, const Look& l) {
     const Point p = edge[static_cast<std::size_t>(i)];
     pen.stroke({p + Point{0, 0.04}, p + Point{0.05, 0.45}}, darker(l.colour, 0.2), 0.035, 0.5);
   }
-  shine(pen, l.colour, at(0, 2.9), 1.7, 1.3, 55, 125);
+  shine(pen, l.colour, {at(0, 2.9), 1.7, 1.3, 55, 125});
 }
 
 void curlyPuff(const Pen& pen, const Look& l) {
@@ -315,18 +328,20 @@ void bob(const Pen& pen, const Look& l) {
   const Colour line = darker(l.colour, 0.4);
   const std::string paint = hairPaint(pen, l.colour, 4.8, -2.4);
   sideLocks(pen, l, paint, line,
-            {{2.5, 2.7},
-             {3.3, 2.35},
-             {3.5, 0.8},
-             {3.4, -1.0},
-             {3.05, -2.25},
-             {2.55, -2.5},
-             {2.25, -2.2},
-             {2.6, -1.8},
-             {2.76, -0.7},
-             {2.82, 0.6},
-             {2.78, 1.8}},
-            {{2.7, 2.6}, {2.85, 0.4}, {2.45, -2.2}}, {{3.35, 2.3}, {3.5, 0.4}, {3.0, -2.3}}, 7);
+            {{{2.5, 2.7},
+              {3.3, 2.35},
+              {3.5, 0.8},
+              {3.4, -1.0},
+              {3.05, -2.25},
+              {2.55, -2.5},
+              {2.25, -2.2},
+              {2.6, -1.8},
+              {2.76, -0.7},
+              {2.82, 0.6},
+              {2.78, 1.8}},
+             {{2.7, 2.6}, {2.85, 0.4}, {2.45, -2.2}},
+             {{3.35, 2.3}, {3.5, 0.4}, {3.0, -2.3}},
+             7});
   const Shape top = shapeOf(cap(4.7, 2.7, 1.0));
   pen.fillOutlined(top, paint, line, kLine);
   capStrands(pen, top, 4.7, l.colour);
@@ -342,7 +357,7 @@ void bob(const Pen& pen, const Look& l) {
              line, kLine);
   strands(pen, shapeOf(bangs), {at(-2.3, 3.3), at(-2.4, 2.5)}, {at(2.3, 3.3), at(2.4, 2.5)}, 16,
           l.colour);
-  shine(pen, l.colour, at(0, 2.6), 1.9, 1.3, 60, 120);
+  shine(pen, l.colour, {at(0, 2.6), 1.9, 1.3, 60, 120});
   pen.fill(shapeOf(ellipse(at(-2.0, 3.25), 0.22, 0.1, 16)), l.accent, 0.95);
   pen.fill(shapeOf(ellipse(at(-1.6, 3.42), 0.22, 0.1, 16)), lighter(l.accent, 0.3), 0.95);
 }
@@ -366,7 +381,7 @@ void highPonytail(const Pen& pen, const Look& l) {
   pen.fillOutlined(tail, paint, line, kLine);
   strands(pen, tail, offsetLine(path, [](double) { return -0.35; }),
           offsetLine(path, [](double) { return 0.35; }), 9, l.colour);
-  shine(pen, l.colour, at(-0.2, 2.9), 1.9, 1.3, 65, 120);
+  shine(pen, l.colour, {at(-0.2, 2.9), 1.9, 1.3, 65, 120});
   scrunchie(pen, at(0.75, 4.6), 0.3, 0.22, l.accent);
 }
 
@@ -449,7 +464,7 @@ void braids(const Pen& pen, const Look& l) {
   capStrands(pen, top, 4.6, l.colour, 16);
   pen.stroke(spline({at(0, 4.58), at(0.02, 3.8), at(0, 3.04)}, 6), darker(l.colour, 0.35), 0.04,
              0.8);
-  shine(pen, l.colour, at(0, 2.8), 1.8, 1.4, 60, 120);
+  shine(pen, l.colour, {at(0, 2.8), 1.8, 1.4, 60, 120});
   for (double m : {-1.0, 1.0}) braid(pen, l, m);
   flowerClip(pen, at(1.9, 3.55), 1.1, l.accent);
 }
@@ -471,7 +486,7 @@ void topBun(const Pen& pen, const Look& l) {
   pen.fillOutlined(top, paint, line, kLine);
   strands(pen, top, {at(0, 4.2), at(-1.6, 4.0), at(-2.9, 2.0)},
           {at(0, 4.2), at(1.6, 4.0), at(2.9, 2.0)}, 16, l.colour);
-  shine(pen, l.colour, at(0, 2.9), 1.8, 1.2, 60, 120);
+  shine(pen, l.colour, {at(0, 2.9), 1.8, 1.2, 60, 120});
   for (double m : {-1.0, 1.0}) {
     pen.stroke(
         spline({at(m * 2.85, 1.9), at(m * 3.05, 1.2), at(m * 2.9, 0.6), at(m * 3.05, 0.1)}, 8),
@@ -497,24 +512,26 @@ void longStraight(const Pen& pen, const Look& l) {
   const Colour line = darker(l.colour, 0.4);
   const std::string paint = hairPaint(pen, l.colour, 4.9, -4.7);
   sideLocks(pen, l, paint, line,
-            {{2.7, 2.6},
-             {3.3, 2.3},
-             {3.45, 0.2},
-             {3.4, -2.4},
-             {3.2, -4.7},
-             {2.3, -4.7},
-             {2.4, -3.4},
-             {2.55, -2.0},
-             {2.72, -1.0},
-             {2.82, 0.2},
-             {2.8, 1.8}},
-            {{2.8, 2.4}, {2.8, 0.0}, {2.35, -4.7}}, {{3.3, 2.3}, {3.45, 0.0}, {3.2, -4.7}}, 8);
+            {{{2.7, 2.6},
+              {3.3, 2.3},
+              {3.45, 0.2},
+              {3.4, -2.4},
+              {3.2, -4.7},
+              {2.3, -4.7},
+              {2.4, -3.4},
+              {2.55, -2.0},
+              {2.72, -1.0},
+              {2.82, 0.2},
+              {2.8, 1.8}},
+             {{2.8, 2.4}, {2.8, 0.0}, {2.35, -4.7}},
+             {{3.3, 2.3}, {3.45, 0.0}, {3.2, -4.7}},
+             8});
   const Shape top = shapeOf(cap(4.75, 3.0, 1.0));
   pen.fillOutlined(top, paint, line, kLine);
   capStrands(pen, top, 4.75, l.colour, 16);
   pen.stroke(spline({at(0.3, 4.72), at(0.32, 3.9), at(0.28, 3.0)}, 6), darker(l.colour, 0.35), 0.04,
              0.8);
-  shine(pen, l.colour, at(0, 2.8), 1.9, 1.4, 60, 120);
+  shine(pen, l.colour, {at(0, 2.8), 1.9, 1.4, 60, 120});
   // A slim band of little gems.
   for (int i = 0; i < 5; ++i) {
     pen.fillOutlined(shapeOf(ellipse(at(-2.1 + 0.25 * i, 3.25 + 0.17 * i), 0.08, 0.08, 12)),

@@ -44,10 +44,9 @@ double areaOf(const std::vector<Shape>& shapes) {
   return b.width() * b.height() * inside / (n * n);
 }
 
-// A vertical gradient from `dark` at y0 to `light` at y1.
-std::string vertical(Svg& svg, double x, double y0, double y1, Colour dark, Colour light,
-                     double opacity) {
-  return svg.linear({x, y0}, {x, y1}, {{0, dark, opacity}, {1, light, opacity * 0.85}});
+// A vertical gradient from `dark` at `from` to `light` at the height `toY`.
+std::string vertical(Svg& svg, Point from, double toY, Colour dark, Colour light, double opacity) {
+  return svg.linear(from, {from.x, toY}, {{0, dark, opacity}, {1, light, opacity * 0.85}});
 }
 
 // Shapes filled in one colour, painted with dots along the given lines.
@@ -84,7 +83,7 @@ LayerPlan upperLidLayer(const EyePaint& e) {
   plan.painted = {lid};
   plan.dotArea = {lid};
   plan.draw = [=](Svg& svg) {
-    svg.fill(lid, vertical(svg, centre.x, centre.y + 0.32, centre.y + 0.72, e.c0, e.c1, 0.94));
+    svg.fill(lid, vertical(svg, {centre.x, centre.y + 0.32}, centre.y + 0.72, e.c0, e.c1, 0.94));
     svg.fill(lashLine, darker(e.c0, 0.15), 0.55);
     if (e.glitter) drawSparkles(svg, {lid}, 0.045, 9, 11);
   };
@@ -117,7 +116,7 @@ LayerPlan lowerLidLayer(const EyePaint& e) {
   plan.painted = {shade};
   plan.dotLines = {e.frame.toModel(portion(middle, 0.02, 0.98))};
   plan.draw = [=](Svg& svg) {
-    svg.fill(shade, vertical(svg, centre.x, centre.y - 0.36, centre.y - 0.56, e.c0,
+    svg.fill(shade, vertical(svg, {centre.x, centre.y - 0.36}, centre.y - 0.56, e.c0,
                              lighter(e.c0, 0.35), 0.92));
     if (e.glitter) drawSparkles(svg, {shade}, 0.035, 5, 31);
   };
@@ -322,9 +321,9 @@ LayerPlan fullShadeLayer(const EyePaint& e) {
   plan.dotArea = {lid, under};
   plan.draw = [=](Svg& svg) {
     const std::string soft = svg.blur(0.01);
-    svg.fill(lid, vertical(svg, centre.x, centre.y + 0.3, centre.y + 0.8, e.c0, e.c1, 0.9), 1,
+    svg.fill(lid, vertical(svg, {centre.x, centre.y + 0.3}, centre.y + 0.8, e.c0, e.c1, 0.9), 1,
              soft);
-    svg.fill(under, vertical(svg, centre.x, centre.y - 0.36, centre.y - 0.62, e.c0, e.c1, 0.8), 1,
+    svg.fill(under, vertical(svg, {centre.x, centre.y - 0.36}, centre.y - 0.62, e.c0, e.c1, 0.8), 1,
              soft);
     if (e.glitter) drawSparkles(svg, {lid, under}, 0.04, 8, 29);
   };
@@ -363,8 +362,8 @@ LayerPlan lipsLayer(Colour c0, Colour c1, bool glitter) {
   plan.painted = {lips};
   plan.dotArea = {lips};
   plan.draw = [=](Svg& svg) {
-    svg.fill(upper, vertical(svg, tip.x, -1.5, -1.12, darker(c0, 0.12), c0, 1));
-    svg.fill(lower, vertical(svg, tip.x, -1.84, -1.5, c0, c1, 1));
+    svg.fill(upper, vertical(svg, {tip.x, -1.5}, -1.12, darker(c0, 0.12), c0, 1));
+    svg.fill(lower, vertical(svg, {tip.x, -1.84}, -1.5, c0, c1, 1));
     svg.outline(lips, darker(c0, 0.3), 0.022, 0.7);
     svg.stroke(face::mouthLine(), darker(c0, 0.35), 0.03, 0.8);
     svg.fill(shapeOf(ellipse({tip.x + 0.16, -1.66}, 0.2, 0.05, 24)), kWhite, 0.55);

@@ -1,5 +1,5 @@
 # Thin wrapper over scripts/install-deps and the CMake presets.
-.PHONY: deps play test asan-test fuzz bench bench-engine demo format format-check clean web web-serve web-test
+.PHONY: deps play test asan-test tidy fuzz bench bench-engine demo format format-check clean web web-serve web-test
 
 deps:
 	@scripts/install-deps
@@ -34,6 +34,12 @@ asan-test: deps
 	cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan
+
+# clang-tidy over the files changed since the last whole-tree check (scripts/tidy; TIDY_ARGS=--all
+# for every file).
+TIDY_ARGS ?=
+tidy: deps
+	scripts/tidy $(TIDY_ARGS)
 
 # The libFuzzer harnesses (fuzz/), side by side, FUZZ_SECONDS each (default 600).
 FUZZ_SECONDS ?= 600

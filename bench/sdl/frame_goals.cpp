@@ -440,7 +440,7 @@ struct Bench {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
   const bool stampsOnly = argc > 1 && std::strcmp(argv[1], "--stamps-only") == 0;
   Bench bench;
   bench.quiet.setEcho(false);
@@ -456,4 +456,13 @@ int main(int argc, char** argv) {
   bench.sceneChanges(scenes);
   bench.busiestFrames(scenes);
   return 0;
+}
+
+int main(int argc, char** argv) {
+  try {
+    return run(argc, argv);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "makeover_frame_goals: %s\n", e.what());
+    return 1;
+  }
 }

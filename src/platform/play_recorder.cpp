@@ -60,7 +60,7 @@ void PlayRecorder::add(PlayRecord::Input input) {
   record_->inputs.push_back(input);
 }
 
-void PlayRecorder::drop(std::string why) {
+void PlayRecorder::drop(const std::string& why) {
   record_.reset();
   dropped_ = "this play cannot be played again: " + why;
   runtime_.log().write(dropped_);

@@ -68,6 +68,7 @@ class HostileContent : public ::testing::Test {
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
     args.insert(args.begin(), MAKEOVER_EXECUTABLE);
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     std::vector<std::string> env = {"TMPDIR=" + folder.string(), "SDL_AUDIODRIVER=dummy"};
@@ -75,6 +76,7 @@ class HostileContent : public ::testing::Test {
       if (!std::string_view(*e).starts_with("TMPDIR=")) env.emplace_back(*e);
     }
     std::vector<char*> envp;
+    envp.reserve(env.size() + 1);
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
     pid_t pid = -1;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/surface_rows.hpp"
 #include "support/temporary_folder.hpp"
 
 extern char** environ;
@@ -24,6 +25,7 @@ namespace fs = std::filesystem;
 int run(std::vector<std::string> args, const fs::path& log) {
   args.insert(args.begin(), MAKEOVER_EXECUTABLE);
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;
@@ -47,11 +49,11 @@ std::vector<std::uint32_t> pixels(const fs::path& png, int& width, int& height) 
   SDL_FreeSurface(loaded);
   width = rgba->w;
   height = rgba->h;
-  std::vector<std::uint32_t> out(static_cast<std::size_t>(width * height));
+  const auto columns = static_cast<std::size_t>(width);
+  std::vector<std::uint32_t> out(columns * static_cast<std::size_t>(height));
   for (int y = 0; y < height; ++y) {
-    const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
-    std::memcpy(&out[static_cast<std::size_t>(y * width)], row,
-                static_cast<std::size_t>(width) * 4);
+    std::memcpy(&out[static_cast<std::size_t>(y) * columns], engine::sdl::rowOf(*rgba, y),
+                columns * 4);
   }
   SDL_FreeSurface(rgba);
   return out;

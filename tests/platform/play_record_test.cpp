@@ -108,8 +108,9 @@ struct RecordedRun {
     rt.pushPointer({engine::PointerPhase::Down, at(0, 0)});
     rt.step();
     for (int i = 1; i <= 20; ++i) {
-      rt.pushPointer({engine::PointerPhase::Move, at(0.05f * i, 0.1f)});
-      rt.pushPointer({engine::PointerPhase::Move, at(0.1f * i, 0.02f * i)});
+      const auto along = static_cast<float>(i);
+      rt.pushPointer({engine::PointerPhase::Move, at(0.05f * along, 0.1f)});
+      rt.pushPointer({engine::PointerPhase::Move, at(0.1f * along, 0.02f * along)});
       rt.step();
     }
     rt.pushPointer({engine::PointerPhase::Up, at(2, 0.4f)});

@@ -191,7 +191,7 @@ void shipContent(const BuiltContent& content, const fs::path& shippedFolder,
           pictureList += pictureLine(png, file, image, encoding);
         } else if (same->second != readText(workFolder / png)) {
           throw ContentError(s.source + ": the pictures " + png +
-                             " and another would ship as the same file " + file);
+                             std::string(" and another would ship as the same file ").append(file));
         }
         known = shippedAs.emplace(png, file).first;
       }

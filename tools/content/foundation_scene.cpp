@@ -214,8 +214,16 @@ class FoundationSceneBuilder : SceneBuilder {
   // Dots laid out for a layer's plan, tagged for its step, in a group under the model, beside
   // the guide that shows where to paint while the step runs.
   // Only dots the tool's tip can reach are kept (a tool stands at its drawing's middle).
-  Dots dots(const std::string& objectName, const LayerPlan& plan, const FoundationBrush& brush,
-            StepKind kind, const Tool& tool, bool enabled, CoverageJob& job) {
+  struct DotsFor {
+    std::string objectName;  // the group's, beside its guide
+    StepKind kind;           // the step whose tag and count they take
+    bool enabled;            // their trigger areas at the start
+  };
+  Dots dots(const DotsFor& spec, const LayerPlan& plan, const FoundationBrush& brush,
+            const Tool& tool, CoverageJob& job) {
+    const std::string& objectName = spec.objectName;
+    const StepKind kind = spec.kind;
+    const bool enabled = spec.enabled;
     const foundation::StepInfo& info = foundation::stepInfo(kind);
     const int count = dotsWanted(brush.dots, info.completion);
     DotLayout layout = plan.dotLines.empty() ? layOutOverArea(plan.dotArea, count)
@@ -274,8 +282,8 @@ class FoundationSceneBuilder : SceneBuilder {
                       {},
                       0,
                       {}};
-      foundation_.dots = dots("foundationdots", planFoundationLayer(), f_.blending,
-                              StepKind::BlendingBrush, blending_, false, job);
+      foundation_.dots = dots({"foundationdots", StepKind::BlendingBrush, false},
+                              planFoundationLayer(), f_.blending, blending_, job);
       foundation_.layer = foundationLayer_;
       foundation_.stamp = &stampFor("foundation", job.radius);
       checkShapeCoverage(job);
@@ -297,7 +305,7 @@ class FoundationSceneBuilder : SceneBuilder {
     b.layer->at(pic.centre()).inactive().with("sprite", sprite(pic.name, order, "Inside"));
     CoverageJob job{
         place(brush.where) + " (" + key + " layer)", pic.pngFile(), pic.svg.bounds(), {}, 0, {}};
-    b.dots = dots(key + "dots", plan, brush, kind, tool, true, job);
+    b.dots = dots({key + "dots", kind, true}, plan, brush, tool, job);
     b.stamp = &stampFor(key, job.radius);
     checkShapeCoverage(job);
     out_.coverage.push_back(std::move(job));

@@ -21,6 +21,35 @@ struct VolumeRow {
   double y;
 };
 
+// One row a volume, in pictures: what it is the volume of, then off, low and high, the chosen
+// one ringed.
+void addVolumeRows(SceneDocument& doc, SceneArt& art, SceneObject& panel, Json& p) {
+  const Colour badge{0.22, 0.66, 0.78}, level{0.6, 0.36, 0.96};
+  const std::array<const Picture*, 3> levels = {
+      &art.get(art.add(drawRoundButton("button-level-off", "sound-off", level, kLevelButton))),
+      &art.get(art.add(drawRoundButton("button-level-low", "sound-low", level, kLevelButton))),
+      &art.get(art.add(drawRoundButton("button-level-high", "sound-on", level, kLevelButton)))};
+  const Picture& ring = art.get(
+      art.add(drawRoundMark("level-chosen", false, kLevelButton * 1.24, Colour{1, 0.31, 0.6})));
+  for (const VolumeRow& v : {VolumeRow{"voices", "voices", "setVoices", 190},
+                             VolumeRow{"effects", "effects", "setEffects", 40},
+                             VolumeRow{"music", "music", "setMusic", -110}}) {
+    const std::string name = v.name;
+    const Picture& what =
+        art.get(art.add(drawRoundButton("badge-" + name, v.icon, badge, kLevelButton)));
+    doc.object(name + "badge", panel).at(-300, v.y).with("image", uiImage(what, false));
+    SceneObject& holder = doc.object(name + "levels", panel);
+    for (int k = 0; k < 3; ++k) {
+      Json choose = listener(panel, "ParentsCorner", v.method);
+      choose["argument"] = k;
+      SceneObject& b = addButton(doc, holder, name + "level" + std::to_string(k), *levels[k],
+                                 {-40.0 + 170.0 * k, v.y}, choose);
+      doc.object("chosen", b).inactive().with("image", uiImage(ring, false));
+    }
+    p[name + "Levels"] = holder.id();
+  }
+}
+
 }  // namespace
 
 void addParentsCorner(SceneDocument& doc, SceneArt& art, SceneObject& canvas, SceneObject& menu,
@@ -62,32 +91,7 @@ void addParentsCorner(SceneDocument& doc, SceneArt& art, SceneObject& canvas, Sc
   row("sound", "Sound", 490, "soundSwitch", "toggleSound");
   row("reminders", "Reminders", 340, "remindersSwitch", "toggleReminders");
 
-  // One row a volume, in pictures: what it is the volume of, then off, low and high, the
-  // chosen one ringed.
-  const Colour badge{0.22, 0.66, 0.78}, level{0.6, 0.36, 0.96};
-  const std::array<const Picture*, 3> levels = {
-      &art.get(art.add(drawRoundButton("button-level-off", "sound-off", level, kLevelButton))),
-      &art.get(art.add(drawRoundButton("button-level-low", "sound-low", level, kLevelButton))),
-      &art.get(art.add(drawRoundButton("button-level-high", "sound-on", level, kLevelButton)))};
-  const Picture& ring = art.get(
-      art.add(drawRoundMark("level-chosen", false, kLevelButton * 1.24, Colour{1, 0.31, 0.6})));
-  for (const VolumeRow& v : {VolumeRow{"voices", "voices", "setVoices", 190},
-                             VolumeRow{"effects", "effects", "setEffects", 40},
-                             VolumeRow{"music", "music", "setMusic", -110}}) {
-    const std::string name = v.name;
-    const Picture& what =
-        art.get(art.add(drawRoundButton("badge-" + name, v.icon, badge, kLevelButton)));
-    doc.object(name + "badge", panel).at(-300, v.y).with("image", uiImage(what, false));
-    SceneObject& holder = doc.object(name + "levels", panel);
-    for (int k = 0; k < 3; ++k) {
-      Json choose = listener(panel, "ParentsCorner", v.method);
-      choose["argument"] = k;
-      SceneObject& b = addButton(doc, holder, name + "level" + std::to_string(k), *levels[k],
-                                 {-40.0 + 170.0 * k, v.y}, choose);
-      doc.object("chosen", b).inactive().with("image", uiImage(ring, false));
-    }
-    p[name + "Levels"] = holder.id();
-  }
+  addVolumeRows(doc, art, panel, p);
 
   words("pictureslabel", {0, -400}, "Saved pictures", 46, 800);
   SceneObject& folder = doc.object("picturesfolder", panel);

@@ -133,6 +133,7 @@ std::vector<Score> readScores(const fs::path& contentFolder) {
   }
   std::sort(files.begin(), files.end());
   std::vector<Score> scores;
+  scores.reserve(files.size());
   for (const fs::path& f : files) scores.push_back(readScore(f));
   return scores;
 }

@@ -39,7 +39,9 @@ class LookReplay {
   int model() const;
 
  private:
-  LookReplay() = default;
+  // The analysis finds a throw in the JSON library's constructors, which throw only for kinds of
+  // value other than the null a default one holds.
+  LookReplay() = default;  // NOLINT(bugprone-exception-escape)
 
   engine::ClassRegistry registry_;
   nlohmann::json gameBefore_;

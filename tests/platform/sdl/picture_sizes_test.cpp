@@ -292,7 +292,10 @@ TEST(PictureSizes, RefusesAPictureBeyondTheLimitsOrItsScenesSizeBeforeDecodingIt
        "is 6000 x 5000 pixels, more than the 24000000 pixels a picture may have"},
       {pngHeader(0, 10), {}, "is 0 x 10 pixels, an empty picture"},
       // A chunk that claims more than the file holds: read on, the decoder would never stop.
-      {pngHeader(4, 4) + std::string("\0\0\0\0\0\x0a\x1a\x06bKGD", 12),
+      // (The CRC, the length 0x000a1a06 and the type, the type apart: "\x06b" would be one byte.)
+      {pngHeader(4, 4) + std::string("\0\0\0\0\0\x0a\x1a\x06"
+                                     "bKGD",
+                                     12),
        {},
        "is cut short or damaged (a part of it runs past its end)"},
       {disc.substr(0, disc.size() - 12),

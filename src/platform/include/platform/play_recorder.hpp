@@ -62,7 +62,7 @@ class PlayRecorder {
 
  private:
   void add(PlayRecord::Input input);
-  void drop(std::string why);
+  void drop(const std::string& why);
 
   Runtime& runtime_;
   Rules rules_;

@@ -143,7 +143,8 @@ TEST_F(LooksGalleryTest, AFingerScrollsTheGridWithoutOpeningALookAndStopsAtItsEn
     run.rt().pushPointer({engine::PointerPhase::Down, screenAt(from)});
     run.rt().step();
     for (int i = 1; i <= 20; ++i) {
-      run.rt().pushPointer({engine::PointerPhase::Move, screenAt({from.x, from.y + by * i / 20})});
+      run.rt().pushPointer({engine::PointerPhase::Move,
+                            screenAt({from.x, from.y + by * static_cast<float>(i) / 20})});
       run.rt().step();
     }
     run.rt().pushPointer({engine::PointerPhase::Up, screenAt({from.x, from.y + by})});

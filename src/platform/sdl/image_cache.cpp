@@ -10,6 +10,7 @@
 #include "platform/sdl/picture_shrink.hpp"
 #include "platform/sdl/premultiplied_texture.hpp"
 #include "platform/sdl/shared_heap.hpp"
+#include "platform/sdl/surface_rows.hpp"
 
 namespace engine::sdl {
 
@@ -99,7 +100,8 @@ SDL_Texture* ImageCache::keep(const std::string& file, const std::string& name,
       const std::size_t rowBytes = static_cast<std::size_t>(shows.w) * 4;
       for (int y = 0; y < shows.h; ++y) {
         std::memmove(pixels + rowBytes * static_cast<std::size_t>(y),
-                     pixels + (shows.y + y) * whole->pitch + shows.x * 4, rowBytes);
+                     rowOf(*whole, shows.y + y) + static_cast<std::ptrdiff_t>(shows.x) * 4,
+                     rowBytes);
       }
       source = SDL_CreateRGBSurfaceWithFormatFrom(
           pixels, shows.w, shows.h, 32, static_cast<int>(rowBytes), whole->format->format);

@@ -73,10 +73,7 @@ bool opaqueEverywhere(const SDL_Surface& surface) {
 SDL_Rect shownPart(const SDL_Surface& surface) {
   const Uint32 alpha = surface.format->Amask;
   if (alpha == 0) return {0, 0, surface.w, surface.h};
-  auto row = [&](int y) {
-    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) +
-                                           y * surface.pitch);
-  };
+  auto row = [&](int y) { return reinterpret_cast<const Uint32*>(rowOf(surface, y)); };
   auto clearRow = [&](int y) {
     const Uint32* r = row(y);
     return std::none_of(r, r + surface.w, [alpha](Uint32 p) { return (p & alpha) != 0; });

@@ -21,6 +21,7 @@
 #include "platform/sdl/picture_loader.hpp"
 #include "platform/sdl/premultiplied_texture.hpp"
 #include "platform/sdl/sdl_library.hpp"
+#include "platform/sdl/surface_rows.hpp"
 #include "platform/sdl/textured_quad.hpp"
 #include "platform/sdl/window.hpp"
 #include "support/temporary_folder.hpp"
@@ -55,8 +56,8 @@ std::pair<int, int> sizeOf(SDL_Texture* texture) {
 std::pair<int, int> keptSizeOf(ImageCache& cache, const engine::Image& image) {
   const auto [w, h] = sizeOf(cache.texture(image));
   const engine::sdl::UnitRect part = cache.shownPart(image);
-  return {static_cast<int>(std::lround(w / (part.max.x - part.min.x))),
-          static_cast<int>(std::lround(h / (part.max.y - part.min.y)))};
+  return {static_cast<int>(std::lround(static_cast<float>(w) / (part.max.x - part.min.x))),
+          static_cast<int>(std::lround(static_cast<float>(h) / (part.max.y - part.min.y)))};
 }
 
 std::size_t bytesOf(SDL_Texture* texture) {
@@ -287,14 +288,13 @@ TEST_F(ImageCacheTest, ATextureHoldsOnlyThePartThatShowsAndDrawsTheSamePixels) {
       SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   ASSERT_TRUE(picture) << SDL_GetError();
   for (int y = 0; y < height; ++y) {
-    auto* row =
-        reinterpret_cast<Uint32*>(static_cast<Uint8*>(picture->pixels) + y * picture->pitch);
+    auto* row = reinterpret_cast<Uint32*>(engine::sdl::rowOf(*picture, y));
     for (int x = 0; x < width; ++x) {
       const bool inside = x >= 10 && x < 30 && y >= 5 && y < 25;
       row[x] = inside ? SDL_MapRGBA(picture->format, Uint8(8 * x), Uint8(9 * y), 200, 255) : 0;
     }
   }
-  reinterpret_cast<Uint32*>(static_cast<Uint8*>(picture->pixels) + 24 * picture->pitch)[29] =
+  reinterpret_cast<Uint32*>(engine::sdl::rowOf(*picture, 24))[29] =
       SDL_MapRGBA(picture->format, 255, 255, 255, 128);
   const testing_support::TemporaryFolder temporary("makeover-shown-part");
   ASSERT_EQ(IMG_SavePNG(picture, (temporary.path() / "block.png").string().c_str()), 0);
@@ -323,7 +323,7 @@ TEST_F(ImageCacheTest, ATextureHoldsOnlyThePartThatShowsAndDrawsTheSamePixels) {
     SDL_SetRenderDrawColor(renderer, 30, 60, 90, 255);
     SDL_RenderClear(renderer);
     engine::sdl::drawPolygon(renderer, t, quad, polygon, engine::Color{1, 1, 1, 0.8f});
-    std::vector<Uint32> pixels(size * size);
+    std::vector<Uint32> pixels(static_cast<std::size_t>(size) * static_cast<std::size_t>(size));
     SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), 4 * size);
     return pixels;
   };

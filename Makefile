@@ -64,7 +64,8 @@ demo: build-release
 # The game for the browser (build/web/page), with Debian's emscripten and the SDL2 libraries
 # scripts/build-web-libs builds once into MAKEOVER_WEB_CACHE (default ~/.cache/makeover-web).
 # The content comes from the native build of WEB_NATIVE_PRESET, its pictures at WEB_ART_SCALE
-# of their size and reduced to a palette (scripts/web-content).
+# of their size and reduced to a palette (scripts/web-content); scripts/web-page puts the game,
+# its content packs and the page's own files together under names that change with their bytes.
 WEB_CACHE := $(or $(MAKEOVER_WEB_CACHE),$(HOME)/.cache/makeover-web)
 WEB_NATIVE_PRESET ?= play
 WEB_ART_SCALE ?= 0.45
@@ -73,9 +74,10 @@ web:
 	cmake --preset $(WEB_NATIVE_PRESET)
 	cmake --build --preset $(WEB_NATIVE_PRESET) --target makeover_built_content makeover_copied_content
 	scripts/web-content build/$(WEB_NATIVE_PRESET)/content build/web/content build/web/pictures $(WEB_ART_SCALE)
-	cmake --preset web -DCMAKE_PREFIX_PATH=$(WEB_CACHE)/prefix -DCMAKE_FIND_ROOT_PATH=$(WEB_CACHE)/prefix \
-	  -DMAKEOVER_WEB_CONTENT=$(CURDIR)/build/web/content
+	cmake --preset web -DCMAKE_PREFIX_PATH=$(WEB_CACHE)/prefix -DCMAKE_FIND_ROOT_PATH=$(WEB_CACHE)/prefix
 	cmake --build --preset web
+	scripts/web-page build/web/game build/web/content web build/$(WEB_NATIVE_PRESET)/content-work/art \
+	  build/web/page
 	@scripts/web-size build/web/page
 
 # Serves the page on port WEB_PORT of every interface: this machine and phones on its network.

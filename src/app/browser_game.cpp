@@ -2,14 +2,18 @@
 
 #include <chrono>
 #include <filesystem>
+#include <iostream>
 
 #include "platform/sdl/browser/display_frames.hpp"
 #include "platform/sdl/browser/downloaded_photos.hpp"
 
 namespace makeover::app {
 
-std::unique_ptr<BrowserGame> BrowserGame::start(std::string& error) {
+std::unique_ptr<BrowserGame> BrowserGame::start(const BrowserOptions& browserOptions,
+                                                std::string& error) {
   std::unique_ptr<BrowserGame> game(new BrowserGame());
+  // The page's console tells errors from the rest of the log.
+  game->log_.echoOthersTo(std::cout);
   engine::sdl::WindowOptions window;  // the page's style sets the canvas's size
   engine::sdl::WindowError windowError;
   game->window_ = engine::sdl::GameWindow::open(window, game->log_, windowError);
@@ -24,6 +28,7 @@ std::unique_ptr<BrowserGame> BrowserGame::start(std::string& error) {
   game->storedFolder_ = std::make_unique<engine::sdl::browser::StoredFolder>(dataFolder);
 
   PlayOptions options;
+  options.startScene = browserOptions.startScene;
   options.contentDirectory = kContentFolder;
   options.sceneDirectory = std::filesystem::path(kContentFolder) / "scenes";
   PlatformParts platform{.log = game->log_,
@@ -36,12 +41,41 @@ std::unique_ptr<BrowserGame> BrowserGame::start(std::string& error) {
   game->run_ = GameRun::start(options, platform, error);
   if (!game->run_) return nullptr;
   game->window_->attach(game->run_->runtime());
+  if (browserOptions.autoplayModel) {
+    driver::AutoplayConfig config;
+    config.pick = *browserOptions.autoplayModel - 1;
+    game->autoplayer_ = std::make_unique<driver::Autoplayer>(
+        game->run_->runtime(), driver::BackendHooks{}, config, std::cout);
+    if (auto refused = game->autoplayer_->start()) {
+      error = "autoplay: " + refused->message;
+      return nullptr;
+    }
+  }
   return game;
 }
 
 void BrowserGame::frame() {
-  window_->frame();
+  if (autoplayer_) {
+    autoplayFrame();
+  } else {
+    window_->frame();
+  }
   storedFolder_->writeBackChanges();
+}
+
+void BrowserGame::autoplayFrame() {
+  // Steps for most of a display frame at 60 Hz, then the frame: the play runs many times
+  // faster than real time and still shows.
+  constexpr auto kStepping = std::chrono::milliseconds(12);
+  window_->handleEvents();
+  const auto until = std::chrono::steady_clock::now() + kStepping;
+  while (!autoplayOver_ && std::chrono::steady_clock::now() < until) {
+    if (auto over = autoplayer_->advance()) {
+      autoplayOver_ = true;
+      (over->done ? std::cout : std::cerr) << "autoplay: " << over->message << std::endl;
+    }
+  }
+  window_->present();
 }
 
 void BrowserGame::play() {

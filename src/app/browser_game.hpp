@@ -5,9 +5,11 @@
 // game in place. The page calls one frame per display frame.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/game_run.hpp"
+#include "driver/autoplayer.hpp"
 #include "platform/log.hpp"
 #include "platform/sdl/browser/browser_vibration.hpp"
 #include "platform/sdl/browser/stored_folder.hpp"
@@ -15,6 +17,14 @@
 #include "platform/services/photos.hpp"
 
 namespace makeover::app {
+
+// What the page's URL options ask for.
+struct BrowserOptions {
+  int startScene = 0;
+  // Model 1 to 10 played through from the launch screen as a child would, as fast as the
+  // frames allow (for tests).
+  std::optional<int> autoplayModel;
+};
 
 class BrowserGame {
  public:
@@ -24,7 +34,7 @@ class BrowserGame {
   static constexpr const char* kContentFolder = "/content";
 
   // nullptr with the reason in `error`.
-  static std::unique_ptr<BrowserGame> start(std::string& error);
+  static std::unique_ptr<BrowserGame> start(const BrowserOptions& options, std::string& error);
   BrowserGame(const BrowserGame&) = delete;
   BrowserGame& operator=(const BrowserGame&) = delete;
 
@@ -34,6 +44,8 @@ class BrowserGame {
  private:
   BrowserGame() = default;
   void frame();
+  // A frame of the autoplay: its steps for a while, then the frame drawn.
+  void autoplayFrame();
 
   // Destroyed from the last: the run goes before the window and the services it uses.
   engine::Log log_;
@@ -42,6 +54,8 @@ class BrowserGame {
   std::unique_ptr<engine::Photos> photos_;
   std::unique_ptr<engine::sdl::browser::StoredFolder> storedFolder_;
   std::unique_ptr<GameRun> run_;
+  std::unique_ptr<driver::Autoplayer> autoplayer_;
+  bool autoplayOver_ = false;
 };
 
 }  // namespace makeover::app

@@ -45,8 +45,11 @@ const engine::ClassInfo* classOf(const engine::Behaviour& b, const engine::Class
 
 Autoplayer::Autoplayer(HeadlessGame& game, BackendHooks hooks, AutoplayConfig config,
                        std::ostream& progress)
-    : game_(game),
-      rt_(game.runtime()),
+    : Autoplayer(game.runtime(), std::move(hooks), std::move(config), progress) {}
+
+Autoplayer::Autoplayer(engine::Runtime& runtime, BackendHooks hooks, AutoplayConfig config,
+                       std::ostream& progress)
+    : rt_(runtime),
       hooks_(std::move(hooks)),
       config_(std::move(config)),
       progress_(progress),
@@ -69,64 +72,11 @@ std::optional<std::string> Autoplayer::cannotStart() const {
 }
 
 AutoplayResult Autoplayer::play() {
-  if (const auto reason = cannotStart()) return result(false, *reason);
+  if (auto refused = start()) return *refused;
   const Clock::time_point wallStart = Clock::now();
-  startTime_ = rt_.time();
-  lastProgress_ = rt_.time();
-  view_.refresh(rt_);
-  motion_.observe(view_);
-  watch_.observe(view_);
-  paint_.note(view_);
   for (;;) {
     wallSeconds_ = std::chrono::duration<double>(Clock::now() - wallStart).count();
-    if (rt_.sceneIndex() != scene_) enterScene();
-    noteFinishedTool();
-    if (failure_) return result(false, *failure_);
-    if (config_.stopRequested && config_.stopRequested()) {
-      return result(false, "stopped by a signal at " + stepLabel());
-    }
-    // The screen is surveyed only when the player's hands are free: in a stroke or a press
-    // nothing else is looked at.
-    std::optional<Survey> survey;
-    if (!stroke_ && !press_) {
-      survey = surveyScene(rt_, view_, motion_);
-      noteButtons(*survey);
-    }
-    if (survey && endingPressed_) {
-      if (shownAtRest(objectInField(config_.endingField))) {
-        progress_ << "ending shown at " << seconds(rt_.time() - startTime_) << " s" << std::endl;
-        return finished();
-      }
-    } else if (survey && doneShown(*survey)) {
-      // A scene with an ending plays it: the done button is pressed, and play ends once the
-      // ending's buttons are there.
-      if (!objectInField(config_.endingField)) return finished();
-      endingPressed_ = pressDone(*survey);
-    }
-    if (rt_.time() - lastProgress_ >= config_.stallSeconds) {
-      return result(false, "stuck at " + stepLabel() + ": no progress for " +
-                               seconds(config_.stallSeconds) + " s of play");
-    }
-    if (rt_.time() - startTime_ >= config_.maxSeconds) {
-      return result(false, "no done button after " + seconds(config_.maxSeconds) +
-                               " s of play, at " + stepLabel());
-    }
-    // Once done is pressed the player only watches the ending.
-    if (!endingPressed_ || press_) act(survey);
-    rt_.step();
-    view_.refresh(rt_);
-    if (auto error = timedShot()) return result(false, *error);
-    if (const auto target = paint_.after(rt_, view_)) {
-      return result(false, "a tool painted by itself at " + stepLabel() + ": a " +
-                               inQuotes(*target) + " target was stamped with no finger down");
-    }
-    if (config_.afterFrame) config_.afterFrame(rt_);
-    motion_.observe(view_);
-    if (watch_.observe(view_)) {
-      lastProgress_ = rt_.time();
-      lastProgressFrame_ = rt_.frame();
-      triedButtons_.clear();
-    }
+    if (auto over = advance()) return *over;
     if (config_.realTime) {
       if (!hooks_.presentFrame(rt_)) {
         return result(false, "the window was closed at " + stepLabel());
@@ -137,6 +87,69 @@ AutoplayResult Autoplayer::play() {
                                           std::chrono::duration<double>(rt_.time() - startTime_)));
     }
   }
+}
+
+std::optional<AutoplayResult> Autoplayer::start() {
+  if (const auto reason = cannotStart()) return result(false, *reason);
+  startTime_ = rt_.time();
+  lastProgress_ = rt_.time();
+  view_.refresh(rt_);
+  motion_.observe(view_);
+  watch_.observe(view_);
+  paint_.note(view_);
+  return std::nullopt;
+}
+
+std::optional<AutoplayResult> Autoplayer::advance() {
+  if (rt_.sceneIndex() != scene_) enterScene();
+  noteFinishedTool();
+  if (failure_) return result(false, *failure_);
+  if (config_.stopRequested && config_.stopRequested()) {
+    return result(false, "stopped by a signal at " + stepLabel());
+  }
+  // The screen is surveyed only when the player's hands are free: in a stroke or a press
+  // nothing else is looked at.
+  std::optional<Survey> survey;
+  if (!stroke_ && !press_) {
+    survey = surveyScene(rt_, view_, motion_);
+    noteButtons(*survey);
+  }
+  if (survey && endingPressed_) {
+    if (shownAtRest(objectInField(config_.endingField))) {
+      progress_ << "ending shown at " << seconds(rt_.time() - startTime_) << " s" << std::endl;
+      return finished();
+    }
+  } else if (survey && doneShown(*survey)) {
+    // A scene with an ending plays it: the done button is pressed, and play ends once the
+    // ending's buttons are there.
+    if (!objectInField(config_.endingField)) return finished();
+    endingPressed_ = pressDone(*survey);
+  }
+  if (rt_.time() - lastProgress_ >= config_.stallSeconds) {
+    return result(false, "stuck at " + stepLabel() + ": no progress for " +
+                             seconds(config_.stallSeconds) + " s of play");
+  }
+  if (rt_.time() - startTime_ >= config_.maxSeconds) {
+    return result(false, "no done button after " + seconds(config_.maxSeconds) + " s of play, at " +
+                             stepLabel());
+  }
+  // Once done is pressed the player only watches the ending.
+  if (!endingPressed_ || press_) act(survey);
+  rt_.step();
+  view_.refresh(rt_);
+  if (auto error = timedShot()) return result(false, *error);
+  if (const auto target = paint_.after(rt_, view_)) {
+    return result(false, "a tool painted by itself at " + stepLabel() + ": a " + inQuotes(*target) +
+                             " target was stamped with no finger down");
+  }
+  if (config_.afterFrame) config_.afterFrame(rt_);
+  motion_.observe(view_);
+  if (watch_.observe(view_)) {
+    lastProgress_ = rt_.time();
+    lastProgressFrame_ = rt_.frame();
+    triedButtons_.clear();
+  }
+  return std::nullopt;
 }
 
 void Autoplayer::enterScene() {
@@ -359,12 +372,14 @@ void Autoplayer::feedPress() {
     --p.waitFrames;
     return;
   }
+  // The press in the next frame, the release in the frame after.
   if (!p.tappedAt) {
-    game_.tap(p.screen);
+    rt_.pushPointer({engine::PointerPhase::Down, p.screen});
     p.tappedAt = rt_.frame();
     return;
   }
-  if (rt_.frame() < *p.tappedAt + 2) return;  // press, then release
+  if (rt_.frame() == *p.tappedAt + 1) rt_.pushPointer({engine::PointerPhase::Up, p.screen});
+  if (rt_.frame() < *p.tappedAt + 2) return;
   pending_ = Pending{};
   pending_->buttonId = p.button ? std::optional<std::uint64_t>(p.button->id()) : std::nullopt;
   pending_->buttonName = p.name;

@@ -76,8 +76,17 @@ class Autoplayer {
   static constexpr double kAnswerSeconds = 2;     // waiting on a pressed button's animation
 
   Autoplayer(HeadlessGame& game, BackendHooks hooks, AutoplayConfig config, std::ostream& progress);
+  // On any runtime, the window's in a browser say: its services are the game's own.
+  Autoplayer(engine::Runtime& runtime, BackendHooks hooks, AutoplayConfig config,
+             std::ostream& progress);
 
+  // The whole play, step after step.
   AutoplayResult play();
+  // The same a step at a time, for a loop of another's (a browser's display frames): start()
+  // once, which may refuse at once; then each advance() acts, steps the runtime once and
+  // returns the result once play is over.
+  std::optional<AutoplayResult> start();
+  std::optional<AutoplayResult> advance();
 
  private:
   struct Stroke {
@@ -146,7 +155,6 @@ class Autoplayer {
   std::string stepLabel() const;
   AutoplayResult result(bool done, std::string message) const;
 
-  HeadlessGame& game_;
   engine::Runtime& rt_;
   BackendHooks hooks_;
   AutoplayConfig config_;

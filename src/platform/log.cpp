@@ -7,7 +7,7 @@ namespace engine {
 
 void Log::write(std::string line) {
   std::lock_guard lock(mutex_);
-  if (echo_) std::cerr << line << '\n';
+  if (echo_) (others_ && !isError(line) ? *others_ : std::cerr) << line << '\n';
   lines_.push_back(std::move(line));
 }
 

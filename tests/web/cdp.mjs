@@ -46,6 +46,7 @@ export class Browser {
       targetId: page.targetId, flatten: true,
     });
     browser.session = sessionId;
+    browser.targetId = page.targetId;
     return browser;
   }
 
@@ -85,12 +86,13 @@ export class Browser {
     }
   }
 
-  // A command to the page once attached (the Target and Browser domains go to the browser).
-  send(method, params = {}) {
+  // A command to the page once attached (the Target and Browser domains go to the browser), or
+  // to the page of another session.
+  send(method, params = {}, session = this.session) {
     const id = this.nextId++;
     const message = { id, method, params };
     const toBrowser = method.startsWith("Target.") || method.startsWith("Browser.");
-    if (this.session && !toBrowser) message.sessionId = this.session;
+    if (session && !toBrowser) message.sessionId = session;
     return new Promise((resolve, reject) => {
       this.waiting.set(id, { resolve, reject, method });
       this.child.stdio[3].write(JSON.stringify(message) + "\0");
@@ -101,11 +103,20 @@ export class Browser {
     this.listeners.push(listener);
   }
 
+  // A second blank page, for work the page under test must not see: its session. The first
+  // page stays in front (a page behind draws no frames).
+  async blankPage() {
+    const { targetId } = await this.send("Target.createTarget", { url: "about:blank", background: true });
+    const { sessionId } = await this.send("Target.attachToTarget", { targetId, flatten: true });
+    await this.send("Target.activateTarget", { targetId: this.targetId });
+    return sessionId;
+  }
+
   // The value of a script run in the page (awaited when it is a promise).
-  async evaluate(expression) {
+  async evaluate(expression, session = this.session) {
     const { result, exceptionDetails } = await this.send("Runtime.evaluate", {
       expression, awaitPromise: true, returnByValue: true,
-    });
+    }, session);
     if (exceptionDetails) {
       throw new Error(`in the page: ${exceptionDetails.exception?.description || exceptionDetails.text}`);
     }

@@ -9,6 +9,7 @@
 #include "art/background_art.hpp"
 #include "art/dress_art.hpp"
 #include "art/hair_art.hpp"
+#include "art/page_art.hpp"
 #include "content_error.hpp"
 #include "description.hpp"
 #include "dot_layout.hpp"
@@ -125,6 +126,13 @@ BuiltContent buildContent(const fs::path& contentFolder) {
     out.scenes.push_back(buildFoundationScene(f, sounds));
   for (const SpaDescription& s : descriptions.spas)
     out.scenes.push_back(buildSpaScene(s, models, sounds));
+  if (!descriptions.launches.empty()) {
+    const LaunchDescription& launch = descriptions.launches.front();
+    out.pagePictures = {drawPageIcon("page-icon-192", launch, 192, false),
+                        drawPageIcon("page-icon-512", launch, 512, false),
+                        drawPageIcon("page-icon-maskable", launch, 512, true),
+                        drawTurnPhone("page-turn-phone", launch)};
+  }
   // A picture's name is its working file: two scenes that share a name must draw the same
   // picture.
   std::map<std::string, std::pair<std::string, std::string>> drawn;
@@ -166,6 +174,11 @@ void writeContent(const BuiltContent& content, const fs::path& contentFolder,
       if (art.insert(svg).second) writeIfChanged(svg, p.svg.text());
       art.insert(workFolder / p.pngFile());
     }
+  }
+  for (const Picture& p : content.pagePictures) {
+    writeIfChanged(workFolder / p.svgFile(), p.svg.text());
+    art.insert(workFolder / p.svgFile());
+    art.insert(workFolder / p.pngFile());
   }
   removeOthers(workFolder / "art", art);
   copySounds(readSoundBank(contentFolder), contentFolder, shippedFolder);

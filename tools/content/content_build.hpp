@@ -19,6 +19,9 @@ namespace makeover::content {
 
 struct BuiltContent {
   std::vector<BuiltScene> scenes;
+  // The browser page's icons and its "turn the phone" picture (art/page-*.png in the work
+  // folder), which no scene shows.
+  std::vector<Picture> pagePictures;
 };
 
 // Reads <content>/sounds/sounds.json: { NAME: { "file", "length", "group" (optional) } }, and

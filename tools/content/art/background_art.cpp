@@ -9,8 +9,8 @@ namespace makeover::content {
 namespace {
 
 // A little wider than a 9:16 screen, so a slightly wider window still sees no edge.
-constexpr double kHalfWidth = 3.0;
-constexpr double kHalfHeight = 5.0;
+constexpr double kHalfWidth = kBackgroundHalfWidth;
+constexpr double kHalfHeight = kBackgroundHalfHeight;
 
 // Square-cornered, so that every pixel of a background is opaque and the renderer can leave out
 // whatever one hides.
@@ -197,11 +197,14 @@ const StyleTable<LookPainter>& backgrounds() {
 }
 
 Picture drawBackground(const std::string& name, const Look& look, const std::string& where) {
-  const LookPainter paint = backgrounds().find(look.style, where + "style: ");
   Picture picture{name,
                   Svg(Bounds{-kHalfWidth, -kHalfHeight, kHalfWidth, kHalfHeight, false}, 192)};
-  paint(Pen(picture.svg), look);
+  paintBackground(Pen(picture.svg), look, where);
   return picture;
+}
+
+void paintBackground(const Pen& pen, const Look& look, const std::string& where) {
+  backgrounds().find(look.style, where + "style: ")(pen, look);
 }
 
 }  // namespace makeover::content

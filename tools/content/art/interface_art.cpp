@@ -454,11 +454,9 @@ Picture drawTitle(const std::string& name, const std::vector<Colour>& colours) {
   return p;
 }
 
-Picture drawMirrorPortrait(const std::string& name, const Portrait& portrait, double diameter,
-                           const std::string& where) {
-  Picture p{name, Svg(square(diameter * 1.12), kSharp)};
-  const Pen frame(p.svg);
-  const double r = diameter / 2;
+void paintMirror(Svg& svg, Point centre, double r, const Portrait& portrait,
+                 const std::string& where) {
+  const Pen frame(svg, 1, centre);
   const Shape glass = shapeOf(ellipse({0, 0}, r * 0.86, r * 0.86, 72));
   frame.fill(shapeOf(ellipse({0, -r * 0.04}, r * 1.02, r * 1.02, 72)), kBlack, 0.16);
   frame.fill(shapeOf(ellipse({0, 0}, r, r, 72)),
@@ -468,7 +466,7 @@ Picture drawMirrorPortrait(const std::string& name, const Portrait& portrait, do
                                  {{0, Colour{0.95, 0.92, 1}}, {1, Colour{0.8, 0.75, 0.98}}}));
   frame.beginClipped(glass);
   const double scale = r * 1.72 / 9.2;
-  const Pen model(p.svg, scale, Point{0, 0} - Point{kFaceCentreX, 0.3} * scale);
+  const Pen model(svg, scale, centre - Point{kFaceCentreX, 0.3} * scale);
   paintPortrait(model, portrait, &portrait.hair, portrait.dress, where);
   frame.endGroup();
   frame.outline(glass, Colour{0.85, 0.55, 0.25}, r * 0.03);
@@ -478,6 +476,12 @@ Picture drawMirrorPortrait(const std::string& name, const Portrait& portrait, do
     frame.outline(shapeOf(ellipse(b, r * 0.07, r * 0.07, 20)), Colour{0.9, 0.6, 0.3}, r * 0.012);
   }
   frame.fill(shapeOf(sparkle({r * 0.62, r * 0.62}, r * 0.16, 0)), kWhite);
+}
+
+Picture drawMirrorPortrait(const std::string& name, const Portrait& portrait, double diameter,
+                           const std::string& where) {
+  Picture p{name, Svg(square(diameter * 1.12), kSharp)};
+  paintMirror(p.svg, {0, 0}, diameter / 2, portrait, where);
   return p;
 }
 

@@ -45,6 +45,9 @@ Picture drawTitle(const std::string& name, const std::vector<Colour>& colours);
 // The model in a round mirror framed with lights: the launch screen's friendly picture.
 Picture drawMirrorPortrait(const std::string& name, const Portrait& portrait, double diameter,
                            const std::string& where);
+// The same mirror, of radius `r`, drawn into `svg` about `centre`.
+void paintMirror(Svg& svg, Point centre, double r, const Portrait& portrait,
+                 const std::string& where);
 // The photo frame round the finished look, in pieces that keep to the view's corners and edges
 // and stretch along the edges, so that it frames a screen of any shape: four corners, the top
 // and bottom bands (the hearts along the bottom) and the two sides.

@@ -1,0 +1,163 @@
+// The page around the game: downloads the code and the content packs the page's layout names,
+// counting every byte on the loading bar; starts the game once what the launch screen needs has
+// arrived and brings the other packs in while it plays; says plainly why the game cannot start;
+// and keeps the phone's manners: full screen and upright from the first touch where the
+// browser allows it, no zoom, scroll or pull to refresh, the game's log on the console, and a
+// service worker that keeps the game for playing offline.
+"use strict";
+
+const layout = JSON.parse(document.getElementById("layout").textContent);
+const cover = document.getElementById("cover");
+const fill = document.getElementById("fill");
+const message = document.getElementById("message");
+document.getElementById("turnpicture").src = layout.turnPhone;
+
+// The packs the game starts with; the others arrive while it plays.
+const startPacks = layout.packs.length;
+
+function fail(text) {
+  cover.classList.add("failed");
+  cover.classList.remove("hidden");
+  message.textContent = text;
+}
+
+function hasWebGL() {
+  try {
+    const probe = document.createElement("canvas");
+    return !!(window.WebGLRenderingContext &&
+              (probe.getContext("webgl") || probe.getContext("experimental-webgl")));
+  } catch (e) {
+    return false;
+  }
+}
+
+// The loading bar: bytes of the code and of the packs the game starts with, as they arrive
+// (counted after decompression, against the sizes the layout gives).
+const progress = {
+  total: layout.gameSize + layout.wasmSize +
+         layout.packs.slice(0, startPacks).reduce((sum, p) => sum + p.size, 0),
+  done: 0,
+  add(bytes) {
+    this.done += bytes;
+    const part = Math.min(1, this.done / this.total);
+    fill.style.width = (100 * part).toFixed(1) + "%";
+    message.textContent = "Loading… " + Math.floor(100 * part) + " %";
+  },
+};
+
+// A response whose body counts its bytes on the loading bar as it is read.
+function counted(response, count) {
+  if (!response.ok) throw new Error(response.url + ": " + response.status);
+  if (!count || !response.body) return response;
+  const counter = new TransformStream({
+    transform(chunk, controller) {
+      progress.add(chunk.byteLength);
+      controller.enqueue(chunk);
+    },
+  });
+  return new Response(response.body.pipeThrough(counter), { headers: response.headers });
+}
+
+function fetchPack(pack, count) {
+  return fetch(pack.file).then((r) => counted(r, count).arrayBuffer())
+    .then((buffer) => ({ pack, bytes: new Uint8Array(buffer) }));
+}
+
+// The page's URL options, for tests: ?scene=N starts at scene N (as --scene N), ?autoplay=N
+// plays model N through as a child would (as --autoplay --model N).
+function gameArguments() {
+  const options = new URLSearchParams(location.search);
+  const args = [];
+  if (options.has("scene")) args.push("--scene", options.get("scene"));
+  if (options.has("autoplay")) args.push("--autoplay", "--model", options.get("autoplay"));
+  return args;
+}
+
+// The packs after the first ones, one after another once the game shows its first frame.
+function streamOtherPacks() {
+  let chain = Promise.resolve();
+  for (const pack of layout.packs.slice(startPacks)) {
+    chain = chain.then(() => fetchPack(pack, false)).then(({ bytes }) => {
+      Module.addContentPack(pack, bytes);
+    });
+  }
+  return chain.catch((error) => {
+    console.error("makeover: content could not be downloaded: " + error);
+    throw error;
+  });
+}
+
+// The worker that keeps the game for offline play starts once the whole game has arrived, so
+// that it takes every file from the browser's cache instead of downloading it a second time.
+function keepForOffline() {
+  if (!("serviceWorker" in navigator)) return;
+  navigator.serviceWorker.register("sw.js").catch((error) =>
+    console.error("makeover: the game cannot be kept for offline play: " + error));
+}
+
+var Module = {
+  canvas: document.getElementById("canvas"),
+  arguments: gameArguments(),
+  // The game's log: errors apart from the rest.
+  print: (text) => console.info(text),
+  printErr: (text) => {
+    console.error(text);
+    // The game's own reason for not starting.
+    if (text.startsWith("makeover: ")) fail("The game could not start: " + text.substring(10));
+  },
+  setStatus: () => {},
+  // The code was asked for as the page started (below), beside the packs.
+  instantiateWasm: (imports, receive) => {
+    Module.wasmResponse.then((r) => WebAssembly.instantiateStreaming(counted(r, true), imports))
+      .then((result) => receive(result.instance, result.module))
+      .catch((error) => fail("The game could not be downloaded (" + error.message +
+                             "). Check the connection and reload the page."));
+    return {};
+  },
+  onAbort: () => fail("The game stopped because of an error. Reloading the page starts it again."),
+  postRun: [() => {
+    cover.classList.add("hidden");
+    // The first frame is drawn in the display frame after main() has started the loop.
+    requestAnimationFrame(() => requestAnimationFrame(() => {
+      Module.firstFrameMs = performance.now();
+      streamOtherPacks().then(keepForOffline, () => {});
+    }));
+  }],
+};
+
+// Full screen and upright from the first touch, on a phone or tablet in a browser tab (an
+// installed game is both already); browsers that refuse either are left as they are.
+function settleTheScreen() {
+  if (!matchMedia("(pointer: coarse)").matches ||
+      matchMedia("(display-mode: fullscreen)").matches) return;
+  const root = document.documentElement;
+  if (root.requestFullscreen && !document.fullscreenElement) {
+    root.requestFullscreen({ navigationUI: "hide" })
+      .then(() => screen.orientation && screen.orientation.lock &&
+                  screen.orientation.lock("portrait"))
+      .catch(() => {});
+  }
+}
+document.addEventListener("touchend", settleTheScreen, { once: true, capture: true });
+
+// No pinch, scroll or pull to refresh: the page moves for no finger.
+for (const gesture of ["touchmove", "gesturestart", "dblclick"]) {
+  document.addEventListener(gesture, (e) => e.preventDefault(), { passive: false });
+}
+document.addEventListener("contextmenu", (e) => e.preventDefault());
+
+if (!hasWebGL()) {
+  fail("This game needs WebGL to draw, and this browser does not offer it. " +
+       "Turn on hardware acceleration (or WebGL) in the browser's settings, " +
+       "or open the page in another browser.");
+} else {
+  Module.wasmResponse = fetch(layout.wasm);
+  // The packs the game starts with, in the page's file system before main() (web/pre.js).
+  Module.startingPacks =
+    Promise.all(layout.packs.slice(0, startPacks).map((p) => fetchPack(p, true)));
+  const script = document.createElement("script");
+  script.src = layout.game;
+  script.onload = () => progress.add(layout.gameSize);
+  script.onerror = () => fail("The game could not be downloaded. Check the connection and reload the page.");
+  document.body.appendChild(script);
+}

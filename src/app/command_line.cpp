@@ -43,22 +43,25 @@ CommandLine CommandLine::parse(std::span<const std::string_view> arguments,
     const Flag* flag = find(flags, name);
     if (!flag) throw UsageError("unknown flag " + std::string(name));
     if (out.given_.contains(name)) throw UsageError(std::string(name) + " is given twice");
-    std::string value;
+    std::vector<std::string> values;
     if (flag->valueName.empty()) {
       if (equals != std::string_view::npos) {
         throw UsageError(std::string(name) + " takes no value");
       }
-    } else if (equals != std::string_view::npos) {
-      value = std::string(argument.substr(equals + 1));
-    } else if (i + 1 < arguments.size() && !arguments[i + 1].starts_with("--")) {
-      value = std::string(arguments[++i]);
+      values.emplace_back();
     } else {
-      throw UsageError(std::string(name) + " needs a value: " + spelled(*flag));
+      if (equals != std::string_view::npos) values.emplace_back(argument.substr(equals + 1));
+      while (static_cast<int>(values.size()) < flag->values && i + 1 < arguments.size() &&
+             !arguments[i + 1].starts_with("--")) {
+        values.emplace_back(arguments[++i]);
+      }
+      if (static_cast<int>(values.size()) < flag->values ||
+          std::any_of(values.begin(), values.end(),
+                      [](const std::string& v) { return v.empty(); })) {
+        throw UsageError(std::string(name) + " needs a value: " + spelled(*flag));
+      }
     }
-    if (!flag->valueName.empty() && value.empty()) {
-      throw UsageError(std::string(name) + " needs a value: " + spelled(*flag));
-    }
-    out.given_.emplace(std::string(name), std::move(value));
+    out.given_.emplace(std::string(name), std::move(values));
   }
   return out;
 }
@@ -70,7 +73,12 @@ bool CommandLine::has(std::string_view flag) const {
 std::optional<std::string> CommandLine::value(std::string_view flag) const {
   auto it = given_.find(flag);
   if (it == given_.end()) return std::nullopt;
-  return it->second;
+  return it->second.front();
+}
+
+std::vector<std::string> CommandLine::values(std::string_view flag) const {
+  auto it = given_.find(flag);
+  return it == given_.end() ? std::vector<std::string>{} : it->second;
 }
 
 std::optional<long> CommandLine::wholeNumber(std::string_view flag, long min, long max) const {

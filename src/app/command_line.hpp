@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace makeover::app {
 
@@ -16,6 +17,7 @@ struct Flag {
   std::string_view name;       // "--scene"
   std::string_view valueName;  // "N"; empty when the flag takes no value
   std::string_view help;
+  int values = 1;  // how many arguments its value takes, when it takes one
 };
 
 class UsageError : public std::runtime_error {
@@ -31,13 +33,15 @@ class CommandLine {
 
   bool has(std::string_view flag) const;
   std::optional<std::string> value(std::string_view flag) const;
+  // All the arguments of a flag that takes several; empty when it is absent.
+  std::vector<std::string> values(std::string_view flag) const;
   // Typed values, nothing when the flag is absent; UsageError naming the flag when the value is
   // malformed or out of range.
   std::optional<long> wholeNumber(std::string_view flag, long min, long max) const;
   std::optional<double> number(std::string_view flag, double min, double max) const;
 
  private:
-  std::map<std::string, std::string, std::less<>> given_;
+  std::map<std::string, std::vector<std::string>, std::less<>> given_;
 };
 
 // The usage text: a line for the program, then one line per flag.

@@ -42,6 +42,7 @@ int playInWindow(const CommandLine& commandLine, const std::vector<Flag>& flags)
     return 2;
   }
   if (options.replayFile) return makeover::app::replayCommand(options);
+  if (options.timelapseOf) return makeover::app::exportTimelapseCommand(options);
   engine::sdl::WindowError error;
   auto game = makeover::app::DesktopGame::start(options, error);
   if (!game) {

@@ -21,6 +21,8 @@ constexpr Flag kPlayFlags[] = {
     {"--at", "SECONDS", "when --screenshot takes the picture (with --replay: end)"},
     {"--replay", "FILE", "play a saved makeover again (FILE: the .json.gz beside her picture)"},
     {"--speed", "N", "with --replay: N times as fast (1 to 64, default 1)"},
+    {"--export-timelapse", "FILE OUT.webp",
+     "write a time-lapse of a saved makeover (FILE: the .json.gz) as an animated WebP", 2},
     {"--scenes", "DIR", "the scene files (default: the content's scenes)"},
     {"--content", "DIR",
      "the pictures, sounds and font (default: content beside the game, or the build's)"},
@@ -56,6 +58,10 @@ PlayOptions playOptions(const CommandLine& cl) {
     throw UsageError("--screenshot FILE and --at SECONDS go together");
   }
   if (auto file = cl.value("--replay")) o.replayFile = *file;
+  if (const auto files = cl.values("--export-timelapse"); !files.empty()) {
+    o.timelapseOf = files[0];
+    o.timelapseFile = files[1];
+  }
   if (cl.has("--speed")) {
     if (!o.replayFile) throw UsageError("--speed goes with --replay FILE");
     o.replaySpeed = static_cast<int>(*cl.wholeNumber("--speed", 1, kFastestReplay));

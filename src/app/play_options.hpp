@@ -28,6 +28,8 @@ struct PlayOptions {
   std::optional<std::filesystem::path> replayFile;  // play this saved makeover again
   int replaySpeed = 1;                              // frames played per frame shown
   bool screenshotAtEnd = false;  // --at end: the screenshot is the replay's last frame
+  std::optional<std::filesystem::path> timelapseOf;  // make a time-lapse of this saved makeover
+  std::filesystem::path timelapseFile;               // into this file
 };
 
 // The flags these options come from.

@@ -2,11 +2,14 @@
 
 #include <chrono>
 #include <iostream>
+#include <map>
 #include <memory>
 
 #include "app/replay_pictures.hpp"
+#include "app/timelapse.hpp"
 #include "looks/look_replay.hpp"
 #include "looks/makeover_recording.hpp"
+#include "platform/atomic_file.hpp"
 #include "platform/runtime.hpp"
 #include "platform/sdl/game_window.hpp"
 #include "platform/sdl/offscreen_renderer.hpp"
@@ -93,6 +96,45 @@ int replayInWindow(const PlayOptions& o, engine::Log& log) {
 }
 
 }  // namespace
+
+int exportTimelapseCommand(const PlayOptions& o) {
+  constexpr const char* kCommand = "makeover --export-timelapse";
+  engine::Log log;
+  // A renderer for each size drawn at (the frames, and her picture at the end), each drawing
+  // at one size only.
+  std::map<std::pair<int, int>, std::unique_ptr<engine::sdl::OffscreenRenderer>> renderers;
+  TimelapseSource source{*o.timelapseOf, o.sceneDirectory, o.contentDirectory,
+                         [&](engine::Runtime& rt, int width, int height,
+                             std::string& error) -> std::optional<engine::sdl::Pixels> {
+                           auto& renderer = renderers[{width, height}];
+                           if (!renderer)
+                             renderer = engine::sdl::OffscreenRenderer::open(log, error);
+                           if (!renderer) return std::nullopt;
+                           return renderer->capture(rt, rt.contentDirectory(), width, height,
+                                                    error);
+                         }};
+  int lastShown = -1;
+  source.progress = [&lastShown](double done) {
+    const int percent = static_cast<int>(done * 100);
+    if (percent / 10 == lastShown / 10) return;
+    lastShown = percent;
+    std::cerr << "time-lapse: " << percent << "%\n";
+  };
+  std::string error;
+  const std::optional<Timelapse> t = makeTimelapse(source, log, error);
+  if (!t) {
+    std::cerr << kCommand << ": " << error << '\n';
+    return 1;
+  }
+  if (auto failed = engine::replaceFile(o.timelapseFile, t->webp)) {
+    std::cerr << kCommand << ": cannot write " << o.timelapseFile.string() << ": " << *failed
+              << '\n';
+    return 1;
+  }
+  std::cerr << "time-lapse: " << o.timelapseFile.string() << ", " << t->frames << " frames of "
+            << Timelapse::kWidth << " x " << t->height << ", " << t->webp.size() << " bytes\n";
+  return 0;
+}
 
 int replayCommand(const PlayOptions& o) {
   engine::Log log;

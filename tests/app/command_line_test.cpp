@@ -32,6 +32,17 @@ TEST(CommandLine, ReadsEveryPlayFlag) {
   EXPECT_EQ(o.contentDirectory, "c");
 }
 
+TEST(CommandLine, ReadsTheReplayAndTimelapseFlags) {
+  const auto replay =
+      read({"--replay", "a.json.gz", "--speed", "4", "--screenshot", "end.png", "--at", "end"});
+  EXPECT_EQ(replay.replayFile, std::filesystem::path("a.json.gz"));
+  EXPECT_EQ(replay.replaySpeed, 4);
+  EXPECT_TRUE(replay.screenshotAtEnd);
+  const auto timelapse = read({"--export-timelapse", "a.json.gz", "a.webp", "--mute"});
+  EXPECT_EQ(timelapse.timelapseOf, std::filesystem::path("a.json.gz"));
+  EXPECT_EQ(timelapse.timelapseFile, std::filesystem::path("a.webp"));
+}
+
 TEST(CommandLine, DefaultsPlayTheBuiltContentFromSceneZero) {
   const auto o = read({});
   EXPECT_EQ(o.startScene, 0);
@@ -66,6 +77,11 @@ TEST(CommandLine, BadFlagsSayWhatIsWrong) {
       {{"--screenshot", "a.png", "--at", "soon"}, "--at must be a number from 0 to 3600"},
       {{"--screenshot", "a.png", "--at", "nan"}, "--at must be a number"},
       {{"--screenshot", "a.png", "--at", "-2"}, "--at must be a number"},
+      {{"--speed", "2"}, "--speed goes with --replay FILE"},
+      {{"--replay", "a", "--speed", "65"}, "--speed must be a whole number from 1 to 64"},
+      {{"--replay", "a", "--screenshot", "a.png", "--at", "3"}, "takes --at end"},
+      {{"--export-timelapse", "a.json.gz"}, "--export-timelapse needs a value"},
+      {{"--export-timelapse", "a.json.gz", "--mute"}, "--export-timelapse needs a value"},
   };
   for (const Case& c : cases) {
     std::string what = "no error";

@@ -19,8 +19,8 @@ constexpr int kRealTimeFramesPerFrame = 5;  // 60 frames a second of play at 12 
 constexpr int kFewestPlayFramesPerFrame = kRealTimeFramesPerFrame;
 
 // One making of the time-lapse at a quality and a pace; nothing with the reason.
-std::optional<Timelapse> makeOnce(const TimelapseSource& source, engine::Log& log,
-                                  float quality, int playFramesPerFrame, std::string& error) {
+std::optional<Timelapse> makeOnce(const TimelapseSource& source, engine::Log& log, float quality,
+                                  int playFramesPerFrame, std::string& error) {
   std::unique_ptr<LookReplay> look;
   std::optional<engine::sdl::Pixels> finished;
   std::string captureError;
@@ -39,15 +39,16 @@ std::optional<Timelapse> makeOnce(const TimelapseSource& source, engine::Log& lo
     if (rt.frame() == look->replay().record().endFrame)
       finished = source.capture(rt, rt.screen().width, rt.screen().height, captureError);
   };
-  look = LookReplay::open(
-      source.record, {source.scenes, source.content, engine::sdl::readThroughSdl, &finale}, log,
-      error);
+  look = LookReplay::open(source.record,
+                          {source.scenes, source.content, engine::sdl::readThroughSdl, &finale},
+                          log, error);
   if (!look) return std::nullopt;
   engine::PlayReplay& replay = look->replay();
   const engine::Screen screen = replay.runtime().screen();
   Timelapse out;
-  out.height = std::max(1, static_cast<int>(std::lround(static_cast<double>(Timelapse::kWidth) *
-                                                        screen.height / std::max(1, screen.width))));
+  out.height =
+      std::max(1, static_cast<int>(std::lround(static_cast<double>(Timelapse::kWidth) *
+                                               screen.height / std::max(1, screen.width))));
   out.quality = quality;
   out.playFramesPerFrame = playFramesPerFrame;
   auto webp = engine::sdl::AnimatedWebp::start(Timelapse::kWidth, out.height, error);

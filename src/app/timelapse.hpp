@@ -24,8 +24,8 @@ struct Timelapse {
   static constexpr std::size_t kLargestBytes = 4'000'000;
 
   std::string webp;
-  int frames = 0;       // frames added, the finished look among them
-  int height = 0;       // pixels; the width is kWidth
+  int frames = 0;              // frames added, the finished look among them
+  int height = 0;              // pixels; the width is kWidth
   int playFramesPerFrame = 0;  // of the makeover, for each frame shown
   float quality = 0;
 };

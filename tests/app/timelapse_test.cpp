@@ -65,7 +65,8 @@ std::vector<std::uint8_t> halvedPicture(const fs::path& png, int& width, int& he
       for (int c = 0; c < 4; ++c) {
         const int sum = at(2 * x, 2 * y, c) + at(2 * x + 1, 2 * y, c) + at(2 * x, 2 * y + 1, c) +
                         at(2 * x + 1, 2 * y + 1, c);
-        out[(static_cast<std::size_t>(y) * width + x) * 4 + c] = static_cast<std::uint8_t>((sum + 2) / 4);
+        out[(static_cast<std::size_t>(y) * width + x) * 4 + c] =
+            static_cast<std::uint8_t>((sum + 2) / 4);
       }
     }
   }
@@ -78,8 +79,9 @@ TEST(Timelapse, IsAt12FramesASecondAtMost540WideWithin4MbAndEndsOnHerLookForTwoS
   const fs::path data = folder.path() / "data";
   const fs::path log = folder.path() / "log.txt";
   const auto run = [&](const std::string& args) {
-    return std::system((std::string(MAKEOVER_EXECUTABLE) + " " + args + " > /dev/null 2>> " +
-                        log.string()).c_str());
+    return std::system(
+        (std::string(MAKEOVER_EXECUTABLE) + " " + args + " > /dev/null 2>> " + log.string())
+            .c_str());
   };
   ASSERT_EQ(run("--autoplay --model 9 --headless --data-dir " + data.string()), 0);
   fs::path picture, record;
@@ -101,7 +103,8 @@ TEST(Timelapse, IsAt12FramesASecondAtMost540WideWithin4MbAndEndsOnHerLookForTwoS
     previous = d.endsMs[i];
   }
   EXPECT_EQ(d.endsMs.back() - previous, makeover::app::Timelapse::kHoldMs);
-  EXPECT_LE(d.endsMs.back(), makeover::app::Timelapse::kLongestMs + makeover::app::Timelapse::kHoldMs);
+  EXPECT_LE(d.endsMs.back(),
+            makeover::app::Timelapse::kLongestMs + makeover::app::Timelapse::kHoldMs);
 
   int w = 0, h = 0;
   const std::vector<std::uint8_t> look = halvedPicture(picture, w, h);

@@ -55,9 +55,9 @@ std::optional<Pixels> AnimatedWebp::scaled(const Pixels& frame, std::string& err
 
 std::optional<Pixels> AnimatedWebp::shrunk(const Pixels& frame, std::string& error) const {
   const Parts& p = *parts_;
-  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<Rgba*>(frame.rows.data()), frame.width, frame.height, 32, frame.width * 4,
-      SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* source =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(frame.rows.data()), frame.width,
+                                         frame.height, 32, frame.width * 4, SDL_PIXELFORMAT_RGBA32);
   if (!source) {
     error = std::string("cannot scale a frame: ") + SDL_GetError();
     return std::nullopt;
@@ -98,7 +98,8 @@ bool AnimatedWebp::add(const Pixels& frame, int atMs, float quality, std::string
     return false;
   }
   const bool added = WebPAnimEncoderAdd(parts_->encoder, &picture, atMs, &config) != 0;
-  if (!added) error = std::string("cannot encode a frame: ") + WebPAnimEncoderGetError(parts_->encoder);
+  if (!added)
+    error = std::string("cannot encode a frame: ") + WebPAnimEncoderGetError(parts_->encoder);
   WebPPictureFree(&picture);
   return added;
 }
@@ -117,9 +118,9 @@ std::optional<std::string> AnimatedWebp::finish(const Pixels& last, int atMs, in
   }
   // The last frame goes on whole, so that it is exactly what it shows whatever came before.
   std::uint8_t* whole = nullptr;
-  const std::size_t wholeSize = WebPEncodeLosslessRGBA(
-      reinterpret_cast<const std::uint8_t*>(pixels->rows.data()), pixels->width, pixels->height,
-      pixels->width * 4, &whole);
+  const std::size_t wholeSize =
+      WebPEncodeLosslessRGBA(reinterpret_cast<const std::uint8_t*>(pixels->rows.data()),
+                             pixels->width, pixels->height, pixels->width * 4, &whole);
   WebPMux* mux = WebPMuxCreate(&frames, 1);
   WebPDataClear(&frames);
   std::optional<std::string> out;

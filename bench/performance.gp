@@ -35,7 +35,7 @@ set title "Peak RSS above the floor"
 set xlabel "scene (1080 x 1920, first second) and a whole play (540 x 960 window)"
 set ylabel "MB above the floor"
 set boxwidth 0.7
-set key top left
+set key below
 set xtics ("whole\nplay" 14.5)
 set xtics add (0, 2, 4, 6, 8, 10, 12)
 set arrow 2 from -0.5, first 80 to 12.5, first 80 nohead dt 2 lw 2 lc rgb "#d04848"
@@ -49,7 +49,7 @@ set xtics autofreq
 
 # Drawing: a frame under live stamps against the same frame under none.
 set title "Frame at 1080 x 1920 against live stamps"
-set key bottom right
+set key inside bottom right
 set xlabel "live stamps"
 set ylabel "ms per frame (median)"
 plot file("stamps.dat") using 1:2 with linespoints lw 2 pt 7 lc rgb "#7b4fd0" title "stamps still", \

@@ -4,6 +4,7 @@
 // next tool enters beside it, low after the bottle and the blending brush, higher after the
 // contour and highlighter brushes.
 
+#include "flow/glance.hpp"
 #include "platform/math.hpp"
 
 namespace makeover::foundation {
@@ -13,5 +14,6 @@ inline constexpr engine::Vec3 kLowEntryPosition{2.28f, -2.55f, 0};
 inline constexpr engine::Vec3 kHighEntryPosition{2.28f, -1.7f, 0};
 // The eyes rest here and glance to either side of it.
 inline constexpr engine::Vec3 kEyesRestPosition{0, 1.95f, 0};
+inline constexpr GlanceReach kGlance{-0.12f, 0.09f};
 
 }  // namespace makeover::foundation

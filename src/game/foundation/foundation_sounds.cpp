@@ -1,24 +1,14 @@
 #include "foundation/foundation_sounds.hpp"
 
+#include "flow/glance.hpp"
 #include "foundation/foundation_places.hpp"
 #include "platform/class_registry.hpp"
 #include "platform/runtime.hpp"
 
 namespace makeover {
 
-namespace {
-constexpr engine::Vec3 kLookLeft{-0.12f, foundation::kEyesRestPosition.y, 0};
-constexpr engine::Vec3 kLookRight{0.09f, foundation::kEyesRestPosition.y, 0};
-constexpr double kGlanceMoveSeconds = 1.0;
-}  // namespace
-
 void FoundationSounds::glance() {
-  engine::Tweens& tweens = runtime().tweens();
-  tweens.moveLocal(*eyes, kLookLeft, kGlanceMoveSeconds).onComplete(this, [this] {
-    runtime().tweens().moveLocal(*eyes, kLookRight, kGlanceMoveSeconds).onComplete(this, [this] {
-      runtime().tweens().moveLocal(*eyes, foundation::kEyesRestPosition, kGlanceMoveSeconds);
-    });
-  });
+  makeover::glance(*this, *eyes, foundation::kEyesRestPosition, foundation::kGlance);
 }
 
 void FoundationSounds::registerClass(engine::ClassRegistry& registry) {

@@ -1,6 +1,7 @@
 #include "spa/spa_controller.hpp"
 
 #include "flow/game_state.hpp"
+#include "flow/glance.hpp"
 #include "flow/loading_overlay.hpp"
 #include "flow/scene_plan.hpp"
 #include "makeup/core/children.hpp"
@@ -159,12 +160,7 @@ void SpaController::startFaceMask() {
 }
 
 void SpaController::glance() {
-  auto& tweens = runtime().tweens();
-  tweens.moveLocal(*eyes, {-0.14f, 0, 0}, 1.0).onComplete(this, [this] {
-    runtime().tweens().moveLocal(*eyes, {0.08f, 0, 0}, 1.0).onComplete(this, [this] {
-      runtime().tweens().moveLocal(*eyes, {0, 0, 0}, 1.0);
-    });
-  });
+  makeover::glance(*this, *eyes, spa_layout::kEyesRest, spa_layout::kGlance);
 }
 
 void SpaController::leaveForFoundation() {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 
+#include "flow/glance.hpp"
 #include "platform/math.hpp"
 
 namespace makeover::spa_layout {
@@ -16,6 +17,10 @@ inline constexpr int kStrayBrowHairs = 28;
 inline constexpr int kUpperLipDots = 17;
 inline constexpr int kLipDots = 20;
 inline constexpr int kMaskDots = 70;
+
+// A squeeze holds the pimple tool still while its ring fills, the pimple shrinks away under the
+// second tool and the phone rumbles, all for this long.
+inline constexpr double kSqueezeSeconds = 3.0;
 
 // The eyebrow step zooms the model by this much about her origin.
 inline constexpr float kEyebrowZoom = 1.15f;
@@ -31,6 +36,10 @@ inline constexpr engine::Vec3 kMaskToolSlot{1.28f, -3.33f, 0};
 inline constexpr engine::Vec3 kMaskToolRest{0.56f, -3.73f, 0};
 inline constexpr engine::Vec3 kApplicatorInBottle{-1.09f, 0.1f, 0};
 inline constexpr float kLipBottleExitX = 5.5f;
+
+// Where the model's eyes rest, and how far they glance either way.
+inline constexpr engine::Vec3 kEyesRest{0, 0, 0};
+inline constexpr GlanceReach kGlance{-0.14f, 0.08f};
 
 // A big pimple's children, and a pimple tool's squeeze circle (its child 0 fills).
 inline constexpr std::size_t kPimpleHeadChild = 0;  // with the authored tween; falls when popped

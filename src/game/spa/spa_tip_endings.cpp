@@ -15,11 +15,11 @@ namespace makeover {
 
 namespace {
 
-constexpr double kRingFillSeconds = 3.0;
 constexpr double kRingResetSeconds = 0.2;
 using spa_layout::kPimples;
 using spa_layout::kPimpleToolExit;
 using spa_layout::kPimpleToolSlot;
+using spa_layout::kSqueezeSeconds;
 constexpr int kGlossSteps = 10;
 constexpr float kGlossStep = 0.1f;
 constexpr double kGlossStepSeconds = 0.5;
@@ -38,7 +38,7 @@ engine::SpriteRenderer& spriteOf(engine::GameObject& o) {
 void SpaToolTip::startSqueeze() {
   squeezing = true;
   childOf(tool(), spa_layout::kSqueezeCircleChild).setActive(true);
-  runtime().tweens().fill(ringOf(tool()), 1.0f, kRingFillSeconds).onComplete(this, [this] {
+  runtime().tweens().fill(ringOf(tool()), 1.0f, kSqueezeSeconds).onComplete(this, [this] {
     endSqueeze();
   });
 }

@@ -19,11 +19,11 @@ namespace {
 using spa_layout::kCrackDots;
 using spa_layout::kLipDots;
 using spa_layout::kMaskDots;
+using spa_layout::kSqueezeSeconds;
 using spa_layout::kStrayBrowHairs;
 using spa_layout::kUpperLipDots;
 constexpr float kSqueezeVibrationIntensity = 0.1f;
 constexpr float kSqueezeVibrationSharpness = 0.5f;
-constexpr double kSqueezeSeconds = 3.0;
 
 // A platform may have no haptics: the tools then work without being felt.
 void tap(engine::Runtime& r) {

@@ -13,6 +13,7 @@
 #include "art/tool_art.hpp"
 #include "content_error.hpp"
 #include "dot_layout.hpp"
+#include "makeup/core/scene_layout.hpp"
 #include "portrait_parts.hpp"
 #include "scene_builder.hpp"
 #include "scene_parts.hpp"
@@ -37,9 +38,11 @@ constexpr double kCrackToolSlant = 30;
 constexpr double kTrimmerY = -2.7;
 // The lip bottle's and the mask tool's places are local positions; their parent lifts them.
 constexpr double kRaisedToolsY = 0.7;
-// The pimple tools' parent: its scale maps their local slot onto the tool slot at (1, -2.16).
+// The pimple tools' parent: its scale maps their local slot onto the tool slot every scene's
+// tools work from.
 constexpr double kPimpleParentScale = 0.045;
-constexpr Point kPimpleParentAt{1.0 - kPimpleParentScale * 0.7, -2.16 + kPimpleParentScale * 309};
+constexpr Point kPimpleParentAt{makeover::kToolSlot.x - kPimpleParentScale * L::kPimpleToolSlot.x,
+                                makeover::kToolSlot.y - kPimpleParentScale* L::kPimpleToolSlot.y};
 // The canvas: 1080 x 1920, y up; world pictures shown on it at this many pixels per unit.
 constexpr double kCanvasPerUnit = 192;
 

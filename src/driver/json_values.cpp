@@ -35,6 +35,10 @@ Json toJson(const engine::FieldValue& value) {
           return toJson(v);
         } else if constexpr (std::is_same_v<V, engine::ObjectRef>) {
           return v ? Json(v->id()) : Json(nullptr);
+        } else if constexpr (std::is_same_v<V, engine::ObjectList>) {
+          Json ids = Json::array();
+          for (const engine::ObjectRef& o : v) ids.push_back(o ? Json(o->id()) : Json(nullptr));
+          return ids;
         } else if constexpr (std::is_same_v<V, engine::ComponentRef>) {
           return v ? Json(v->gameObject().id()) : Json(nullptr);
         } else if constexpr (std::is_same_v<V, engine::ImageRef> ||

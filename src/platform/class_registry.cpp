@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 // What tools and messages call each type.
-constexpr std::array<Named<FieldType>, 11> kFieldTypeNames = {
+constexpr std::array<Named<FieldType>, 12> kFieldTypeNames = {
     {{"bool", FieldType::Bool},
      {"int", FieldType::Int},
      {"float", FieldType::Float},
@@ -20,7 +20,8 @@ constexpr std::array<Named<FieldType>, 11> kFieldTypeNames = {
      {"component", FieldType::Component},
      {"image", FieldType::Image},
      {"sound", FieldType::Sound},
-     {"list of strings", FieldType::StringList}}};
+     {"list of strings", FieldType::StringList},
+     {"list of objects", FieldType::ObjectList}}};
 
 }  // namespace
 

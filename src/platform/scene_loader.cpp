@@ -616,6 +616,14 @@ class SceneBuilder {
         }
         return out;
       }
+      case FieldType::ObjectList: {
+        if (!v.is_array()) bad();
+        ObjectList out;
+        for (std::size_t i = 0; i < v.size(); ++i) {
+          out.emplace_back(object(v[i], w + " [" + std::to_string(i) + "]"));
+        }
+        return out;
+      }
     }
     return {};
   }

@@ -39,6 +39,7 @@ struct TestDrag : engine::Behaviour {
 struct TipCounter : engine::Behaviour {
   engine::Ref<engine::AudioSource> sound;
   std::string label;
+  engine::ObjectList others;
   int num = 0;
   void onContact(engine::Collider& other) override {
     if (other.gameObject().name() != "dot") return;
@@ -56,6 +57,7 @@ class SceneFiles : public ::testing::Test {
     engine.registry.add<TipCounter>("TipCounter")
         .field("sound", &TipCounter::sound)
         .field("label", &TipCounter::label)
+        .field("others", &TipCounter::others)
         .privateField("num", &TipCounter::num)
         .method("reset", &TipCounter::reset);
     engine.start();
@@ -134,6 +136,10 @@ TEST_F(SceneFiles, MalformedFilesAreRefusedWithOneClearMessage) {
       {tipCounterWith({{"num", 3}}),
        "bad.json: object \"x\" (id 1): TipCounter: field \"num\": is private and cannot be set in "
        "a scene"},
+      {tipCounterWith({{"others", 1}}),
+       "bad.json: object \"x\" (id 1): TipCounter: field \"others\": must be a list of objects"},
+      {tipCounterWith({{"others", {1, 9}}}),
+       "bad.json: object \"x\" (id 1): TipCounter: field \"others\" [1]: no object with id 9"},
       {tipCounterWith({{"sound", 9}}),
        "bad.json: object \"x\" (id 1): TipCounter: field \"sound\": no object with id 9"},
       {tipCounterWith({{"sound", 1}}),

@@ -615,14 +615,15 @@ class SpaSceneBuilder : SceneBuilder {
       if (i == 0) addHint(doc_, figure, {.rank = kHintThen, .atOnce = true});
     }
     // Entry n marks figure n as the one picked.
-    marks_ = &doc_.object("allmodels", *selection_);
+    SceneObject& marks = doc_.object("allmodels", *selection_);
     const Picture& mark = get(add(drawFigureMark("figure-mark", kFigure)));
     for (std::size_t i = 0; i < models_.size(); ++i) {
-      doc_.object("picked" + std::to_string(i + 1), *marks_)
-          .at(places[i])
+      SceneObject& picked = doc_.object("picked" + std::to_string(i + 1), marks);
+      picked.at(places[i])
           .inactive()
           .with("image", uiImage(mark, false))
           .with("tween", pulseTween(1.05, 0.5));
+      marks_.push_back(picked.id());
     }
     const Picture& play =
         get(add(drawRoundButton("button-spa-play", "play", Colour{1, 0.31, 0.6}, 280)));
@@ -668,7 +669,7 @@ class SpaSceneBuilder : SceneBuilder {
     f["pimplepop"] = pop_->id();
     f["trimmersound"] = trimmerSound_->id();
     for (const auto& [field, o] : voices_) f[field] = o->id();
-    f["allmodels"] = marks_->id();
+    f["allmodels"] = marks_;
     f["playobj"] = playObj_->id();
     f["selectionscreen"] = selection_->id();
     f["eyeballs"] = eyes_->id();
@@ -767,8 +768,9 @@ class SpaSceneBuilder : SceneBuilder {
   SceneObject *sparks_{}, *trimmedHair_{}, *bottle_{};
   SceneObject *crackSound_{}, *pop_{}, *trimmerSound_{};
   std::map<std::string, SceneObject*> voices_;
-  SceneObject *panel1_{}, *panel2_{}, *maskFinish_{}, *selection_{}, *marks_{}, *playObj_{},
-      *loading_{}, *loadingFill_{};
+  SceneObject *panel1_{}, *panel2_{}, *maskFinish_{}, *selection_{}, *playObj_{}, *loading_{},
+      *loadingFill_{};
+  Json marks_ = Json::array();  // the ids of the marks of the figures, in the models' order
   Json* swapFields_ = nullptr;
   SceneObject* hairPictures_ = nullptr;
   StampedStep crack_, upperLipStep_, lips_, mask_;

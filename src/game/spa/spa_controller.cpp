@@ -73,8 +73,15 @@ void SpaController::pickModel(int model) {
 }
 
 void SpaController::showPick(int model) {
-  for (engine::GameObject* mark : figureMarks->children()) mark->setActive(false);
-  childOf(*figureMarks, static_cast<std::size_t>(model)).setActive(true);
+  for (const engine::ObjectRef& mark : figureMarks) {
+    if (mark) mark->setActive(false);
+  }
+  // A pick the scene has no mark for marks nothing.
+  if (model >= 0 && static_cast<std::size_t>(model) < figureMarks.size()) {
+    if (const engine::ObjectRef& mark = figureMarks[static_cast<std::size_t>(model)]) {
+      mark->setActive(true);
+    }
+  }
   playButton->setActive(true);
 }
 

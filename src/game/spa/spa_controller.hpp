@@ -69,8 +69,8 @@ class SpaController : public engine::Behaviour {
   engine::Ref<engine::AudioSource> iReallyNeedThatVoice;
 
   // Selection screen.
-  engine::ObjectRef figureMarks;  // child n marks model n's figure as picked
-  engine::ObjectRef playButton;   // hidden until a model is picked
+  engine::ObjectList figureMarks;  // entry n marks model n's figure as picked
+  engine::ObjectRef playButton;    // hidden until a model is picked
   engine::ObjectRef selectionScreen;
 
   engine::ObjectRef eyes;  // moved by the glance

@@ -40,6 +40,11 @@ TEST_F(SpaTest, PickingThreeThenSevenMarksOnlySevenAndKeepsSeven) {
   EXPECT_TRUE(scene.playButton->activeSelf());
   EXPECT_TRUE(scene.sound(scene.click).isPlaying());
 
+  // A pick the scene has no mark for hides the marks and marks nothing.
+  scene.spa().pickModel(10);
+  for (std::size_t i = 0; i < 10; ++i) EXPECT_FALSE(scene.marks->child(i)->activeSelf());
+  scene.spa().pickModel(7);
+
   scene.spa().play();
   EXPECT_FALSE(scene.selection->activeSelf());
   scene.rt().step();

@@ -292,7 +292,7 @@ void SpaScene::wire(makeover::SpaController& m) {
   m.pimplesGoneVoice = pimplesGone->get<engine::AudioSource>();
   m.naturalFaceMaskVoice = naturalFaceMask->get<engine::AudioSource>();
   m.iReallyNeedThatVoice = iReallyNeedThat->get<engine::AudioSource>();
-  m.figureMarks = marks;
+  for (GameObject* mark : marks->children()) m.figureMarks.emplace_back(mark);
   m.playButton = playButton;
   m.selectionScreen = selection;
   m.eyes = eyes;

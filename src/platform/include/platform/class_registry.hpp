@@ -27,7 +27,8 @@ enum class FieldType {
   Component,
   Image,
   Sound,
-  StringList
+  StringList,
+  ObjectList
 };
 
 std::string_view fieldTypeName(FieldType type);
@@ -100,7 +101,8 @@ constexpr FieldType fieldTypeOf() {
         FieldKind<Vec3, FieldType::Vec3>, FieldKind<Color, FieldType::Color>,
         FieldKind<ObjectRef, FieldType::Object>, FieldKind<ImageRef, FieldType::Image>,
         FieldKind<SoundRef, FieldType::Sound>,
-        FieldKind<std::vector<std::string>, FieldType::StringList>>();
+        FieldKind<std::vector<std::string>, FieldType::StringList>,
+        FieldKind<ObjectList, FieldType::ObjectList>>();
   }
 }
 template <class M>

@@ -16,6 +16,6 @@ using ComponentRef = Ref<Component>;
 
 using FieldValue =
     std::variant<std::monostate, bool, int, float, std::string, Vec3, Color, ObjectRef,
-                 ComponentRef, ImageRef, SoundRef, std::vector<std::string>>;
+                 ComponentRef, ImageRef, SoundRef, std::vector<std::string>, ObjectList>;
 
 }  // namespace engine

@@ -163,5 +163,6 @@ class GameObject {
 };
 
 using ObjectRef = Ref<GameObject>;
+using ObjectList = std::vector<ObjectRef>;  // a field that names several objects, in order
 
 }  // namespace engine

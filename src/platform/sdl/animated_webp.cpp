@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/sdl/picture_shrink.hpp"
+#include "platform/sdl/surface_rows.hpp"
 
 namespace engine::sdl {
 
@@ -71,7 +72,7 @@ std::optional<Pixels> AnimatedWebp::shrunk(const Pixels& frame, std::string& err
   Pixels out{p.width, p.height, std::vector<Rgba>(static_cast<std::size_t>(p.width) * p.height)};
   for (int y = 0; y < p.height; ++y) {
     std::memcpy(&out.rows[static_cast<std::size_t>(y) * p.width],
-                static_cast<const std::uint8_t*>(small->pixels) + y * small->pitch,
+                rowOf(*small, y),
                 static_cast<std::size_t>(p.width) * 4);
   }
   SDL_FreeSurface(small);

@@ -71,8 +71,7 @@ std::optional<Pixels> AnimatedWebp::shrunk(const Pixels& frame, std::string& err
   }
   Pixels out{p.width, p.height, std::vector<Rgba>(static_cast<std::size_t>(p.width) * p.height)};
   for (int y = 0; y < p.height; ++y) {
-    std::memcpy(&out.rows[static_cast<std::size_t>(y) * p.width],
-                rowOf(*small, y),
+    std::memcpy(&out.rows[static_cast<std::size_t>(y) * p.width], rowOf(*small, y),
                 static_cast<std::size_t>(p.width) * 4);
   }
   SDL_FreeSurface(small);

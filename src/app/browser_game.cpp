@@ -31,13 +31,16 @@ std::unique_ptr<BrowserGame> BrowserGame::start(const BrowserOptions& browserOpt
   options.startScene = browserOptions.startScene;
   options.contentDirectory = kContentFolder;
   options.sceneDirectory = std::filesystem::path(kContentFolder) / "scenes";
-  PlatformParts platform{.log = game->log_,
-                         .window = *game->window_,
-                         .haptics = game->vibration_.get(),
-                         .photos = game->photos_.get(),
-                         .dataFolder = dataFolder,
-                         .seed = static_cast<std::uint64_t>(
-                             std::chrono::system_clock::now().time_since_epoch().count())};
+  PlatformParts platform{
+      .log = game->log_,
+      .window = *game->window_,
+      .haptics = game->vibration_.get(),
+      .photos = game->photos_.get(),
+      .dataFolder = dataFolder,
+      .seed = browserOptions.autoplayModel
+                  ? kAutoplaySeed
+                  : static_cast<std::uint64_t>(
+                        std::chrono::system_clock::now().time_since_epoch().count())};
   game->run_ = GameRun::start(options, platform, error);
   if (!game->run_) return nullptr;
   game->window_->attach(game->run_->runtime());
@@ -55,7 +58,7 @@ std::unique_ptr<BrowserGame> BrowserGame::start(const BrowserOptions& browserOpt
 }
 
 void BrowserGame::frame() {
-  if (autoplayer_) {
+  if (autoplayer_ && !autoplayOver_) {
     autoplayFrame();
   } else {
     window_->frame();
@@ -65,7 +68,9 @@ void BrowserGame::frame() {
 
 void BrowserGame::autoplayFrame() {
   // Steps for most of a display frame at 60 Hz, then the frame: the play runs many times
-  // faster than real time and still shows.
+  // faster than real time and still shows. The player reads the runtime, never the picture, so
+  // how many steps a frame holds changes nothing in the play. Once it is over the game plays on
+  // at its own pace.
   constexpr auto kStepping = std::chrono::milliseconds(12);
   window_->handleEvents();
   const auto until = std::chrono::steady_clock::now() + kStepping;

@@ -4,6 +4,7 @@
 // downloads, haptics are the browser's vibration where it has one, and nothing updates the
 // game in place. The page calls one frame per display frame.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +33,9 @@ class BrowserGame {
   static constexpr const char* kDataFolder = "/data";
   // Where the page's preloaded content sits in its file system.
   static constexpr const char* kContentFolder = "/content";
+  // The game's random numbers in an autoplay, as the desktop's autoplay seeds them: a play
+  // repeats.
+  static constexpr std::uint64_t kAutoplaySeed = 1;
 
   // nullptr with the reason in `error`.
   static std::unique_ptr<BrowserGame> start(const BrowserOptions& options, std::string& error);

@@ -73,16 +73,14 @@ std::optional<std::string> Autoplayer::cannotStart() const {
 
 AutoplayResult Autoplayer::play() {
   if (auto refused = start()) return *refused;
-  const Clock::time_point wallStart = Clock::now();
   for (;;) {
-    wallSeconds_ = std::chrono::duration<double>(Clock::now() - wallStart).count();
     if (auto over = advance()) return *over;
     if (config_.realTime) {
       if (!hooks_.presentFrame(rt_)) {
         return result(false, "the window was closed at " + stepLabel());
       }
       if (!config_.unpaced)
-        std::this_thread::sleep_until(wallStart +
+        std::this_thread::sleep_until(wallStart_ +
                                       std::chrono::duration_cast<Clock::duration>(
                                           std::chrono::duration<double>(rt_.time() - startTime_)));
     }
@@ -92,6 +90,7 @@ AutoplayResult Autoplayer::play() {
 std::optional<AutoplayResult> Autoplayer::start() {
   if (const auto reason = cannotStart()) return result(false, *reason);
   startTime_ = rt_.time();
+  wallStart_ = Clock::now();
   lastProgress_ = rt_.time();
   view_.refresh(rt_);
   motion_.observe(view_);
@@ -101,6 +100,7 @@ std::optional<AutoplayResult> Autoplayer::start() {
 }
 
 std::optional<AutoplayResult> Autoplayer::advance() {
+  wallSeconds_ = std::chrono::duration<double>(Clock::now() - wallStart_).count();
   if (rt_.sceneIndex() != scene_) enterScene();
   noteFinishedTool();
   if (failure_) return result(false, *failure_);
@@ -176,8 +176,17 @@ void Autoplayer::noteButtons(const Survey& survey) {
     pressable.insert(b.object->id());
     buttonShownAt_.try_emplace(b.object->id(), rt_.frame());
   }
-  std::erase_if(buttonShownAt_,
-                [&](const auto& entry) { return !pressable.contains(entry.first); });
+  // A button that is still shown but out of reach for a while (a card over it, an animation)
+  // keeps its age: closing a card over the screen reveals nothing new.
+  std::erase_if(buttonShownAt_, [&](const auto& entry) {
+    return !pressable.contains(entry.first) && !stillShown(entry.first);
+  });
+}
+
+bool Autoplayer::stillShown(std::uint64_t buttonId) const {
+  const engine::GameObject* o = rt_.objectById(buttonId);
+  const auto* button = o ? o->get<engine::Button>() : nullptr;
+  return button && button->interactable && o->activeInHierarchy() && !o->destroyPending();
 }
 
 const Reachable* Autoplayer::pickButton(const Survey& survey) const {

@@ -16,10 +16,11 @@
 // passes her model's index).
 //
 // A button counts as new from the moment it can first be pressed: shown, at rest, uncovered
-// and interactable. A target belongs to another tool only when the tool's tip went over it
-// and it took no notice; a tool that stops following the finger (held still by the game) is
-// let go, and its targets are tried again later.
+// and interactable; one only covered for a while (an advert's card) keeps its age. A target belongs
+// to another tool only when the tool's tip went over it and it took no notice; a tool that stops
+// following the finger (held still by the game) is let go, and its targets are tried again later.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -126,6 +127,7 @@ class Autoplayer {
 
   void enterScene();
   void noteButtons(const Survey& survey);
+  bool stillShown(std::uint64_t buttonId) const;  // active and interactable, reachable or not
   const Reachable* pickButton(const Survey& survey) const;
   bool passedOver(const Pending& p, const engine::Collider& target) const;
   void noteFinishedTool();
@@ -184,6 +186,7 @@ class Autoplayer {
   std::optional<std::string> failure_;
   double startTime_ = 0;
   double nextTimedShot_ = 0;  // seconds of play
+  std::chrono::steady_clock::time_point wallStart_;
   double wallSeconds_ = 0;
 };
 

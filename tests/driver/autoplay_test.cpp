@@ -8,6 +8,8 @@
 
 #include "driver/autoplayer.hpp"
 #include "driver/driver_session.hpp"
+#include "platform/runtime.hpp"
+#include "platform/ui.hpp"
 #include "support/temporary_folder.hpp"
 
 namespace driver_tests {
@@ -78,6 +80,30 @@ TEST(Autoplay, PlaysEveryToolAndTheNewButtonsThroughToTheDoneButton) {
       << p.result.message;
   EXPECT_GT(p.result.simulatedSeconds, 5);
   EXPECT_LT(p.result.simulatedSeconds, 30);
+}
+
+TEST(Autoplay, AButtonACardCoveredForAWhileIsNotNewWhenTheCardCloses) {
+  // A card over the whole screen from the moment "next" shows, for a second: then "next" is
+  // new, and "back", there since the scene began, is not.
+  AutoplayConfig config;
+  engine::ObjectRef card;
+  std::uint64_t cardUntil = 0;
+  config.afterFrame = [&](engine::Runtime& rt) {
+    if (!cardUntil && rt.findObject("next")) {
+      engine::GameObject& c = rt.createObject("card", rt.findObject("ui"));
+      c.add<engine::UiImage>().size = {engine::Canvas::kReferenceWidth,
+                                       engine::Canvas::kReferenceHeight};
+      card = engine::ObjectRef(&c);
+      cardUntil = rt.frame() + 60;
+    } else if (card && rt.frame() >= cardUntil) {
+      rt.destroy(*card);
+    }
+  };
+  const Played p = autoplay(0, config);
+  ASSERT_TRUE(p.result.done) << p.result.message << "\n" << p.progress;
+  EXPECT_GT(cardUntil, 0u);
+  EXPECT_FALSE(p.backPressed);
+  EXPECT_NE(p.progress.find("step 3: pressed \"next\""), std::string::npos) << p.progress;
 }
 
 TEST(Autoplay, TheSameSeedPlaysTheSameGame) {

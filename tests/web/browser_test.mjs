@@ -6,12 +6,15 @@
 //     a touch on play leads to the selection screen (frames compared with the desktop game's
 //     at the same size);
 //   - a repeat visit with the browser's cache warm downloads next to nothing;
+//   - the autoplay plays model one from the launch screen to her ending; her picture is saved
+//     and offered as a download;
 //   - with the network gone a reload still shows the launch screen, the consent kept;
 //   - held sideways, the page shows the picture that asks for the phone to be turned;
 //   - in a browser without WebGL the page says so and does not start the game.
 // Prints the figures: bytes of the first and the repeat visit, the first frame online and
-// offline. With --shots DIR it also writes the screenshots of the
-// launch screen offline, the manifest's icon and the page held sideways there.
+// offline, and how long the whole play took. With --shots DIR it also writes the screenshots
+// of the launch screen offline, the manifest's icon, her ending and the page held sideways
+// there.
 // Usage: node tests/web/browser_test.mjs PAGE-FOLDER DESKTOP-MAKEOVER [--shots DIR]
 import { execFileSync, spawn } from "node:child_process";
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
@@ -110,6 +113,17 @@ async function until(browser, what, expression, seconds = 60) {
     // A page that is being replaced may not answer: each look gives up after a second.
     const value = await Promise.race([browser.evaluate(expression).catch(() => undefined),
       sleep(1000)]);
+    if (value) return value;
+    if (Date.now() > end) fail(`waited ${seconds} s for ${what}`);
+    await sleep(100);
+  }
+}
+
+// Resolves to what `look` returns once it returns something.
+async function waitFor(what, look, seconds) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    const value = look();
     if (value) return value;
     if (Date.now() > end) fail(`waited ${seconds} s for ${what}`);
     await sleep(100);
@@ -255,6 +269,34 @@ const steps = [
            `answers, more than ${repeatVisitLimit}`);
     }
   }],
+  ["whole play", async ({ browser, url, logs }) => {
+    // Model one from the launch screen to her ending, played by the game's own autoplay
+    // through the pointer; the finished look is saved and offered as a download.
+    await browser.send("Browser.setDownloadBehavior",
+      { behavior: "allowAndName", downloadPath: work, eventsEnabled: true });
+    const downloads = [];
+    browser.onEvent((m) => {
+      if (m.method === "Browser.downloadWillBegin") downloads.push(m.params.suggestedFilename);
+    });
+    const from = logs.length;
+    const started = Date.now();
+    await open(browser, url + "?autoplay=1");
+    const ended = await waitFor("the autoplay's end",
+      () => logs.slice(from).find((l) => l.text.startsWith("autoplay: ")), 240);
+    figures.endingWallSeconds = ((Date.now() - started) / 1000).toFixed(1);
+    const result = ended.text.match(/^autoplay: done: ([\d.]+) s simulated/);
+    if (!result) fail(`the autoplay did not reach her ending: ${ended.text}`);
+    figures.endingSimulatedSeconds = Number(result[1]);
+    figures.playSteps = logs.slice(from).filter((l) => /^step \d+: /.test(l.text)).length;
+    const photos = await browser.evaluate(
+      "FS.readdir('/data/photos').filter((f) => f.endsWith('.png'))");
+    if (photos.length !== 1) fail(`the photos folder holds ${JSON.stringify(photos)}`);
+    if (shotsFolder) writeFileSync(join(shotsFolder, "web-ending.png"), await screenshot(browser));
+    await waitFor(`the photo ${photos[0]} offered as a download (offered: ${downloads})`,
+      () => downloads.includes(photos[0]), 10);
+    console.log(`browser test: her ending after ${figures.playSteps} steps, ` +
+                `${figures.endingSimulatedSeconds} s of play in ${figures.endingWallSeconds} s`);
+  }],
   ["the icon", async ({ browser, icon }) => {
     if (!shotsFolder) return;
     await browser.send("Page.navigate", { url: icon });
@@ -352,7 +394,8 @@ try {
   console.log(`browser test: first visit ${figures.firstVisitBytes} bytes, first frame ` +
               `${figures.firstFrame} ms; repeat visit ${figures.repeatVisitBytes} bytes, first ` +
               `frame ${figures.repeatFirstFrame} ms; offline first frame ` +
-              `${figures.offlineFirstFrame} ms`);
+              `${figures.offlineFirstFrame} ms; her ending after ` +
+              `${figures.endingSimulatedSeconds} s of play, ${figures.endingWallSeconds} s`);
   console.log("browser test: passed");
 } finally {
   await browser.close();

@@ -31,6 +31,7 @@ std::unique_ptr<GameRun> GameRun::start(const PlayOptions& options, const Platfo
   services.clock = &run->recordedClock_;
   services.photos = platform.photos;
   services.replays = run->replays_.get();
+  services.languages = &run->languages_;
   run->runtime_ = std::make_unique<engine::Runtime>(run->registry_, services, run->settings_, log);
   run->runtime_->setFileReader(engine::sdl::readThroughSdl);
   run->runtime_->setSceneDirectory(options.sceneDirectory);

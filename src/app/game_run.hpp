@@ -16,6 +16,7 @@
 #include "platform/play_recorder.hpp"
 #include "platform/runtime.hpp"
 #include "platform/sdl/game_window.hpp"
+#include "platform/sdl/system_languages.hpp"
 #include "platform/services/file_notifications.hpp"
 #include "platform/services/haptics.hpp"
 #include "platform/services/photos.hpp"
@@ -62,6 +63,7 @@ class GameRun {
   engine::ClassRegistry registry_;
   engine::Random random_;
   engine::SystemWallClock clock_;
+  engine::sdl::SystemLanguages languages_;
   engine::RecordingWallClock recordedClock_{clock_};
   std::unique_ptr<engine::FileNotifications> notifications_;
   std::unique_ptr<engine::Runtime> runtime_;

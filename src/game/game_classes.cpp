@@ -1,6 +1,8 @@
 #include "game_classes.hpp"
 
 #include "flow/fit_to_screen.hpp"
+#include "flow/grownup_text.hpp"
+#include "flow/grownup_words.hpp"
 #include "flow/hint.hpp"
 #include "flow/hint_coach.hpp"
 #include "flow/keep_across_loads.hpp"
@@ -49,6 +51,8 @@ void registerGameClasses(engine::ClassRegistry& registry) {
   KeepAcrossLoads::registerClass(registry);
   MusicPlayer::registerClass(registry);
   MusicCue::registerClass(registry);
+  GrownupWords::registerClass(registry);
+  GrownupText::registerClass(registry);
   FitToScreen::registerClass(registry);
   ScaleTweenSample::registerClass(registry);
   PortraitSwap::registerClass(registry);

@@ -173,7 +173,8 @@ TEST_F(ParentsCorner, NeitherALongHoldNorAThousandRandomTapSequencesOpenIt) {
 
 TEST_F(ParentsCorner, ThePanelsSwitchesAndVolumesAreStoredSaysWherePicturesGoAndCloses) {
   openCorner();
-  EXPECT_EQ(found("picturesfolder").get<engine::Text>()->text, "Saved pictures are in photos");
+  EXPECT_EQ(found("pictureslabel").get<engine::Text>()->text, "Saved pictures are in this folder:");
+  EXPECT_EQ(found("picturesfolder").get<engine::Text>()->text, "photos");
   const auto shown = [&](const char* name) {
     return found(name).get<engine::UiImage>()->picture->name;
   };

@@ -23,6 +23,7 @@
 #include "spa_scene.hpp"
 #include "svg.hpp"
 #include "text_file.hpp"
+#include "word_tables.hpp"
 
 namespace makeover::content {
 
@@ -117,9 +118,10 @@ BuiltContent buildContent(const fs::path& contentFolder) {
   checkModelLooks(models);
   const Descriptions descriptions = readDescriptions(contentFolder / "scenes", models);
   const SoundBank sounds = readSoundBank(contentFolder);
+  const WordTables words = readWordTables(contentFolder);
   BuiltContent out;
   for (const LaunchDescription& l : descriptions.launches)
-    out.scenes.push_back(buildLaunchScene(l, sounds));
+    out.scenes.push_back(buildLaunchScene(l, sounds, words));
   for (const ModelDescription& m : descriptions.models)
     out.scenes.push_back(buildModelScene(m, sounds));
   for (const FoundationDescription& f : descriptions.foundations)
@@ -182,6 +184,13 @@ void writeContent(const BuiltContent& content, const fs::path& contentFolder,
   }
   removeOthers(workFolder / "art", art);
   copySounds(readSoundBank(contentFolder), contentFolder, shippedFolder);
+  std::set<fs::path> tables;
+  for (const WordTable& t : readWordTables(contentFolder).tables) {
+    const fs::path shipped = shippedFolder / "languages" / t.file.filename();
+    writeIfChanged(shipped, readText(t.file));
+    tables.insert(shipped);
+  }
+  removeOthers(shippedFolder / "languages", tables);
 }
 
 void shipContent(const BuiltContent& content, const fs::path& shippedFolder,

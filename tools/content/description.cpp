@@ -142,9 +142,7 @@ LaunchDescription readLaunch(const Fields& f, const std::string& label) {
   l.bannerShown = banner.flag("shown", true);
   l.bannerOnTop = banner.flag("onTop", false);
   const Fields reminders = f.object("reminders");
-  reminders.only({"titles", "texts", "minutesUntilFirst", "tint"});
-  l.reminders.titles = reminders.texts("titles");
-  l.reminders.texts = reminders.texts("texts");
+  reminders.only({"minutesUntilFirst", "tint"});
   l.reminders.minutesUntilFirst = reminders.whole("minutesUntilFirst");
   if (l.reminders.minutesUntilFirst < 1) {
     reminders.fail("minutesUntilFirst", "must be 1 or more");

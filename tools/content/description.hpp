@@ -98,11 +98,9 @@ struct ModelDescription : SceneEntry {
   std::optional<Point> hand;     // her raised hand's centre, for a tattoo on it
 };
 
-// The reminders a run leaves behind: titles and texts drawn at random, when the first falls
-// and the tint of their small icon.
+// The reminders a run leaves behind: when the first falls and the tint of their small icon.
+// Their titles and texts are the parents' words (word_tables.hpp).
 struct RemindersDescription {
-  std::vector<std::string> titles;
-  std::vector<std::string> texts;
   int minutesUntilFirst = 1;
   Colour tint;
 };

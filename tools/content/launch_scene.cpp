@@ -89,7 +89,8 @@ void looksGallery(SceneDocument& doc, SceneArt& art, SceneObject& canvas, SceneO
 
 }  // namespace
 
-BuiltScene buildLaunchScene(const LaunchDescription& l, const SoundBank& sounds) {
+BuiltScene buildLaunchScene(const LaunchDescription& l, const SoundBank& sounds,
+                            const WordTables& words) {
   BuiltScene out;
   out.buildIndex = l.buildIndex;
   out.source = l.file.string();
@@ -113,8 +114,9 @@ BuiltScene buildLaunchScene(const LaunchDescription& l, const SoundBank& sounds)
 
   // This run's two reminders, and the store's update offered once per run.
   Json& reminders = doc.object("reminders").behaviour("MyPushNotify");
-  reminders["AllTitals"] = l.reminders.titles;
-  reminders["AllDiscriptions"] = l.reminders.texts;
+  // In English; the game draws them in the parents' language.
+  reminders["AllTitals"] = words.englishList("reminderTitles");
+  reminders["AllDiscriptions"] = words.englishList("reminderTexts");
   reminders["MinutsAfterNotify"] = l.reminders.minutesUntilFirst;
   reminders["mycolor"] = rgba(l.reminders.tint.r, l.reminders.tint.g, l.reminders.tint.b);
   doc.object("update").behaviour("inAppUpdateM");

@@ -5,9 +5,11 @@
 
 #include "built_scene.hpp"
 #include "description.hpp"
+#include "word_tables.hpp"
 
 namespace makeover::content {
 
-BuiltScene buildLaunchScene(const LaunchDescription& launch, const SoundBank& sounds);
+BuiltScene buildLaunchScene(const LaunchDescription& launch, const SoundBank& sounds,
+                            const WordTables& words);
 
 }  // namespace makeover::content

@@ -550,7 +550,7 @@ class ModelSceneBuilder : SceneBuilder {
                         {"raycastTarget", false}});
     noteText_ = &doc_.object("savedtext", *note_);
     noteText_->at(80, 0).with("text", {{"text", ""},
-                                       {"fontSize", 46},
+                                       {"fontSize", 40},
                                        {"color", rgba(0.35, 0.2, 0.55)},
                                        {"size", Json::array({500, 170})}});
 

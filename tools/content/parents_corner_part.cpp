@@ -65,47 +65,51 @@ void addParentsCorner(SceneDocument& doc, SceneArt& art, SceneObject& canvas, Sc
   const Picture& board =
       art.get(art.add(drawPanel("grownups-panel", 980, 1780, kGrownupViolet, true)));
   doc.object("board", panel).with("image", uiImage(board, true));
-  const auto words = [&](const std::string& name, Point at, const std::string& text, int size,
+  const auto words = [&](const std::string& name, Point at, const std::string& key, int size,
                          double width) -> SceneObject& {
-    return doc.object(name, panel)
-        .at(at)
-        .with("text", {{"text", text},
-                       {"fontSize", size},
-                       {"color", rgba(kInk.r, kInk.g, kInk.b)},
-                       {"size", Json::array({width, size * 1.6})}});
+    return addGrownupText(doc, panel, name, at, key, size, {width, size * 1.6}, kInk);
   };
-  words("title", {0, 790}, "For grown-ups", 64, 800);
+  words("title", {0, 790}, "grownUps", 64, 800);
 
   // One row a switch: its label on the left, the switch on the right.
   const Picture& on = art.get(art.add(drawSwitch("switch-on", true, 240)));
   art.add(drawSwitch("switch-off", false, 240));
   Json& p = panel.behaviour("ParentsCorner");
-  const auto row = [&](const std::string& name, const std::string& label, double y,
-                       const char* field, const char* method) {
-    words(name + "label", {-150, y}, label, 50, 460);
+  const auto row = [&](const std::string& name, double y, const char* field, const char* method) {
+    words(name + "label", {-150, y}, name, 50, 460);
     SceneObject& s = addButton(doc, panel, name + "switch", on, {240, y},
                                listener(panel, "ParentsCorner", method));
     p[field] = s.id();
   };
-  row("adverts", "Adverts", 640, "advertsSwitch", "toggleAdverts");
-  row("sound", "Sound", 490, "soundSwitch", "toggleSound");
-  row("reminders", "Reminders", 340, "remindersSwitch", "toggleReminders");
+  row("adverts", 640, "advertsSwitch", "toggleAdverts");
+  row("sound", 490, "soundSwitch", "toggleSound");
+  row("reminders", 340, "remindersSwitch", "toggleReminders");
 
   addVolumeRows(doc, art, panel, p);
 
-  words("pictureslabel", {0, -400}, "Saved pictures", 46, 800);
-  SceneObject& folder = doc.object("picturesfolder", panel);
-  folder.at(0, -490).with("text", {{"text", ""},
-                                   {"fontSize", 30},
-                                   {"color", rgba(0.4, 0.32, 0.55)},
-                                   {"size", Json::array({800, 110})}});
+  // The language of these words: a globe, and a button that goes round the languages.
+  const Picture& globe =
+      art.get(art.add(drawRoundButton("badge-language", "language", badge, kLevelButton)));
+  doc.object("languagebadge", panel).at(-300, -260).with("image", uiImage(globe, false));
+  const Picture& plate = art.get(art.add(drawPanel("language-plate", 580, 130, level, true)));
+  SceneObject& language = addButton(doc, panel, "languagebtn", plate, {140, -260},
+                                    listener(panel, "ParentsCorner", "nextLanguage"));
+  SceneObject& languageName =
+      addGrownupText(doc, language, "languagename", {0, 0}, "", 46, {540, 80}, kInk);
+
+  SceneObject& label =
+      addGrownupText(doc, panel, "pictureslabel", {0, -400}, "", 40, {820, 110}, kInk);
+  SceneObject& folder = addGrownupText(doc, panel, "picturesfolder", {0, -490}, "", 30, {820, 70},
+                                       Colour{0.4, 0.32, 0.55});
   const Picture& done =
       art.get(art.add(drawRoundButton("button-close", "done", Colour{0.24, 0.8, 0.42}, 190)));
   addButton(doc, panel, "closebtn", done, {0, -680}, listener(panel, "ParentsCorner", "close"));
 
   p["switchOn"] = "switch-on";
   p["switchOff"] = "switch-off";
+  p["picturesLabel"] = label.id();
   p["picturesFolder"] = folder.id();
+  p["languageName"] = languageName.id();
 
   // The gate, over everything, and the cog that asks it.
   SceneObject& gate = addParentalGate(doc, art, canvas, clicks);

@@ -84,6 +84,18 @@ TopButtons addTopButtons(SceneDocument& document, SceneArt& art, SceneObject& ca
   return {&top, &ui};
 }
 
+SceneObject& addGrownupText(SceneDocument& document, SceneObject& parent, const std::string& name,
+                            Point at, const std::string& key, int fontSize, Point box,
+                            Colour colour) {
+  SceneObject& o = document.object(name, parent);
+  o.at(at).with("text", {{"text", ""},
+                         {"fontSize", fontSize},
+                         {"color", rgba(colour.r, colour.g, colour.b)},
+                         {"size", Json::array({box.x, box.y})}});
+  if (!key.empty()) o.behaviour("GrownupText")["key"] = key;
+  return o;
+}
+
 Json pulseTween(double to, double seconds) {
   return {{"steps", Json::array({{{"kind", "scale"},
                                   {"to", vec(to, to, 1)},

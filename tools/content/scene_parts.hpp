@@ -80,6 +80,12 @@ inline constexpr int kHintFirst = 0;
 inline constexpr int kHintThen = 1;
 SceneObject& addHint(SceneDocument& document, SceneObject& target, const HintOn& hint);
 
+// A text a parent reads, centred at `at` in a box of `box` canvas pixels: the words under `key`
+// in the parents' language (GrownupText), or with no key a text the game sets.
+SceneObject& addGrownupText(SceneDocument& document, SceneObject& parent, const std::string& name,
+                            Point at, const std::string& key, int fontSize, Point box,
+                            Colour colour);
+
 // A sprite component.
 Json sprite(const std::string& image, int order, const char* mask = "None", bool drawn = true);
 // How a particle effect emits: pieces a second, how long each lives, how fast they leave, over

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "flow/grownup_words.hpp"
 #include "platform/class_registry.hpp"
 #include "platform/runtime.hpp"
 #include "platform/services/random.hpp"
@@ -11,9 +12,6 @@
 namespace makeover {
 
 namespace {
-
-constexpr std::array<const char*, 10> kDigitWords = {"zero", "one", "two",   "three", "four",
-                                                     "five", "six", "seven", "eight", "nine"};
 
 engine::Random& randomOf(engine::Runtime& runtime) {
   engine::Random* random = runtime.services().random;
@@ -83,12 +81,13 @@ void ParentalGate::drawDigits() {
       answer_[static_cast<std::size_t>(i)] = d;
     }
   } while (answer_ == previous);
-  std::string words;
+  const GrownupWords& words = GrownupWords::instance(runtime());
+  std::string spelt;
   for (int d : answer_) {
-    if (!words.empty()) words += ", ";
-    words += kDigitWords[static_cast<std::size_t>(d)];
+    if (!spelt.empty()) spelt += ", ";
+    spelt += words.digit(d);
   }
-  question->text = words;
+  question->text = spelt;
 }
 
 void ParentalGate::shuffleKeys() {

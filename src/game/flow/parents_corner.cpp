@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "flow/grownup_words.hpp"
 #include "flow/player_switches.hpp"
 #include "platform/class_registry.hpp"
 #include "platform/runtime.hpp"
@@ -48,6 +49,11 @@ void ParentsCorner::setMusic(int level) {
   setLevel(engine::AudioGroup::Music, level);  // the music player follows from the next frame
 }
 
+void ParentsCorner::nextLanguage() {
+  GrownupWords::instance(runtime()).chooseNext();
+  showState();
+}
+
 void ParentsCorner::setLevel(engine::AudioGroup group, int level) {
   const auto chosen = static_cast<VolumeLevel>(std::clamp(level, 0, 2));
   setVolumeLevel(runtime(), group, chosen);
@@ -89,11 +95,11 @@ void ParentsCorner::showState() {
     }
   }
   show(*remindersSwitch, switchIsOn(settings, PlayerSwitch::Reminders));
-  if (engine::Photos* photos = runtime().services().photos) {
-    picturesFolder->text = "Saved pictures are in " + photos->folder().string();
-  } else {
-    picturesFolder->text = "Pictures are not saved on this device.";
-  }
+  const GrownupWords& words = GrownupWords::instance(runtime());
+  const engine::Photos* photos = runtime().services().photos;
+  picturesLabel->text = words.text(photos ? "savedPicturesIn" : "picturesNotSaved");
+  picturesFolder->text = photos ? photos->folder().string() : "";
+  languageName->text = words.text("name");
 }
 
 void ParentsCorner::registerClass(engine::ClassRegistry& registry) {
@@ -107,12 +113,15 @@ void ParentsCorner::registerClass(engine::ClassRegistry& registry) {
       .field("remindersSwitch", &P::remindersSwitch)
       .field("switchOn", &P::switchOn)
       .field("switchOff", &P::switchOff)
+      .field("picturesLabel", &P::picturesLabel)
       .field("picturesFolder", &P::picturesFolder)
+      .field("languageName", &P::languageName)
       .method("toggleAdverts", &P::toggleAdverts)
       .method("toggleSound", &P::toggleSound)
       .method("setVoices", &P::setVoices)
       .method("setEffects", &P::setEffects)
       .method("setMusic", &P::setMusic)
+      .method("nextLanguage", &P::nextLanguage)
       .method("toggleReminders", &P::toggleReminders)
       .method("close", &P::close);
 }

@@ -4,6 +4,7 @@
 // player_switches.hpp), and where the saved pictures are. The sound switch also pauses or
 // resumes every sound at once; a volume takes effect at once. Each switch shows its state by
 // its picture; of a volume's three buttons (off, low, high) the chosen one shows its child 0.
+// The language button goes round the languages of the words a parent reads.
 
 #include "platform/assets.hpp"
 #include "platform/behaviour.hpp"
@@ -27,7 +28,9 @@ class ParentsCorner : public engine::Behaviour {
   engine::Ref<engine::UiImage> remindersSwitch;
   engine::ImageRef switchOn;
   engine::ImageRef switchOff;
-  engine::Ref<engine::Text> picturesFolder;  // says where the saved pictures are
+  engine::Ref<engine::Text> picturesLabel;   // whether pictures are saved, and where
+  engine::Ref<engine::Text> picturesFolder;  // the folder they are saved in
+  engine::Ref<engine::Text> languageName;    // the language of the words, in its own words
 
   // Shows the panel's switches as things stand now.
   void onEnabled() override;
@@ -38,6 +41,7 @@ class ParentsCorner : public engine::Behaviour {
   void setVoices(int level);  // 0 off, 1 low, 2 high
   void setEffects(int level);
   void setMusic(int level);
+  void nextLanguage();
   void toggleReminders();
   void close();
 

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "flow/grownup_words.hpp"
 #include "platform/assets.hpp"
 #include "platform/behaviour.hpp"
 #include "platform/bounded_json.hpp"
@@ -304,7 +305,7 @@ void HouseAdvertising::buildCard(GameObject& root) {
   l.picture = &place(runtime, "HouseAdvertPicture", panel);
   addImage(*l.picture, nullptr, kPictureSlot);
   l.text = &place(runtime, "HouseAdvertText", panel);
-  addText(*l.text, 52, {800, 240});
+  addText(*l.text, kCardFontSize, {800, 240});
   l.countdown = &place(runtime, "HouseAdvertCountdown", panel, {0, -580});
   addImage(*l.countdown, c.countdown, {180, 180}).fillMethod = FillMethod::Radial;
   l.countdownText =
@@ -432,8 +433,12 @@ void HouseAdvertising::openCard(Card card) {
   picture.picture = advert.picture;
   picture.size = sizeOf(advert.picture, kPictureSlot);
   l.picture->setLocalPosition({0, consent ? 270.0f : 150.0f, 0});
-  l.text->get<Text>()->text = advert.text;
-  l.text->get<Text>()->size = {800, consent ? 400.0f : 240.0f};
+  // The consent card is for parents: in their language where the words have it.
+  l.text->get<Text>()->text =
+      consent ? GrownupWords::instance(*runtime_).text("consent", advert.text) : advert.text;
+  l.text->get<Text>()->size =
+      consent ? Vec2{kConsentTextWidth, kConsentTextHeight} : Vec2{800, 240};
+  l.text->get<Text>()->fontSize = consent ? kConsentFontSize : kCardFontSize;
   l.text->setLocalPosition({0, consent ? -200.0f : -350.0f, 0});
   l.badge->setActive(!consent);
   l.close->setActive(!consent);

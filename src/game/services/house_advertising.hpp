@@ -58,6 +58,12 @@ class HouseAdvertising final : public engine::Advertising {
   static constexpr double kRewardedSeconds = 10.0;
   static constexpr std::string_view kCatalogueFile = "ads/house_ads.json";
   static constexpr std::string_view kAdsOffSetting = "adsOff";
+  // A card's words: their size, and the consent card's, the parents' words, which are longer in
+  // some languages, and the box they fill.
+  static constexpr float kCardFontSize = 52;
+  static constexpr float kConsentFontSize = 46;
+  static constexpr float kConsentTextWidth = 800;
+  static constexpr float kConsentTextHeight = 460;
 
   enum class Card { None, Consent, Interstitial, Rewarded, AppOpen };
 

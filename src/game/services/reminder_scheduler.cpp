@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "flow/grownup_words.hpp"
 #include "flow/player_switches.hpp"
 #include "platform/class_registry.hpp"
 #include "platform/runtime.hpp"
@@ -53,8 +54,12 @@ void ReminderScheduler::schedule(double delaySeconds) {
 }
 
 void ReminderScheduler::drawTitleAndText() {
-  title = draw(titles, title, "AllTitals");
-  text = draw(texts, text, "AllDiscriptions");
+  // In the parents' language where the words have the lists; else the scene's own.
+  const GrownupWords& words = GrownupWords::instance(runtime());
+  const std::vector<std::string>& localTitles = words.list("reminderTitles");
+  const std::vector<std::string>& localTexts = words.list("reminderTexts");
+  title = draw(localTitles.empty() ? titles : localTitles, title, "AllTitals");
+  text = draw(localTexts.empty() ? texts : localTexts, text, "AllDiscriptions");
 }
 
 std::string ReminderScheduler::draw(const std::vector<std::string>& list,

@@ -10,7 +10,8 @@ Services ScriptedServices::view() {
           .random = &random_,
           .clock = &clock_,
           .photos = &photos_,
-          .replays = &replays_};
+          .replays = &replays_,
+          .languages = &languages_};
 }
 
 void ScriptedServices::pump() {

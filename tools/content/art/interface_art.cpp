@@ -190,6 +190,16 @@ void musicIcon(const Pen& pen, double s, Colour base) {
   iconStroke(pen, {Point{-0.2, 0.5} * s, Point{0.5, 0.62} * s}, base, s * 0.2);
 }
 
+// A globe: the language of the grown-ups' words.
+void languageIcon(const Pen& pen, double s, Colour base) {
+  iconShape(pen, shapeOf(ellipse({0, 0}, s * 0.6, s * 0.6, 48)), base, s * 0.05);
+  pen.stroke(arc({0, 0}, s * 0.26, s * 0.6, 0, 360, 40), base, s * 0.07);
+  pen.stroke({Point{0, 0.6} * s, Point{0, -0.6} * s}, base, s * 0.07);
+  pen.stroke({Point{-0.6, 0} * s, Point{0.6, 0} * s}, base, s * 0.07);
+  pen.stroke(arc(Point{0, 0.62} * s, s * 0.54, s * 0.3, 215, 325, 16), base, s * 0.06);
+  pen.stroke(arc(Point{0, -0.62} * s, s * 0.54, s * 0.3, 35, 145, 16), base, s * 0.06);
+}
+
 // A framed picture of a smiling face with a heart: her looks.
 void looksIcon(const Pen& pen, double s, Colour base) {
   iconShape(pen, shapeOf(roundedRect({0, 0}, s * 1.2, s * 1.36, s * 0.14)), base, s * 0.06);
@@ -325,7 +335,8 @@ const StyleTable<IconPainter>& icons() {
        {"upper-lip", upperLipIcon}, {"lips", lipsIcon},          {"face-mask", faceMaskIcon},
        {"again", againIcon},        {"models", modelsIcon},      {"grownups", grownupsIcon},
        {"close", closeIcon},        {"voices", voicesIcon},      {"effects", effectsIcon},
-       {"music", musicIcon},        {"looks", looksIcon},        {"back", backIcon}});
+       {"music", musicIcon},        {"language", languageIcon},  {"looks", looksIcon},
+       {"back", backIcon}});
   return table;
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "flow/grownup_words.hpp"
 #include "flow/scene_plan.hpp"
 #include "looks/kept_looks.hpp"
 #include "looks/makeover_recording.hpp"
@@ -87,7 +88,8 @@ void FinishedLook::savePicture() {
     runtime().log().write("error: the finished look could not be saved: no photos service");
   }
   note->setActive(true);
-  noteText->text = saved ? kSavedWords : kNotSavedWords;
+  noteText->text = GrownupWords::instance(runtime()).text(
+      saved ? "pictureSaved" : "pictureNotSaved", saved ? kSavedWords : kNotSavedWords);
   thumbnail->gameObject().setActive(saved);
   if (saved) {
     std::error_code ec;

@@ -31,6 +31,7 @@ class FinishedLook : public engine::Behaviour {
   static constexpr double kButtonsGrowFor = 0.5;
   static constexpr double kConfettiFor = 3.0;  // after the picture, then the poppers stop
 
+  // What the note says where the content has no words for it (grownup_words.hpp).
   static constexpr const char* kSavedWords = "Your picture is saved!";
   static constexpr const char* kNotSavedWords = "Oh no, the picture could not be saved.";
 

@@ -29,6 +29,7 @@ class ScriptedServices {
   FixedWallClock& clock() { return clock_; }
   RecordingPhotos& photos() { return photos_; }
   ScriptedReplays& replays() { return replays_; }
+  FixedLanguages& languages() { return languages_; }
 
   Services view();
   void pump();
@@ -42,6 +43,7 @@ class ScriptedServices {
   FixedWallClock clock_;
   RecordingPhotos photos_;
   ScriptedReplays replays_;
+  FixedLanguages languages_;
 };
 
 }  // namespace engine

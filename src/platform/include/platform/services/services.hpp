@@ -4,6 +4,7 @@
 
 #include "platform/services/advertising.hpp"
 #include "platform/services/haptics.hpp"
+#include "platform/services/languages.hpp"
 #include "platform/services/notifications.hpp"
 #include "platform/services/photos.hpp"
 #include "platform/services/random.hpp"
@@ -22,6 +23,7 @@ struct Services {
   WallClock* clock = nullptr;
   Photos* photos = nullptr;
   Replays* replays = nullptr;
+  PreferredLanguages* languages = nullptr;
 };
 
 }  // namespace engine

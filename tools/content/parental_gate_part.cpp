@@ -29,14 +29,14 @@ SceneObject& addParentalGate(SceneDocument& doc, SceneArt& art, SceneObject& can
 
   const auto words = [&](const std::string& name, double y, const std::string& key, int size,
                          Colour colour) -> SceneObject& {
-    return addGrownupText(doc, screen, name, {0, y}, key, size, {780, size * 1.5}, colour);
+    return addGrownupText(doc, screen, {name, {0, y}, key, size, {780, size * 1.5}, colour});
   };
   const Colour ink{0.33, 0.22, 0.52};
   words("gatetitle", 560, "grownUps", 64, ink);
   words("gateprompt", 440, "gatePrompt", 44, Colour{0.42, 0.32, 0.58});
   // The digits in words, on one line or two: "dziewięć, sześć, cztery" is long.
-  SceneObject& question = addGrownupText(doc, screen, "gatequestion", {0, 330}, "", 56,
-                                         {860, 56 * 2.3}, Colour{0.86, 0.22, 0.5});
+  SceneObject& question = addGrownupText(
+      doc, screen, {"gatequestion", {0, 330}, "", 56, {860, 56 * 2.3}, Colour{0.86, 0.22, 0.5}});
 
   SceneObject& entered = doc.object("gateentered", screen);
   const Picture& empty = art.get(art.add(drawRoundMark("gate-mark-empty", false, 52, ink)));

@@ -12,6 +12,8 @@ namespace {
 
 const Colour kGrownupViolet{0.49, 0.36, 0.78};
 const Colour kInk{0.33, 0.22, 0.52};
+const Colour kBadgeTeal{0.22, 0.66, 0.78};
+const Colour kLevelViolet{0.6, 0.36, 0.96};
 constexpr double kLevelButton = 130;  // canvas pixels; grown-up targets are at least 120
 
 struct VolumeRow {
@@ -24,7 +26,7 @@ struct VolumeRow {
 // One row a volume, in pictures: what it is the volume of, then off, low and high, the chosen
 // one ringed.
 void addVolumeRows(SceneDocument& doc, SceneArt& art, SceneObject& panel, Json& p) {
-  const Colour badge{0.22, 0.66, 0.78}, level{0.6, 0.36, 0.96};
+  const Colour badge = kBadgeTeal, level = kLevelViolet;
   const std::array<const Picture*, 3> levels = {
       &art.get(art.add(drawRoundButton("button-level-off", "sound-off", level, kLevelButton))),
       &art.get(art.add(drawRoundButton("button-level-low", "sound-low", level, kLevelButton))),
@@ -50,6 +52,20 @@ void addVolumeRows(SceneDocument& doc, SceneArt& art, SceneObject& panel, Json& 
   }
 }
 
+// The language of the grown-ups' words: a globe, and a button that goes round the languages,
+// showing the current one's name.
+void addLanguageRow(SceneDocument& doc, SceneArt& art, SceneObject& panel, Json& p) {
+  const Picture& globe =
+      art.get(art.add(drawRoundButton("badge-language", "language", kBadgeTeal, kLevelButton)));
+  doc.object("languagebadge", panel).at(-300, -260).with("image", uiImage(globe, false));
+  const Picture& plate =
+      art.get(art.add(drawPanel("language-plate", 580, 130, kLevelViolet, true)));
+  SceneObject& language = addButton(doc, panel, "languagebtn", plate, {140, -260},
+                                    listener(panel, "ParentsCorner", "nextLanguage"));
+  p["languageName"] =
+      addGrownupText(doc, language, {"languagename", {0, 0}, "", 46, {540, 80}, kInk}).id();
+}
+
 }  // namespace
 
 void addParentsCorner(SceneDocument& doc, SceneArt& art, SceneObject& canvas, SceneObject& menu,
@@ -67,7 +83,7 @@ void addParentsCorner(SceneDocument& doc, SceneArt& art, SceneObject& canvas, Sc
   doc.object("board", panel).with("image", uiImage(board, true));
   const auto words = [&](const std::string& name, Point at, const std::string& key, int size,
                          double width) -> SceneObject& {
-    return addGrownupText(doc, panel, name, at, key, size, {width, size * 1.6}, kInk);
+    return addGrownupText(doc, panel, {name, at, key, size, {width, size * 1.6}, kInk});
   };
   words("title", {0, 790}, "grownUps", 64, 800);
 
@@ -87,20 +103,12 @@ void addParentsCorner(SceneDocument& doc, SceneArt& art, SceneObject& canvas, Sc
 
   addVolumeRows(doc, art, panel, p);
 
-  // The language of these words: a globe, and a button that goes round the languages.
-  const Picture& globe =
-      art.get(art.add(drawRoundButton("badge-language", "language", badge, kLevelButton)));
-  doc.object("languagebadge", panel).at(-300, -260).with("image", uiImage(globe, false));
-  const Picture& plate = art.get(art.add(drawPanel("language-plate", 580, 130, level, true)));
-  SceneObject& language = addButton(doc, panel, "languagebtn", plate, {140, -260},
-                                    listener(panel, "ParentsCorner", "nextLanguage"));
-  SceneObject& languageName =
-      addGrownupText(doc, language, "languagename", {0, 0}, "", 46, {540, 80}, kInk);
+  addLanguageRow(doc, art, panel, p);
 
   SceneObject& label =
-      addGrownupText(doc, panel, "pictureslabel", {0, -400}, "", 40, {820, 110}, kInk);
-  SceneObject& folder = addGrownupText(doc, panel, "picturesfolder", {0, -490}, "", 30, {820, 70},
-                                       Colour{0.4, 0.32, 0.55});
+      addGrownupText(doc, panel, {"pictureslabel", {0, -400}, "", 40, {820, 110}, kInk});
+  SceneObject& folder = addGrownupText(
+      doc, panel, {"picturesfolder", {0, -490}, "", 30, {820, 70}, Colour{0.4, 0.32, 0.55}});
   const Picture& done =
       art.get(art.add(drawRoundButton("button-close", "done", Colour{0.24, 0.8, 0.42}, 190)));
   addButton(doc, panel, "closebtn", done, {0, -680}, listener(panel, "ParentsCorner", "close"));
@@ -109,7 +117,6 @@ void addParentsCorner(SceneDocument& doc, SceneArt& art, SceneObject& canvas, Sc
   p["switchOff"] = "switch-off";
   p["picturesLabel"] = label.id();
   p["picturesFolder"] = folder.id();
-  p["languageName"] = languageName.id();
 
   // The gate, over everything, and the cog that asks it.
   SceneObject& gate = addParentalGate(doc, art, canvas, clicks);

@@ -84,15 +84,15 @@ TopButtons addTopButtons(SceneDocument& document, SceneArt& art, SceneObject& ca
   return {&top, &ui};
 }
 
-SceneObject& addGrownupText(SceneDocument& document, SceneObject& parent, const std::string& name,
-                            Point at, const std::string& key, int fontSize, Point box,
-                            Colour colour) {
-  SceneObject& o = document.object(name, parent);
-  o.at(at).with("text", {{"text", ""},
-                         {"fontSize", fontSize},
-                         {"color", rgba(colour.r, colour.g, colour.b)},
-                         {"size", Json::array({box.x, box.y})}});
-  if (!key.empty()) o.behaviour("GrownupText")["key"] = key;
+SceneObject& addGrownupText(SceneDocument& document, SceneObject& parent,
+                            const GrownupTextPlace& place) {
+  SceneObject& o = document.object(place.name, parent);
+  const Colour& c = place.colour;
+  o.at(place.at).with("text", {{"text", ""},
+                               {"fontSize", place.fontSize},
+                               {"color", rgba(c.r, c.g, c.b)},
+                               {"size", Json::array({place.box.x, place.box.y})}});
+  if (!place.key.empty()) o.behaviour("GrownupText")["key"] = place.key;
   return o;
 }
 

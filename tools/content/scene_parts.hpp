@@ -82,9 +82,16 @@ SceneObject& addHint(SceneDocument& document, SceneObject& target, const HintOn&
 
 // A text a parent reads, centred at `at` in a box of `box` canvas pixels: the words under `key`
 // in the parents' language (GrownupText), or with no key a text the game sets.
-SceneObject& addGrownupText(SceneDocument& document, SceneObject& parent, const std::string& name,
-                            Point at, const std::string& key, int fontSize, Point box,
-                            Colour colour);
+struct GrownupTextPlace {
+  std::string name;
+  Point at;
+  std::string key;
+  int fontSize = 40;
+  Point box;
+  Colour colour;
+};
+SceneObject& addGrownupText(SceneDocument& document, SceneObject& parent,
+                            const GrownupTextPlace& place);
 
 // A sprite component.
 Json sprite(const std::string& image, int order, const char* mask = "None", bool drawn = true);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/browser_game.hpp"
+#include "flow/scene_plan.hpp"
 
 namespace {
 
@@ -39,9 +40,10 @@ std::optional<makeover::app::BrowserOptions> readOptions(int argc, char** argv,
       options.startScene = *scene;
       ++i;
     } else if (flag == "--autoplay" && i + 2 < argc && std::string_view(argv[i + 1]) == "--model") {
-      options.autoplayModel = wholeNumber(argv[i + 2], 1, 10);
+      options.autoplayModel = wholeNumber(argv[i + 2], 1, makeover::scenes::kModels);
       if (!options.autoplayModel) {
-        error = "the model to play must be 1 to 10, not \"" + std::string(argv[i + 2]) + "\"";
+        error = "the model to play must be 1 to " + std::to_string(makeover::scenes::kModels) +
+                ", not \"" + std::string(argv[i + 2]) + "\"";
         return std::nullopt;
       }
       i += 2;

@@ -8,6 +8,7 @@
 
 #include "driver/content_folder.hpp"
 #include "driver/window_size.hpp"
+#include "flow/scene_plan.hpp"
 #include "platform/named.hpp"
 
 namespace makeover::driver {
@@ -63,6 +64,7 @@ struct RunFlag {
   void (*apply)(Parsed& p, std::string_view flag, std::string_view value);
 };
 
+static_assert(scenes::kModels == 10, "the --model flag's help says 1 to 10");
 constexpr std::array<engine::Named<StartScene>, 4> kStartScenes = {
     {{"launch", StartScene::Launch},
      {"spa", StartScene::Spa},
@@ -102,7 +104,7 @@ const std::array<RunFlag, 13> kRunFlags = {{
      }},
     {"--model", "N", true, "the model to play, 1 to 10 (default 1)",
      [](Parsed& p, std::string_view flag, std::string_view value) {
-       p.options.model = wholeNumber<int>(flag, value, 1, kModels);
+       p.options.model = wholeNumber<int>(flag, value, 1, scenes::kModels);
      }},
     {"--from", "SCENE", true,
      "where play starts; it always ends at her done button: launch (the\n"

@@ -28,7 +28,7 @@ struct RunOptions {
   std::filesystem::path sceneDirectory;
   std::filesystem::path contentDirectory;  // default: the folder above the scenes
   std::optional<engine::Screen> window;    // the screen's size
-  int model = 1;                           // autoplay: 1 to kModels
+  int model = 1;                           // autoplay: 1 to scenes::kModels
   StartScene from = StartScene::Launch;    // autoplay
   bool headless = false;                   // autoplay
   bool unpaced = false;  // autoplay in the window: each frame as soon as the last is drawn
@@ -36,8 +36,6 @@ struct RunOptions {
   std::optional<double> shotEverySeconds;               // autoplay, with shotsDirectory
   bool help = false;
 };
-
-constexpr int kModels = 10;
 
 // Reads argv (argv[0] and the mode's own flag are skipped); throws UsageError with a message
 // that names the option.

@@ -6,6 +6,7 @@
 
 #include "content_error.hpp"
 #include "fields.hpp"
+#include "flow/scene_plan.hpp"
 #include "text_file.hpp"
 
 namespace makeover::content {
@@ -273,8 +274,8 @@ std::vector<Model> parseModels(const std::string& text, const std::string& label
   for (const Fields& m : f.objects("models")) {
     models.push_back(readOneModel(m, label, models.size()));
   }
-  if (models.size() != kModelCount) {
-    f.fail("models", "must hold exactly " + std::to_string(kModelCount) + " models, not " +
+  if (models.size() != static_cast<std::size_t>(scenes::kModels)) {
+    f.fail("models", "must hold exactly " + std::to_string(scenes::kModels) + " models, not " +
                          std::to_string(models.size()));
   }
   return models;

@@ -76,8 +76,6 @@ struct Model {
   std::string where(const std::string& key) const { return file + ": " + path + "." + key + ": "; }
 };
 
-inline constexpr std::size_t kModelCount = 10;
-
 // What every scene's description starts with: the file it comes from, its place in the build
 // order and its name (for a model's scene, the stem of its pictures' names and of the saved
 // photo).

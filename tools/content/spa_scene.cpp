@@ -13,6 +13,7 @@
 #include "art/tool_art.hpp"
 #include "content_error.hpp"
 #include "dot_layout.hpp"
+#include "flow/scene_plan.hpp"
 #include "makeup/core/scene_layout.hpp"
 #include "portrait_parts.hpp"
 #include "scene_builder.hpp"
@@ -588,6 +589,20 @@ class SpaSceneBuilder : SceneBuilder {
     loadingFill_->at(0, -520).with("image", bar);
   }
 
+  // Where the figures stand on the selection screen: rows of three from the top, the last row
+  // centred however many it holds.
+  static std::vector<Point> figureGrid(int figures) {
+    constexpr int kPerRow = 3;
+    constexpr double kColumnPitch = 340, kRowPitch = 330, kTopRow = 540;
+    std::vector<Point> places;
+    for (int i = 0; i < figures; ++i) {
+      const int row = i / kPerRow, column = i % kPerRow;
+      const int inRow = std::min(kPerRow, figures - row * kPerRow);
+      places.push_back({kColumnPitch * (column - (inRow - 1) / 2.0), kTopRow - kRowPitch * row});
+    }
+    return places;
+  }
+
   void selectionScreen() {
     selection_ = &doc_.object("selectionscreen", *canvas_);
     const Picture& sky =
@@ -595,12 +610,7 @@ class SpaSceneBuilder : SceneBuilder {
     selection_->with("image", screenImage(sky));
     cueMusic(doc_, sounds_, *selection_, "menu", where_);  // the choosing is still the menus
     constexpr double kFigure = 300;
-    std::vector<Point> places;
-    for (int row = 0; row < 3; ++row) {
-      for (int col = 0; col < 3; ++col)
-        places.push_back({-340.0 + 340.0 * col, 540.0 - 330.0 * row});
-    }
-    places.push_back({0, -450});
+    const std::vector<Point> places = figureGrid(scenes::kModels);
     SceneObject& figures = doc_.object("figures", *selection_);
     for (std::size_t i = 0; i < models_.size(); ++i) {
       const Picture& pic = get(add(drawFigureThumbnail(

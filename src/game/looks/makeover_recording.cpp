@@ -9,7 +9,6 @@
 namespace makeover {
 
 namespace {
-constexpr int kModels = 10;
 constexpr const char* kRecordExtension = ".json.gz";
 constexpr const char* kPictureExtension = ".png";
 }  // namespace
@@ -33,7 +32,7 @@ void restoreGameState(const nlohmann::json& s) {
   GameState& state = GameState::instance();
   if (const auto model = s.find("chosenModel"); model != s.end() && model->is_number_integer() &&
                                                 model->get<int>() >= 0 &&
-                                                model->get<int>() < kModels) {
+                                                model->get<int>() < scenes::kModels) {
     state.chosenModel = model->get<int>();
   }
   if (const auto picked = s.find("modelPicked"); picked != s.end() && picked->is_boolean())

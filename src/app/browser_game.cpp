@@ -87,4 +87,9 @@ void BrowserGame::play() {
   engine::sdl::browser::callEachDisplayFrame([this] { frame(); });
 }
 
+std::unique_ptr<engine::Timelapses> platformTimelapses(engine::sdl::GameWindow&, engine::Log&,
+                                                       const PlayOptions&, std::function<void()>&) {
+  return nullptr;  // no WebP encoder in the browser's libraries
+}
+
 }  // namespace makeover::app

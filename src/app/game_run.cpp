@@ -22,6 +22,7 @@ std::unique_ptr<GameRun> GameRun::start(const PlayOptions& options, const Platfo
   run->ads_ = std::make_unique<makeover::HouseAdvertising>(log, options.noAds);
   run->recordedAds_ = std::make_unique<engine::RecordingAdvertising>(*run->ads_);
   run->replays_ = std::make_unique<WindowReplays>(platform.window, log, options.sceneDirectory);
+  run->timelapses_ = platformTimelapses(platform.window, log, options, run->timelapseFrames_);
   registerGameClasses(run->registry_);
   engine::Services services;
   services.ads = run->recordedAds_.get();
@@ -32,15 +33,17 @@ std::unique_ptr<GameRun> GameRun::start(const PlayOptions& options, const Platfo
   services.photos = platform.photos;
   services.replays = run->replays_.get();
   services.languages = &run->languages_;
+  services.timelapses = run->timelapses_.get();
   run->runtime_ = std::make_unique<engine::Runtime>(run->registry_, services, run->settings_, log);
   run->runtime_->setFileReader(engine::sdl::readThroughSdl);
   run->runtime_->setSceneDirectory(options.sceneDirectory);
   run->runtime_->setContentDirectory(options.contentDirectory);
   run->ads_->attach(*run->runtime_);
   run->replays_->attach(*run->runtime_);
-  run->runtime_->setFramePump([ads = run->ads_.get(), replays = run->replays_.get()] {
-    ads->frameStarts();
-    replays->frameStarts();
+  run->runtime_->setFramePump([run = run.get()] {
+    run->ads_->frameStarts();
+    run->replays_->frameStarts();
+    if (run->timelapseFrames_) run->timelapseFrames_();
   });
   // Every makeover is recorded, so that she can watch it again.
   run->recorder_ =

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,7 @@
 #include "platform/services/random.hpp"
 #include "platform/services/recorded_wall_clock.hpp"
 #include "platform/services/recording_advertising.hpp"
+#include "platform/services/timelapses.hpp"
 #include "platform/services/wall_clock.hpp"
 #include "platform/settings.hpp"
 #include "services/house_advertising.hpp"
@@ -70,7 +72,16 @@ class GameRun {
   std::unique_ptr<makeover::HouseAdvertising> ads_;  // made before the runtime, which it serves
   std::unique_ptr<engine::RecordingAdvertising> recordedAds_;  // the game's way to the adverts
   std::unique_ptr<engine::PlayRecorder> recorder_;
-  std::unique_ptr<WindowReplays> replays_;  // her makeovers played again in the window
+  std::unique_ptr<WindowReplays> replays_;          // her makeovers played again in the window
+  std::unique_ptr<engine::Timelapses> timelapses_;  // none where they cannot be made
+  std::function<void()> timelapseFrames_;           // its part of each frame's start
 };
+
+// The platform's time-lapses of her makeovers, if it can make them; `frameStarts` is set to what
+// the game's frame pump calls for them. Nothing where they cannot be made (the browser build
+// has no WebP encoder).
+std::unique_ptr<engine::Timelapses> platformTimelapses(engine::sdl::GameWindow& window,
+                                                       engine::Log& log, const PlayOptions& options,
+                                                       std::function<void()>& frameStarts);
 
 }  // namespace makeover::app

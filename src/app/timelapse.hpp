@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -43,7 +44,43 @@ struct TimelapseSource {
   std::function<void(double done)> progress = nullptr;
 };
 
-// Nothing with the reason in `error`.
+// Makes a time-lapse a frame at a time, so that a window can go on showing and answering
+// meanwhile.
+class TimelapseMaker {
+ public:
+  // nullptr with the reason in `error` when the record cannot be read.
+  static std::unique_ptr<TimelapseMaker> start(TimelapseSource source, engine::Log& log,
+                                               std::string& error);
+  ~TimelapseMaker();
+  TimelapseMaker(const TimelapseMaker&) = delete;
+  TimelapseMaker& operator=(const TimelapseMaker&) = delete;
+
+  // Makes the next frame; false once it is done, made or failed.
+  bool advance();
+  // How far the making has got, 0 to 1.
+  double progress() const;
+  // Once done: the time-lapse, or nothing with the reason in error().
+  std::optional<Timelapse>& result() { return result_; }
+  const std::string& error() const { return error_; }
+
+ private:
+  struct Attempt;
+  TimelapseMaker(TimelapseSource source, engine::Log& log, std::uint64_t playFrames);
+  bool begin();
+  bool end();
+
+  TimelapseSource source_;
+  engine::Log& log_;
+  std::uint64_t playFrames_ = 0;
+  int pace_ = 0;  // frames of play for each frame shown
+  std::size_t quality_ = 0;
+  std::unique_ptr<Attempt> attempt_;
+  std::optional<Timelapse> result_;
+  std::string error_;
+  bool done_ = false;
+};
+
+// The whole of it at once; nothing with the reason in `error`.
 std::optional<Timelapse> makeTimelapse(const TimelapseSource& source, engine::Log& log,
                                        std::string& error);
 

@@ -17,6 +17,7 @@
 #include "foundation/foundation_sounds.hpp"
 #include "foundation/foundation_step.hpp"
 #include "looks/drag_scroll.hpp"
+#include "looks/grownups_looks.hpp"
 #include "looks/looks_gallery.hpp"
 #include "makeup/core/cue_on_show.hpp"
 #include "makeup/core/finished_look.hpp"
@@ -74,6 +75,7 @@ void registerGameClasses(engine::ClassRegistry& registry) {
   FinishedLook::registerClass(registry);
   LooksGallery::registerClass(registry);
   DragScroll::registerClass(registry);
+  GrownupsLooks::registerClass(registry);
   CueOnShow::registerClass(registry);
   ZoomOnShow::registerClass(registry);
 }

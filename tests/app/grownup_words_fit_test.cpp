@@ -91,7 +91,9 @@ TEST_F(GrownupWordsFit, EveryTextFitsItsBoxInEveryLanguage) {
     // The words the launch scene shows by key: the gate's and the corner's.
     int keyed = 0;
     const engine::GameObject* question = nullptr;
-    const engine::GameObject* picturesLabel = nullptr;
+    const engine::GameObject* looksSummary = nullptr;
+    const engine::GameObject* looksNote = nullptr;
+    const engine::GameObject* deleteWords = nullptr;
     const engine::GameObject* languageName = nullptr;
     for (const engine::GameObject* o : rt.objects(true)) {
       if (const auto* t = o->get<makeover::GrownupText>()) {
@@ -99,22 +101,38 @@ TEST_F(GrownupWordsFit, EveryTextFitsItsBoxInEveryLanguage) {
         ++keyed;
       }
       if (o->name() == "gatequestion") question = o;
-      if (o->name() == "pictureslabel") picturesLabel = o;
+      if (o->name() == "lookssummary") looksSummary = o;
+      if (o->name() == "looksnote") looksNote = o;
+      if (o->name() == "lookdeletewords") deleteWords = o;
       if (o->name() == "languagename") languageName = o;
     }
     EXPECT_GE(keyed, 6) << language;
 
-    // The words the game sets: the gate's three longest digits, where pictures go, every
-    // language's own name on the language button, the consent card and the saved picture's
-    // note.
-    ASSERT_TRUE(question && picturesLabel && languageName);
+    // The words the game sets: the gate's three longest digits, how many looks are kept and
+    // what became of one, every language's own name on the language button, the consent card
+    // and the saved picture's note.
+    ASSERT_TRUE(question && looksSummary && looksNote && deleteWords && languageName);
     std::vector<std::string> digits;
     for (int d = 1; d <= 9; ++d) digits.push_back(words.digit(d));
     std::sort(digits.begin(), digits.end(),
               [](const auto& a, const auto& b) { return a.size() > b.size(); });
     fits(language, boxOf(*question), digits[0] + ", " + digits[1] + ", " + digits[2]);
-    for (const char* key : {"savedPicturesIn", "picturesNotSaved"})
-      fits(language, boxOf(*picturesLabel), words.text(key));
+    const auto filled = [&](const char* key, const char* mark, const std::string& value) {
+      std::string text = words.text(key);
+      if (const std::size_t at = text.find(mark); at != std::string::npos)
+        text.replace(at, std::string_view(mark).size(), value);
+      return text;
+    };
+    for (const std::string& text :
+         {words.text("picturesNotSaved"), words.text("looksNone"), words.text("looksOne"),
+          filled("looksMany", "{n}", "60")})
+      fits(language, boxOf(*looksSummary), text);
+    for (const std::string& text :
+         {words.text("lookDeleted"), words.text("lookNotDeleted"), words.text("timelapseNotMade"),
+          filled("timelapseMaking", "{n}", "100"),
+          filled("timelapseSaved", "{file}", "model-seven-2027-01-03-191528.webp")})
+      fits(language, boxOf(*looksNote), text);
+    for (const char* key : {"delete", "sure"}) fits(language, boxOf(*deleteWords), words.text(key));
     fits(language, boxOf(*languageName), words.text("name"));
     using Ads = makeover::HouseAdvertising;
     fits(language,

@@ -1,5 +1,6 @@
 // A saved makeover's time-lapse: an animated WebP of 540 pixels wide at no more than 12 frames
-// a second, within 4 MB, whose last frame is her finished look, held for two seconds.
+// a second, within 4 MB, whose last frame is her finished look, held for two seconds; the same
+// from the command line and from the running game.
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -9,10 +10,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/timelapse.hpp"
+#include "app/window_timelapses.hpp"
+#include "flow/game_state.hpp"
+#include "platform/sdl/game_window.hpp"
 #include "support/temporary_folder.hpp"
 
 namespace {
@@ -119,6 +124,36 @@ TEST(Timelapse, IsAt12FramesASecondAtMost540WideWithin4MbAndEndsOnHerLookForTwoS
   }
   difference /= static_cast<double>(look.size());
   EXPECT_EQ(worst, 0) << "on average " << difference;
+
+  // Made in the running game instead, a little at each of its frames, it is the same, kept
+  // beside her picture, and the game's own state stays as it was.
+  engine::Log quiet;
+  quiet.setEcho(false);
+  engine::sdl::WindowOptions options;
+  options.headless = true;
+  options.sound = false;
+  engine::sdl::WindowError windowError;
+  auto window = engine::sdl::GameWindow::open(options, quiet, windowError);
+  ASSERT_TRUE(window) << windowError.message;
+  const fs::path built = MAKEOVER_BUILT_CONTENT_DIR;
+  makeover::app::WindowTimelapses timelapses(*window, quiet, built / "scenes", built);
+  makeover::GameState::instance().chosenModel = 4;
+  std::optional<engine::Timelapses::Outcome> outcome;
+  timelapses.make(record, [&](const engine::Timelapses::Outcome& o) { outcome = o; });
+  int frames = 0;
+  while (!outcome && frames++ < 100000) {
+    timelapses.frameStarts();
+    EXPECT_EQ(makeover::GameState::instance().chosenModel, 4);
+  }
+  ASSERT_TRUE(outcome);
+  EXPECT_TRUE(outcome->made);
+  const fs::path kept = makeover::app::WindowTimelapses::fileFor(record);
+  EXPECT_EQ(kept.parent_path(), picture.parent_path());
+  EXPECT_EQ(outcome->file, kept.filename().string());
+  std::ifstream keptIn(kept, std::ios::binary);
+  const Decoded inGame = decode(std::string{std::istreambuf_iterator<char>(keptIn), {}});
+  EXPECT_EQ(inGame.endsMs, d.endsMs);
+  EXPECT_EQ(inGame.last, d.last);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Her looks in the built launch scene: the gallery lists the saved pictures newest first,
 // keeps the newest sixty (picture and record go together), scrolls by drag, shows one big, and
-// plays a recorded makeover again through the platform.
+// plays a recorded makeover again through the platform; the parents' corner counts them and
+// exports or deletes one.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "content/child_hand.hpp"
 #include "content/content_run.hpp"
 #include "looks/drag_scroll.hpp"
+#include "looks/grownups_looks.hpp"
 #include "looks/kept_looks.hpp"
 #include "looks/looks_gallery.hpp"
 #include "platform/services/photos.hpp"
@@ -167,6 +169,48 @@ TEST_F(LooksGalleryTest, WithNoLookYetItShowsAnEmptyPicture) {
   start();
   EXPECT_TRUE(shown("nolooks"));
   EXPECT_TRUE(found("grid").children().empty());
+}
+
+TEST_F(LooksGalleryTest, TheParentsCornerCountsTheLooksAndExportsOrDeletesTheOneChosen) {
+  saveLooks(3);
+  fs::remove(photos_ / "look-0.json.gz");  // the oldest cannot be played again
+  run.load(0);
+  run.rt().services().photos = &folder_;
+  run.rt().advanceSeconds(3.2);
+  for (engine::GameObject* o : run.rt().objects(true)) {
+    if (o->name() == "parentscorner") o->setActive(true);  // as the gate lets a grown-up through
+  }
+  run.rt().step();
+  const auto words = [&](const char* name) { return found(name).get<engine::Text>()->text; };
+  const auto chosen = [&] { return found("lookpicture").get<engine::UiImage>()->picture->file; };
+  EXPECT_EQ(words("lookssummary"), "3 looks are kept; the newest 60 stay.");
+  EXPECT_EQ(chosen(), (photos_ / "look-2.png").string());
+  hand.tap(found("lookprevious"));
+  EXPECT_EQ(chosen(), (photos_ / "look-0.png").string()) << "round to the oldest";
+  EXPECT_FALSE(shown("lookexport")) << "no record, no time-lapse";
+  hand.tap(found("looknext"));
+  hand.tap(found("looknext"));
+  EXPECT_EQ(chosen(), (photos_ / "look-1.png").string());
+
+  hand.tap(found("lookexport"));
+  const auto& asked = run.engine.services.timelapses().asked();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0], photos_ / "look-1.json.gz");
+  run.rt().step();
+  EXPECT_EQ(words("looksnote"), "Saved with her pictures as made.webp");
+
+  hand.tap(found("lookdelete"));
+  EXPECT_EQ(words("lookdeletewords"), "Sure?");
+  EXPECT_TRUE(fs::exists(photos_ / "look-1.png")) << "not at the first press";
+  run.rt().advanceSeconds(makeover::GrownupsLooks::kConfirmSeconds + 0.5);
+  EXPECT_EQ(words("lookdeletewords"), "Delete") << "the question lapses";
+  hand.tap(found("lookdelete"));
+  hand.tap(found("lookdelete"));
+  EXPECT_FALSE(fs::exists(photos_ / "look-1.png"));
+  EXPECT_FALSE(fs::exists(photos_ / "look-1.json.gz"));
+  EXPECT_TRUE(fs::exists(photos_ / "look-2.png"));
+  EXPECT_EQ(words("looksnote"), "The look was deleted.");
+  EXPECT_EQ(words("lookssummary"), "2 looks are kept; the newest 60 stay.");
 }
 
 TEST(KeptLooks, AFolderThatIsALinkHoldsNoLooks) {

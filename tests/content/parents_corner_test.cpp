@@ -171,10 +171,9 @@ TEST_F(ParentsCorner, NeitherALongHoldNorAThousandRandomTapSequencesOpenIt) {
   EXPECT_TRUE(run.errors().empty()) << run.errors().front();
 }
 
-TEST_F(ParentsCorner, ThePanelsSwitchesAndVolumesAreStoredSaysWherePicturesGoAndCloses) {
+TEST_F(ParentsCorner, ThePanelsSwitchesAndVolumesAreStoredSaysHowManyLooksAreKeptAndCloses) {
   openCorner();
-  EXPECT_EQ(found("pictureslabel").get<engine::Text>()->text, "Saved pictures are in this folder:");
-  EXPECT_EQ(found("picturesfolder").get<engine::Text>()->text, "photos");
+  EXPECT_EQ(found("lookssummary").get<engine::Text>()->text, "No looks are kept yet.");
   const auto shown = [&](const char* name) {
     return found(name).get<engine::UiImage>()->picture->name;
   };

@@ -66,6 +66,46 @@ void addLanguageRow(SceneDocument& doc, SceneArt& art, SceneObject& panel, Json&
       addGrownupText(doc, language, {"languagename", {0, 0}, "", 46, {540, 80}, kInk}).id();
 }
 
+// Her looks: how many are kept, and one chosen with the arrows to export or delete; the words
+// the game sets are in the parents' language too (GrownupsLooks).
+void addLooksRow(SceneDocument& doc, SceneArt& art, SceneObject& panel) {
+  constexpr double kRowY = -515;
+  SceneObject& looks = doc.object("looksrow", panel);
+  SceneObject& summary =
+      addGrownupText(doc, looks, {"lookssummary", {0, -375}, "", 36, {900, 64}, kInk});
+  SceneObject& chooser = doc.object("lookschooser", looks);
+  const Picture& back =
+      art.get(art.add(drawRoundButton("button-grownups-back", "back", kLevelViolet, kLevelButton)));
+  const Picture& next =
+      art.get(art.add(drawRoundButton("button-grownups-next", "next", kLevelViolet, kLevelButton)));
+  addButton(doc, chooser, "lookprevious", back, {-410, kRowY},
+            listener(looks, "GrownupsLooks", "previous"));
+  SceneObject& picture = doc.object("lookpicture", chooser);
+  picture.at(-280, kRowY)
+      .with("image", {{"size", Json::array({110, 196})}, {"raycastTarget", false}});
+  addButton(doc, chooser, "looknext", next, {-150, kRowY},
+            listener(looks, "GrownupsLooks", "next"));
+  const Picture& key = art.get(art.add(drawPanel("grownups-key", 230, 130, kLevelViolet, true)));
+  const auto button = [&](const std::string& name, double x, const std::string& words,
+                          const char* method) -> SceneObject& {
+    SceneObject& b =
+        addButton(doc, chooser, name, key, {x, kRowY}, listener(looks, "GrownupsLooks", method));
+    addGrownupText(doc, b, {name + "words", {0, 0}, words, 36, {210, 64}, kInk});
+    return b;
+  };
+  SceneObject& exportButton = button("lookexport", 70, "export", "exportLook");
+  SceneObject& deleteButton = button("lookdelete", 320, "", "deleteLook");
+  SceneObject& note =
+      addGrownupText(doc, looks, {"looksnote", {0, -665}, "", 30, {900, 100}, kInk});
+  Json& g = looks.behaviour("GrownupsLooks");
+  g["summary"] = summary.id();
+  g["chooser"] = chooser.id();
+  g["picture"] = picture.id();
+  g["exportButton"] = exportButton.id();
+  g["deleteWords"] = deleteButton.children().front()->id();  // its words
+  g["note"] = note.id();
+}
+
 }  // namespace
 
 void addParentsCorner(SceneDocument& doc, SceneArt& art, SceneObject& canvas, SceneObject& menu,
@@ -105,18 +145,14 @@ void addParentsCorner(SceneDocument& doc, SceneArt& art, SceneObject& canvas, Sc
 
   addLanguageRow(doc, art, panel, p);
 
-  SceneObject& label =
-      addGrownupText(doc, panel, {"pictureslabel", {0, -400}, "", 40, {820, 110}, kInk});
-  SceneObject& folder = addGrownupText(
-      doc, panel, {"picturesfolder", {0, -490}, "", 30, {820, 70}, Colour{0.4, 0.32, 0.55}});
+  addLooksRow(doc, art, panel);
+
   const Picture& done =
       art.get(art.add(drawRoundButton("button-close", "done", Colour{0.24, 0.8, 0.42}, 190)));
-  addButton(doc, panel, "closebtn", done, {0, -680}, listener(panel, "ParentsCorner", "close"));
+  addButton(doc, panel, "closebtn", done, {0, -785}, listener(panel, "ParentsCorner", "close"));
 
   p["switchOn"] = "switch-on";
   p["switchOff"] = "switch-off";
-  p["picturesLabel"] = label.id();
-  p["picturesFolder"] = folder.id();
 
   // The gate, over everything, and the cog that asks it.
   SceneObject& gate = addParentalGate(doc, art, canvas, clicks);

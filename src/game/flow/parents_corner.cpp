@@ -95,11 +95,7 @@ void ParentsCorner::showState() {
     }
   }
   show(*remindersSwitch, switchIsOn(settings, PlayerSwitch::Reminders));
-  const GrownupWords& words = GrownupWords::instance(runtime());
-  const engine::Photos* photos = runtime().services().photos;
-  picturesLabel->text = words.text(photos ? "savedPicturesIn" : "picturesNotSaved");
-  picturesFolder->text = photos ? photos->folder().string() : "";
-  languageName->text = words.text("name");
+  languageName->text = GrownupWords::instance(runtime()).text("name");
 }
 
 void ParentsCorner::registerClass(engine::ClassRegistry& registry) {
@@ -113,8 +109,6 @@ void ParentsCorner::registerClass(engine::ClassRegistry& registry) {
       .field("remindersSwitch", &P::remindersSwitch)
       .field("switchOn", &P::switchOn)
       .field("switchOff", &P::switchOff)
-      .field("picturesLabel", &P::picturesLabel)
-      .field("picturesFolder", &P::picturesFolder)
       .field("languageName", &P::languageName)
       .method("toggleAdverts", &P::toggleAdverts)
       .method("toggleSound", &P::toggleSound)

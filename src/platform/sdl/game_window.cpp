@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <future>
+#include <map>
 #include <optional>
 
 #include "platform/runtime.hpp"
@@ -29,6 +30,8 @@ struct GameWindow::Parts {
   std::unique_ptr<MixerAudio> audio;    // null: silent
   RumbleHaptics haptics;
   std::unique_ptr<FrameRenderer> frames;  // null until open
+  // Frames drawn off the screen, by size.
+  std::map<std::pair<int, int>, std::unique_ptr<FrameRenderer>> captures;
   // Started by prepare, before the GPU driver loads (while a library loads no thread can
   // start); handed on to the frame renderer once there is one.
   std::unique_ptr<PictureLoader> decoders;
@@ -289,6 +292,24 @@ void GameWindow::runUntilClosed() {
     const double wait = p.clock.secondsToNextStep(p.now());
     if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
   }
+}
+
+std::optional<Pixels> GameWindow::capture(Runtime& runtime, int width, int height,
+                                          std::string& error) {
+  Parts& p = *parts_;
+  if (!p.window) {
+    error = "the window is not open";
+    return std::nullopt;
+  }
+  auto& frames = p.captures[{width, height}];
+  if (!frames) {
+    frames =
+        std::make_unique<FrameRenderer>(p.window->renderer(), p.log, PictureLoading::WhenShown);
+    frames->setContentDirectory(runtime.contentDirectory());
+  }
+  auto pixels = captureFrame(p.window->renderer(), *frames, runtime, {width, height}, error);
+  p.redraw = true;  // the window's own frame is drawn whole again
+  return pixels;
 }
 
 bool GameWindow::writeScreenshot(const std::filesystem::path& file, std::string& error) {

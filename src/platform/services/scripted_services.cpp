@@ -11,13 +11,15 @@ Services ScriptedServices::view() {
           .clock = &clock_,
           .photos = &photos_,
           .replays = &replays_,
-          .languages = &languages_};
+          .languages = &languages_,
+          .timelapses = &timelapses_};
 }
 
 void ScriptedServices::pump() {
   ads_.pump();
   update_.pump();
   replays_.pump();
+  timelapses_.pump();
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "platform/services/scripted_notifications.hpp"
 #include "platform/services/scripted_update.hpp"
 #include "platform/services/services.hpp"
+#include "platform/services/timelapses.hpp"
 
 namespace engine {
 
@@ -30,6 +31,7 @@ class ScriptedServices {
   RecordingPhotos& photos() { return photos_; }
   ScriptedReplays& replays() { return replays_; }
   FixedLanguages& languages() { return languages_; }
+  ScriptedTimelapses& timelapses() { return timelapses_; }
 
   Services view();
   void pump();
@@ -44,6 +46,7 @@ class ScriptedServices {
   RecordingPhotos photos_;
   ScriptedReplays replays_;
   FixedLanguages languages_;
+  ScriptedTimelapses timelapses_;
 };
 
 }  // namespace engine

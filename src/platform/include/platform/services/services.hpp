@@ -9,6 +9,7 @@
 #include "platform/services/photos.hpp"
 #include "platform/services/random.hpp"
 #include "platform/services/replays.hpp"
+#include "platform/services/timelapses.hpp"
 #include "platform/services/update.hpp"
 #include "platform/services/wall_clock.hpp"
 
@@ -24,6 +25,7 @@ struct Services {
   Photos* photos = nullptr;
   Replays* replays = nullptr;
   PreferredLanguages* languages = nullptr;
+  Timelapses* timelapses = nullptr;
 };
 
 }  // namespace engine

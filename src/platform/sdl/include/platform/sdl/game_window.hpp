@@ -17,9 +17,11 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/log.hpp"
+#include "platform/sdl/pixels.hpp"
 #include "platform/sdl/sdl_library.hpp"
 #include "platform/services/advertising.hpp"
 #include "platform/services/haptics.hpp"
@@ -94,6 +96,10 @@ class GameWindow {
   // The current frame at the window's size as a PNG file; false with the reason in `error`,
   // also when the frame lacks a picture that cannot be loaded.
   bool writeScreenshot(const std::filesystem::path& file, std::string& error);
+  // `runtime`'s current frame drawn at `width` x `height` off the screen, by a frame renderer
+  // of this window's for that size alone, each picture loaded as it is shown (a time-lapse's
+  // frames); nothing with the reason. The window must be open.
+  std::optional<Pixels> capture(Runtime& runtime, int width, int height, std::string& error);
 
  private:
   struct Parts;

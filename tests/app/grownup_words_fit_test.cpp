@@ -123,9 +123,8 @@ TEST_F(GrownupWordsFit, EveryTextFitsItsBoxInEveryLanguage) {
         text.replace(at, std::string_view(mark).size(), value);
       return text;
     };
-    for (const std::string& text :
-         {words.text("picturesNotSaved"), words.text("looksNone"), words.text("looksOne"),
-          filled("looksMany", "{n}", "60")})
+    for (const std::string& text : {words.text("picturesNotSaved"), words.text("looksNone"),
+                                    words.text("looksOne"), filled("looksMany", "{n}", "60")})
       fits(language, boxOf(*looksSummary), text);
     for (const std::string& text :
          {words.text("lookDeleted"), words.text("lookNotDeleted"), words.text("timelapseNotMade"),

@@ -82,7 +82,8 @@ TEST(GrownupWords, TheGateSpellsTheDigitsAndTheCornerChangesTheLanguageForGood) 
   hand.waitSeconds(0.1);
   EXPECT_EQ(textOf(run.rt(), "languagename"), "Português");
   EXPECT_EQ(textOf(run.rt(), "soundlabel"), "Som") << "the shown words follow";
-  EXPECT_EQ(textOf(run.rt(), "pictureslabel"), "As fotos são salvas nesta pasta:");
+  EXPECT_EQ(textOf(run.rt(), "lookssummary"), "Ainda não há looks guardados.")
+      << "as do the words the game sets";
   for (int i = 0; i < 6; ++i) hand.tap(*run.rt().findObject("languagebtn"));
   EXPECT_EQ(run.engine.settings.get("language"), "en") << "round to the first after Hindi";
 

@@ -69,10 +69,10 @@ void addLanguageRow(SceneDocument& doc, SceneArt& art, SceneObject& panel, Json&
 // Her looks: how many are kept, and one chosen with the arrows to export or delete; the words
 // the game sets are in the parents' language too (GrownupsLooks).
 void addLooksRow(SceneDocument& doc, SceneArt& art, SceneObject& panel) {
-  constexpr double kRowY = -515;
+  constexpr double kRowY = -505;
   SceneObject& looks = doc.object("looksrow", panel);
   SceneObject& summary =
-      addGrownupText(doc, looks, {"lookssummary", {0, -375}, "", 36, {900, 64}, kInk});
+      addGrownupText(doc, looks, {"lookssummary", {0, -368}, "", 34, {900, 96}, kInk});
   SceneObject& chooser = doc.object("lookschooser", looks);
   const Picture& back =
       art.get(art.add(drawRoundButton("button-grownups-back", "back", kLevelViolet, kLevelButton)));
@@ -82,21 +82,20 @@ void addLooksRow(SceneDocument& doc, SceneArt& art, SceneObject& panel) {
             listener(looks, "GrownupsLooks", "previous"));
   SceneObject& picture = doc.object("lookpicture", chooser);
   picture.at(-280, kRowY)
-      .with("image", {{"size", Json::array({110, 196})}, {"raycastTarget", false}});
+      .with("image", {{"size", Json::array({100, 178})}, {"raycastTarget", false}});
   addButton(doc, chooser, "looknext", next, {-150, kRowY},
             listener(looks, "GrownupsLooks", "next"));
-  const Picture& key = art.get(art.add(drawPanel("grownups-key", 230, 130, kLevelViolet, true)));
+  const Picture& key = art.get(art.add(drawPanel("grownups-key", 250, 130, kLevelViolet, true)));
   const auto button = [&](const std::string& name, double x, const std::string& words,
                           const char* method) -> SceneObject& {
     SceneObject& b =
         addButton(doc, chooser, name, key, {x, kRowY}, listener(looks, "GrownupsLooks", method));
-    addGrownupText(doc, b, {name + "words", {0, 0}, words, 36, {210, 64}, kInk});
+    addGrownupText(doc, b, {name + "words", {0, 0}, words, 32, {232, 100}, kInk});
     return b;
   };
-  SceneObject& exportButton = button("lookexport", 70, "export", "exportLook");
-  SceneObject& deleteButton = button("lookdelete", 320, "", "deleteLook");
-  SceneObject& note =
-      addGrownupText(doc, looks, {"looksnote", {0, -665}, "", 30, {900, 100}, kInk});
+  SceneObject& exportButton = button("lookexport", 60, "export", "exportLook");
+  SceneObject& deleteButton = button("lookdelete", 325, "", "deleteLook");
+  SceneObject& note = addGrownupText(doc, looks, {"looksnote", {0, -645}, "", 28, {900, 90}, kInk});
   Json& g = looks.behaviour("GrownupsLooks");
   g["summary"] = summary.id();
   g["chooser"] = chooser.id();

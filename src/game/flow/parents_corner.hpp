@@ -1,9 +1,9 @@
 #pragma once
 // The parents' corner on the main menu, behind the parental gate: adverts off, sound and
 // reminders on or off, the voices', the effects' and the music's volumes (each stored,
-// player_switches.hpp); her looks have a part of their own (GrownupsLooks). The sound switch also pauses or
-// resumes every sound at once; a volume takes effect at once. Each switch shows its state by
-// its picture; of a volume's three buttons (off, low, high) the chosen one shows its child 0.
+// player_switches.hpp); her looks have a part of their own (GrownupsLooks). The sound switch also
+// pauses or resumes every sound at once; a volume takes effect at once. Each switch shows its state
+// by its picture; of a volume's three buttons (off, low, high) the chosen one shows its child 0.
 // The language button goes round the languages of the words a parent reads.
 
 #include "platform/assets.hpp"
@@ -28,7 +28,7 @@ class ParentsCorner : public engine::Behaviour {
   engine::Ref<engine::UiImage> remindersSwitch;
   engine::ImageRef switchOn;
   engine::ImageRef switchOff;
-  engine::Ref<engine::Text> languageName;    // the language of the words, in its own words
+  engine::Ref<engine::Text> languageName;  // the language of the words, in its own words
 
   // Shows the panel's switches as things stand now.
   void onEnabled() override;

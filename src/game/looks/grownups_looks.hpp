@@ -28,7 +28,7 @@ class GrownupsLooks : public engine::Behaviour {
   engine::Ref<engine::Text> summary;     // how many looks are kept
   engine::ObjectRef chooser;             // the arrows, the picture and the buttons
   engine::Ref<engine::UiImage> picture;  // the chosen look
-  engine::Vec3 pictureArea{110, 196, 0};
+  engine::Vec3 pictureArea{100, 178, 0};
   engine::ObjectRef exportButton;         // where the look's time-lapse can be made
   engine::Ref<engine::Text> deleteWords;  // on the delete button
   engine::Ref<engine::Text> note;         // what the last press did

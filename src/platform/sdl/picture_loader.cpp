@@ -173,6 +173,7 @@ SDL_Surface* decodedSurface(SDL_RWops* in, PictureFormat format, KeptSize larges
   return decodedBySdlImage(in, format, largest, error);
 }
 
+#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
 int usableCores() {
 #if defined(__linux__)
   cpu_set_t allowed;
@@ -181,6 +182,7 @@ int usableCores() {
 #endif
   return SDL_GetCPUCount();
 }
+#endif
 
 }  // namespace
 

@@ -61,20 +61,22 @@ bench-engine: build-release
 demo: build-release
 	scripts/demo-shots build/release build/demo
 
-# The game for the browser (build/web/page), with Debian's emscripten and the SDL2 libraries
-# scripts/build-web-libs builds once into MAKEOVER_WEB_CACHE (default ~/.cache/makeover-web).
-# The content comes from the native build of WEB_NATIVE_PRESET, its pictures at WEB_ART_SCALE
-# of their size and reduced to a palette (scripts/web-content); scripts/web-page puts the game,
-# its content packs and the page's own files together under names that change with their bytes.
-WEB_CACHE := $(or $(MAKEOVER_WEB_CACHE),$(HOME)/.cache/makeover-web)
+# The game for the browser (build/web/page), with Debian's emscripten and the libraries
+# scripts/build-web-libs builds once into MAKEOVER_WEB_CACHE (default ~/.cache/makeover-web);
+# the build is configured afresh when their prefix changes. The content comes from the native
+# build of WEB_NATIVE_PRESET, its pictures at WEB_ART_SCALE of their size (scripts/web-content);
+# scripts/web-page puts the game, its content packs and the page's own files together under
+# names that change with their bytes.
 WEB_NATIVE_PRESET ?= play
-WEB_ART_SCALE ?= 0.45
+WEB_ART_SCALE ?= 0.55
 web:
 	@scripts/install-deps --web
 	cmake --preset $(WEB_NATIVE_PRESET)
 	cmake --build --preset $(WEB_NATIVE_PRESET) --target makeover_built_content makeover_copied_content
 	scripts/web-content build/$(WEB_NATIVE_PRESET)/content build/web/content build/web/pictures $(WEB_ART_SCALE)
-	cmake --preset web -DCMAKE_PREFIX_PATH=$(WEB_CACHE)/prefix -DCMAKE_FIND_ROOT_PATH=$(WEB_CACHE)/prefix
+	prefix=$$(scripts/build-web-libs --prefix) && \
+	  fresh=$$(grep -qx "CMAKE_PREFIX_PATH:[A-Z]*=$$prefix" build/web/CMakeCache.txt 2>/dev/null || echo --fresh) && \
+	  cmake --preset web $$fresh -DCMAKE_PREFIX_PATH=$$prefix -DCMAKE_FIND_ROOT_PATH=$$prefix
 	cmake --build --preset web
 	scripts/web-page build/web/game build/web/content web build/$(WEB_NATIVE_PRESET)/content-work/art \
 	  build/web/page

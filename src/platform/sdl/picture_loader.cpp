@@ -17,9 +17,7 @@
 #include "platform/sdl/picture_header.hpp"
 #include "platform/sdl/surface_rows.hpp"
 
-#if defined(MAKEOVER_WEBP_DECODING)
 #include "platform/sdl/webp_decoding.hpp"
-#endif
 
 namespace engine::sdl {
 
@@ -155,13 +153,11 @@ bool pngChunksWithin(SDL_RWops* in) {
 // The picture of a stream whose header has been read and found within bounds, from its start.
 SDL_Surface* decodedSurface(SDL_RWops* in, PictureFormat format, KeptSize largest,
                             std::string& error) {
-#if defined(MAKEOVER_WEBP_DECODING)
   if (format == PictureFormat::Webp) {
     SDL_Surface* webp = decodeWebp(in, largest);
     if (!webp) error = "cannot be decoded as a WebP picture";
     return webp;
   }
-#endif
   if (format == PictureFormat::Png && !pngChunksWithin(in)) {
     error = "is cut short or damaged (a part of it runs past its end)";
     return nullptr;

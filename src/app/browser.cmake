@@ -3,7 +3,8 @@
 set(MAKEOVER_GAME ${CMAKE_BINARY_DIR}/game)
 set(WEB_SOURCE ${PROJECT_SOURCE_DIR}/web)
 
-add_executable(makeover browser_main.cpp game_run.cpp browser_game.cpp window_replays.cpp)
+add_executable(makeover browser_main.cpp game_run.cpp browser_game.cpp window_replays.cpp
+  timelapse.cpp window_timelapses.cpp)
 target_include_directories(makeover PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/..)
 target_link_libraries(makeover PRIVATE makeover_game makeover_sdl makeover_autoplay)
 set_target_properties(makeover PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${MAKEOVER_GAME})

@@ -1,11 +1,15 @@
 #include "app/browser_game.hpp"
 
+#include "app/window_timelapses.hpp"
+#include "platform/atomic_file.hpp"
+
 #include <chrono>
 #include <filesystem>
 #include <iostream>
 
 #include "platform/sdl/browser/display_frames.hpp"
 #include "platform/sdl/browser/downloaded_photos.hpp"
+#include "platform/sdl/browser/offered_file.hpp"
 
 namespace makeover::app {
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <system_error>
 
+#include "app/window_timelapses.hpp"
 #include "platform/sdl/preference_folder.hpp"
 
 namespace makeover::app {
@@ -89,6 +90,15 @@ bool DesktopGame::screenshot(const std::filesystem::path& file, double seconds,
                              std::string& error) {
   run_->runtime().advanceSeconds(seconds);
   return window_->writeScreenshot(file, error);
+}
+
+std::unique_ptr<engine::Timelapses> platformTimelapses(engine::sdl::GameWindow& window,
+                                                       engine::Log& log, const PlayOptions& options,
+                                                       std::function<void()>& frameStarts) {
+  auto timelapses = std::make_unique<WindowTimelapses>(window, log, options.sceneDirectory,
+                                                       options.contentDirectory);
+  frameStarts = [t = timelapses.get()] { t->frameStarts(); };
+  return timelapses;
 }
 
 }  // namespace makeover::app

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <utility>
 
-#include "app/game_run.hpp"
 #include "looks/makeover_recording.hpp"
 #include "platform/atomic_file.hpp"
 
@@ -59,16 +58,27 @@ void WindowTimelapses::frameStarts() {
   if (!going) finish();
 }
 
+std::optional<WindowTimelapses::Outcome> WindowTimelapses::keep(const std::filesystem::path& file,
+                                                                const std::string& webp,
+                                                                std::string& error) {
+  if (auto failed = engine::replaceFile(file, webp)) {
+    error = "the time-lapse could not be saved to " + file.string() + ": " + *failed;
+    return std::nullopt;
+  }
+  return Outcome{true, file.filename().string(), false};
+}
+
 void WindowTimelapses::finish() {
   Outcome outcome;
   if (const std::optional<Timelapse>& made = maker_->result()) {
     const std::filesystem::path file = fileFor(record_);
-    if (auto failed = engine::replaceFile(file, made->webp)) {
-      log_.write("error: the time-lapse could not be saved to " + file.string() + ": " + *failed);
-      outcome = {false, {}};
+    std::string error;
+    if (auto handed = handOn_(file, made->webp, error)) {
+      log_.write("The time-lapse went on as " + file.filename().string());
+      outcome = *handed;
     } else {
-      log_.write("The time-lapse was saved to " + file.string());
-      outcome = {true, file.filename().string()};
+      log_.write("error: " + error);
+      outcome = {false, {}};
     }
   } else {
     log_.write("error: " + maker_->error());
@@ -76,15 +86,6 @@ void WindowTimelapses::finish() {
   }
   maker_.reset();
   due_.emplace(std::exchange(done_, {}), std::move(outcome));
-}
-
-std::unique_ptr<engine::Timelapses> platformTimelapses(engine::sdl::GameWindow& window,
-                                                       engine::Log& log, const PlayOptions& options,
-                                                       std::function<void()>& frameStarts) {
-  auto timelapses = std::make_unique<WindowTimelapses>(window, log, options.sceneDirectory,
-                                                       options.contentDirectory);
-  frameStarts = [t = timelapses.get()] { t->frameStarts(); };
-  return timelapses;
 }
 
 }  // namespace makeover::app

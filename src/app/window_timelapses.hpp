@@ -1,11 +1,13 @@
 #pragma once
 // Her makeovers' time-lapses made in the running game (engine::Timelapses): a TimelapseMaker
 // drawing through the game's window, a few of its frames at the start of each of the game's
-// frames (within kBudgetSeconds), so that the game goes on meanwhile. The finished file is kept
-// beside her picture ("<picture>.webp"). The game state is the replay's only while it plays,
-// and the game's at every other moment.
+// frames (within kBudgetSeconds), so that the game goes on meanwhile. The finished file is
+// handed on the platform's way (HandOn): kept beside her picture ("<picture>.webp") on a
+// desktop, offered to share or download in a browser. The game state is the replay's only while
+// it plays, and the game's at every other moment.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,9 +25,21 @@ class WindowTimelapses final : public engine::Timelapses {
  public:
   static constexpr double kBudgetSeconds = 0.012;
 
+  // Hands a finished time-lapse on: its bytes, and the file they were meant for; the outcome
+  // to tell, or nothing with the reason in `error`.
+  using HandOn = std::function<std::optional<Outcome>(const std::filesystem::path& file,
+                                                      const std::string& webp, std::string& error)>;
+  // Keeps it in that file.
+  static std::optional<Outcome> keep(const std::filesystem::path& file, const std::string& webp,
+                                     std::string& error);
+
   WindowTimelapses(engine::sdl::GameWindow& window, engine::Log& log, std::filesystem::path scenes,
-                   std::filesystem::path content)
-      : window_(window), log_(log), scenes_(std::move(scenes)), content_(std::move(content)) {}
+                   std::filesystem::path content, HandOn handOn = keep)
+      : window_(window),
+        log_(log),
+        scenes_(std::move(scenes)),
+        content_(std::move(content)),
+        handOn_(std::move(handOn)) {}
 
   void make(const std::filesystem::path& record, Done done) override;
   double progress() const override { return maker_ ? maker_->progress() : 0; }
@@ -42,6 +56,7 @@ class WindowTimelapses final : public engine::Timelapses {
   engine::Log& log_;
   std::filesystem::path scenes_;
   std::filesystem::path content_;
+  HandOn handOn_;
   std::filesystem::path record_;
   std::unique_ptr<TimelapseMaker> maker_;
   nlohmann::json replayState_;  // the game state while the replay plays

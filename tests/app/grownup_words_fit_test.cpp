@@ -129,7 +129,8 @@ TEST_F(GrownupWordsFit, EveryTextFitsItsBoxInEveryLanguage) {
     for (const std::string& text :
          {words.text("lookDeleted"), words.text("lookNotDeleted"), words.text("timelapseNotMade"),
           filled("timelapseMaking", "{n}", "100"),
-          filled("timelapseSaved", "{file}", "model-seven-2027-01-03-191528.webp")})
+          filled("timelapseSaved", "{file}", "model-seven-2027-01-03-191528.webp"),
+          filled("timelapseOffered", "{file}", "model-seven-2027-01-03-191528.webp")})
       fits(language, boxOf(*looksNote), text);
     for (const char* key : {"delete", "sure"}) fits(language, boxOf(*deleteWords), words.text(key));
     fits(language, boxOf(*languageName), words.text("name"));

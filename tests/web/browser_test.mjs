@@ -8,6 +8,8 @@
 //   - a repeat visit with the browser's cache warm downloads next to nothing;
 //   - the autoplay plays model one from the launch screen to her ending; her picture is saved
 //     and offered as a download;
+//   - her picture is kept with the compressed record of her makeover, and after a reload her
+//     looks, opened from the main menu, show it;
 //   - with the network gone a reload still shows the launch screen, the consent kept;
 //   - held sideways, the page shows the picture that asks for the phone to be turned;
 //   - in a browser without WebGL the page says so and does not start the game.
@@ -296,6 +298,29 @@ const steps = [
       () => downloads.includes(photos[0]), 10);
     console.log(`browser test: her ending after ${figures.playSteps} steps, ` +
                 `${figures.endingSimulatedSeconds} s of play in ${figures.endingWallSeconds} s`);
+  }],
+  ["her looks after a reload", async ({ browser, url, logs }) => {
+    // Her picture is kept with the compressed record of her makeover; after a reload the main
+    // menu's picture button (anchored to the lower right corner) shows it in her looks.
+    const kept = await browser.evaluate("FS.readdir('/data/photos')");
+    const picture = kept.find((f) => f.endsWith(".png"));
+    const record = picture && picture.replace(/\.png$/, ".json.gz");
+    if (!kept.includes(record)) fail(`no record beside her picture: ${JSON.stringify(kept)}`);
+    const head = await browser.evaluate(
+      `Array.from(FS.readFile('/data/photos/${record}').slice(0, 2))`);
+    if (head[0] !== 0x1f || head[1] !== 0x8b) fail(`the record ${record} is not compressed`);
+    const from = logs.length;
+    await open(browser, url);
+    await sleep(5000);  // the loading bar, then the main menu
+    const scale = Math.min(phone.width / 1080, phone.height / 1920);
+    const slack = [(phone.width / scale - 1080) / 2, (phone.height / scale - 1920) / 2];
+    await touch(browser, [400 + slack[0], -830 - slack[1]]);
+    const shown = await waitFor("her looks", () =>
+      logs.slice(from).find((l) => l.text.startsWith("Her looks: ")), 10);
+    if (shown.text !== `Her looks: 1, the newest ${picture}`) {
+      fail(`after a reload her looks say "${shown.text}"`);
+    }
+    if (shotsFolder) writeFileSync(join(shotsFolder, "web-looks.png"), await screenshot(browser));
   }],
   ["the icon", async ({ browser, icon }) => {
     if (!shotsFolder) return;

@@ -24,13 +24,17 @@ void looksGallery(SceneDocument& doc, SceneArt& art, SceneObject& canvas, SceneO
   view.inactive();
   doc.object("backdrop", view).with("image", backdrop);
 
+  // On a screen taller than the canvas the bar and the grid keep to the top; the area that
+  // scrolls reaches below any screen.
   SceneObject& surface = doc.object("scrollarea", view);
   const double viewHeight = kGridTop + 960;
-  surface.at(0, kGridTop - viewHeight / 2)
-      .with("image", {{"size", Json::array({1080, viewHeight})}, {"color", rgba(1, 1, 1, 0)}})
+  const double surfaceHeight = kGridTop + kCover / 2;
+  surface.at(0, kGridTop - surfaceHeight / 2)
+      .anchored(0, 1)
+      .with("image", {{"size", Json::array({1080, surfaceHeight})}, {"color", rgba(1, 1, 1, 0)}})
       .with("button", {{"onClick", Json::array()}});
   SceneObject& grid = doc.object("grid", view);
-  grid.at(0, kGridTop);
+  grid.at(0, kGridTop).anchored(0, 1);
   Json& scroll = surface.behaviour("DragScroll");
   scroll["content"] = grid.id();
   scroll["viewHeight"] = viewHeight;
@@ -42,12 +46,14 @@ void looksGallery(SceneDocument& doc, SceneArt& art, SceneObject& canvas, SceneO
 
   SceneObject& bar = doc.object("bar", view);
   bar.at(0, kBarBottom + kCover / 2)
+      .anchored(0, 1)
       .with("image", {{"size", Json::array({kCover, kCover})}, {"color", rgba(0.86, 0.7, 0.9)}});
   const Picture& back = art.get(art.add(drawRoundButton("button-back", "back", kLooksTeal, 170)));
   const Picture& looks =
       art.get(art.add(drawRoundButton("button-looks", "looks", kLooksTeal, 200)));
-  doc.object("title", view).at(0, 850).with("image", uiImage(looks, false));
-  addButton(doc, view, "closebtn", back, {-400, 850}, listener(gallery, "LooksGallery", "close"));
+  doc.object("title", view).at(0, 850).anchored(0, 1).with("image", uiImage(looks, false));
+  addButton(doc, view, "closebtn", back, {-400, 850}, listener(gallery, "LooksGallery", "close"))
+      .anchored(-1, 1);
 
   SceneObject& big = doc.object("bigview", view);
   big.inactive();
@@ -63,10 +69,10 @@ void looksGallery(SceneDocument& doc, SceneArt& art, SceneObject& canvas, SceneO
       art.get(art.add(drawRoundButton("button-replay", "play", Colour{1, 0.31, 0.6}, 280)));
   SceneObject& playButton = addButton(doc, big, "playlook", play, {0, -790},
                                       listener(gallery, "LooksGallery", "playLook"));
-  playButton.with("tween", pulseTween(1.08, 0.6));
+  playButton.anchored(0, -1).with("tween", pulseTween(1.08, 0.6));
   addHint(doc, playButton, {.atOnce = true});
-  addButton(doc, big, "backbtn", back, {-400, 850},
-            listener(gallery, "LooksGallery", "backToGrid"));
+  addButton(doc, big, "backbtn", back, {-400, 850}, listener(gallery, "LooksGallery", "backToGrid"))
+      .anchored(-1, 1);
 
   const Picture& card = art.get(art.add(drawLookCard(
       "look-card", LooksGallery::kCardWidth, LooksGallery::kCardHeight, lighter(kLooksTeal, 0.2))));
@@ -84,7 +90,8 @@ void looksGallery(SceneDocument& doc, SceneArt& art, SceneObject& canvas, SceneO
   g["card"] = card.name;
   g["playBadge"] = badge.name;
 
-  addButton(doc, menu, "looksbtn", looks, {400, -830}, listener(gallery, "LooksGallery", "open"));
+  addButton(doc, menu, "looksbtn", looks, {400, -830}, listener(gallery, "LooksGallery", "open"))
+      .anchored(1, -1);
 }
 
 }  // namespace

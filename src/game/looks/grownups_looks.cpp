@@ -108,13 +108,13 @@ void GrownupsLooks::exportLook() {
   const KeptLooks::Look& look = looks_[static_cast<std::size_t>(chosen_)];
   if (!look.record) return;
   making_ = true;
-  timelapses->make(*look.record,
-                   whileAlive("timelapseMade", [this](const engine::Timelapses::Outcome& o) {
-                     making_ = false;
-                     noteKey_ = o.made ? "timelapseSaved" : "timelapseNotMade";
-                     noteFile_ = o.file;
-                     say();
-                   }));
+  timelapses->make(
+      *look.record, whileAlive("timelapseMade", [this](const engine::Timelapses::Outcome& o) {
+        making_ = false;
+        noteKey_ = !o.made ? "timelapseNotMade" : o.offered ? "timelapseOffered" : "timelapseSaved";
+        noteFile_ = o.file;
+        say();
+      }));
   say();
 }
 

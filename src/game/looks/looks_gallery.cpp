@@ -61,6 +61,9 @@ void LooksGallery::open() {
     looks_ = kept.list();
   }
   for (std::size_t i = 0; i < looks_.size(); ++i) addCard(i);
+  runtime().log().write(
+      "Her looks: " + std::to_string(looks_.size()) +
+      (looks_.empty() ? "" : ", the newest " + looks_[0].picture.filename().string()));
   empty->setActive(looks_.empty());
   const std::size_t rows = (looks_.size() + kColumns - 1) / kColumns;
   scroll->setContentHeight(static_cast<float>(rows) * (kCardHeight + kGap) + kGap);

@@ -15,7 +15,8 @@ class Timelapses {
  public:
   struct Outcome {
     bool made = false;
-    std::string file;  // its file's name, when made
+    std::string file;      // its file's name, when made
+    bool offered = false;  // handed to the player (to share or download), not kept
   };
   using Done = std::function<void(const Outcome& outcome)>;
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/sdl/backend_only.hpp"
 // Photos in the browser: each picture is saved by the given photos service (into the stored
-// data folder) and then offered to the player as a download.
+// data folder) and then offered to the player to share, or as a download (offered_file.hpp).
 
 #include <memory>
 

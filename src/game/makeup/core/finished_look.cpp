@@ -79,8 +79,13 @@ void FinishedLook::savePicture() {
       saved = true;
       where = *file;
       runtime().log().write("The finished look was saved to " + where.string());
-      keepRecord(where);
-      KeptLooks(photos->folder()).prune(runtime().log());
+      // A photos service that keeps no file (a test's recorder) has nothing to keep a record
+      // beside, nor looks to prune.
+      std::error_code ec;
+      if (std::filesystem::is_regular_file(where, ec)) {
+        keepRecord(where);
+        KeptLooks(photos->folder()).prune(runtime().log());
+      }
     } else {
       runtime().log().write("error: the finished look could not be saved: " + error);
     }

@@ -53,6 +53,7 @@ std::unique_ptr<GameRun> GameRun::start(const PlayOptions& options, const Platfo
   platform.window.setAppStateListener(
       [ads = run->ads_.get()](engine::AppState state) { ads->notifyAppState(state); });
 
+  for (const PlayerSwitch which : options.switchedOn) storeSwitch(run->settings_, which, true);
   startAsStored(*run->runtime_);
   if (!run->runtime_->loadSceneNow(options.startScene, &error)) return nullptr;
   return run;

@@ -15,6 +15,9 @@ constexpr Flag kPlayFlags[] = {
     {"--fullscreen", "", "start full screen (F11 toggles)"},
     {"--mute", "", "no sound"},
     {"--no-ads", "", "no adverts (rewards are granted at once)"},
+    {"--left-hand", "",
+     "tools at the lower left, for a left hand (stored, as the parents' switch)"},
+    {"--little-fingers", "", "tools' tips take dots from further away (stored, as that switch)"},
     {"--data-dir", "DIR", "where stored settings and photos go"},
     {"--headless", "", "play without a window"},
     {"--screenshot", "FILE", "play headless for --at seconds, write a PNG and stop"},
@@ -46,6 +49,8 @@ PlayOptions playOptions(const CommandLine& cl) {
   o.fullscreen = cl.has("--fullscreen");
   o.mute = cl.has("--mute");
   o.noAds = cl.has("--no-ads");
+  if (cl.has("--left-hand")) o.switchedOn.push_back(PlayerSwitch::LeftHand);
+  if (cl.has("--little-fingers")) o.switchedOn.push_back(PlayerSwitch::LittleFingers);
   o.headless = cl.has("--headless");
   if (auto dir = cl.value("--data-dir")) o.dataDirectory = *dir;
   const std::filesystem::path built = driver::defaultContentFolder();

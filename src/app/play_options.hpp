@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "app/command_line.hpp"
+#include "flow/player_switches.hpp"
 
 namespace makeover::app {
 
@@ -30,6 +32,7 @@ struct PlayOptions {
   bool screenshotAtEnd = false;  // --at end: the screenshot is the replay's last frame
   std::optional<std::filesystem::path> timelapseOf;  // make a time-lapse of this saved makeover
   std::filesystem::path timelapseFile;               // into this file
+  std::vector<PlayerSwitch> switchedOn;  // stored "on" before the first scene, as a parent would
 };
 
 // The flags these options come from.

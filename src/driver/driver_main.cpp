@@ -58,6 +58,7 @@ GameSetup setupFor(const RunOptions& options) {
   setup.dataDirectory = options.dataDirectory;
   setup.sceneDirectory = options.sceneDirectory;
   setup.contentDirectory = options.contentDirectory;
+  setup.switchedOn = options.switchedOn;
   return setup;
 }
 

@@ -28,6 +28,7 @@ HeadlessGame::HeadlessGame(const engine::ClassRegistry& registry, const GameSetu
   for (const auto& folder : {data_.path(), data_.path() / kPhotosFolder}) {
     engine::removeStaleTemporaries(folder, log_);
   }
+  for (const PlayerSwitch which : setup.switchedOn) storeSwitch(settings_, which, true);
   startAsStored(runtime_);
 }
 

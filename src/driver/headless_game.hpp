@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "driver/data_directory.hpp"
+#include "flow/player_switches.hpp"
 #include "looks/makeover_recording.hpp"
 #include "platform/class_registry.hpp"
 #include "platform/log.hpp"
@@ -32,6 +33,7 @@ struct GameSetup {
   std::filesystem::path sceneDirectory;
   std::filesystem::path contentDirectory;
   bool echoLog = true;
+  std::vector<PlayerSwitch> switchedOn;  // stored "on" at the start
 };
 
 class HeadlessGame {

@@ -71,7 +71,12 @@ constexpr std::array<engine::Named<StartScene>, 4> kStartScenes = {
      {"foundation", StartScene::Foundation},
      {"model", StartScene::Model}}};
 
-const std::array<RunFlag, 13> kRunFlags = {{
+void switchOn(Parsed& p, PlayerSwitch which) {
+  std::vector<PlayerSwitch>& on = p.options.switchedOn;
+  if (std::find(on.begin(), on.end(), which) == on.end()) on.push_back(which);
+}
+
+const std::array<RunFlag, 15> kRunFlags = {{
     {"--help", "", false, "",
      [](Parsed& p, std::string_view, std::string_view) { p.options.help = true; }},
     {"-h", "", false, "",
@@ -125,6 +130,16 @@ const std::array<RunFlag, 13> kRunFlags = {{
      "in the window, each frame drawn as soon as the one before, not at\n"
      "the wall clock's pace (what a whole play costs, in less time)",
      [](Parsed& p, std::string_view, std::string_view) { p.options.unpaced = true; }},
+    {"--left-hand", "", false,
+     "the tools rest at the lower left, mirrored, for a left hand (stored,\n"
+     "as the parents' switch)",
+     [](Parsed& p, std::string_view, std::string_view) { switchOn(p, PlayerSwitch::LeftHand); }},
+    {"--little-fingers", "", false,
+     "the tools' tips take dots from half as far again (stored, as the\n"
+     "parents' switch)",
+     [](Parsed& p, std::string_view, std::string_view) {
+       switchOn(p, PlayerSwitch::LittleFingers);
+     }},
     {"--shots", "DIR", true, "a PNG at every finished step and at the end",
      [](Parsed& p, std::string_view, std::string_view value) {
        p.options.shotsDirectory = std::filesystem::path(value);
@@ -206,7 +221,7 @@ std::string usage(RunMode mode) {
           : "  Plays a model's scene through pointer events, as a child would, up to the done\n"
             "  button (or the spa or the foundation scene, up to the next scene); one line per\n"
             "  finished step, then a summary.\n";
-  constexpr std::size_t kColumn = 16;
+  constexpr std::size_t kColumn = 18;
   auto describe = [&](const RunFlag& f) {
     if (f.help.empty() || (f.autoplayOnly && mode != RunMode::Autoplay)) return;
     std::string spelled = std::string(f.name);

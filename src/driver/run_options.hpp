@@ -6,7 +6,9 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "flow/player_switches.hpp"
 #include "platform/camera.hpp"
 
 namespace makeover::driver {
@@ -34,6 +36,7 @@ struct RunOptions {
   bool unpaced = false;  // autoplay in the window: each frame as soon as the last is drawn
   std::optional<std::filesystem::path> shotsDirectory;  // autoplay
   std::optional<double> shotEverySeconds;               // autoplay, with shotsDirectory
+  std::vector<PlayerSwitch> switchedOn;  // stored "on" before the first scene, as a parent would
   bool help = false;
 };
 

@@ -14,6 +14,7 @@
 #include "flow/portrait_swap.hpp"
 #include "flow/scale_tween_sample.hpp"
 #include "flow/scene_buttons.hpp"
+#include "flow/tool_side.hpp"
 #include "foundation/foundation_sounds.hpp"
 #include "foundation/foundation_step.hpp"
 #include "looks/drag_scroll.hpp"
@@ -59,6 +60,7 @@ void registerGameClasses(engine::ClassRegistry& registry) {
   PortraitSwap::registerClass(registry);
   Hint::registerClass(registry);
   HintCoach::registerClass(registry);
+  ToolSide::registerClass(registry);
   // The spa and the foundation scenes.
   KeptPick::registerClass(registry);
   SpaController::registerClass(registry);

@@ -111,8 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
                        [](json& d) {
                          d["other"]["steps"][3]["region"]["at"] = json::array({2.55, 1.3});
                        },
-                       "beyond the reach of the tool's tip while the finger holding its handle "
-                       "stays on a phone's screen"},
+                       "\"tattoo1\" holds 2 dots named \"tatto\" (7 more lie beyond the reach "
+                       "of the tool's tip while the finger holding its handle, in a right or a "
+                       "left hand, stays on a phone's screen), fewer than its completion number 7"},
         BadDescription{"EyeStepOffTheEye",
                        [](json& d) { d["eyes"]["steps"][2]["region"] = "lips"; },
                        "eyes.steps[2]: region: \"lips\" does not lie on an eye"},
@@ -175,8 +176,10 @@ TEST(BuilderChecks, FoundationDotsBelowAStepsCountAndMisspeltKeysAreRefused) {
       contentFile("scenes/foundation.json"),
       {
           {[](json& d) { d["contour"]["dots"] = 60; },
-           "foundation.json: contour: dots: the dot collider group of the contour brush holds 60 "
-           "dots tagged \"contour\", fewer than its count 67"},
+           "foundation.json: contour: dots: the dot collider group of the contour brush holds 55 "
+           "dots tagged \"contour\" (5 more lie beyond the reach of the tool's tip while the "
+           "finger holding its handle, in a right or a left hand, stays on a phone's screen), "
+           "fewer than its count 67"},
           {[](json& d) { d["blending"]["dots"] = 150; }, "fewer than its count 162"},
           {[](json& d) { d["blushOn"]["color"] = "#FF0000"; }, "blushOn.color: is not a known key"},
       },

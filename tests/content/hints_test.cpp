@@ -141,11 +141,18 @@ TEST_F(Hints, AFinishedSpaStepsButtonShowsATickAndTheNextOneItsHint) {
 TEST(HintPlacement, ATapsHandStaysOnTheScreenAndItsFingertipOnTheTarget) {
   namespace place = makeover::hint_placement;
   // Far from the edge the fingertip rests on the centre; near it, higher on the target, but
-  // never beyond it.
-  EXPECT_EQ(place::tap({0, 0}, 200, -960, 150).at.y, 0);
-  const place::HandGesture low = place::tap({0, -800}, 200, -960, 150);
-  EXPECT_NEAR(low.at.y + low.from.y - 150, -960, 0.01);
-  EXPECT_EQ(place::tap({0, -950}, 200, -960, 150).at.y, -950 + place::kTapReach * 200);
+  // never beyond it. A left hand comes in as the mirror image of a right one.
+  for (const place::Hand hand : {place::Hand::Right, place::Hand::Left}) {
+    EXPECT_EQ(place::tap({0, 0}, 200, -960, 150, hand).at.y, 0);
+    const place::HandGesture low = place::tap({0, -800}, 200, -960, 150, hand);
+    EXPECT_NEAR(low.at.y + low.from.y - 150, -960, 0.01);
+    EXPECT_EQ(place::tap({0, -950}, 200, -960, 150, hand).at.y, -950 + place::kTapReach * 200);
+  }
+  const place::HandGesture right = place::tap({0, 0}, 200, -960, 150, place::Hand::Right);
+  const place::HandGesture left = place::tap({0, 0}, 200, -960, 150, place::Hand::Left);
+  EXPECT_GT(right.from.x, 0);  // from the lower right
+  EXPECT_EQ(left.from.x, -right.from.x);
+  EXPECT_EQ(left.from.y, right.from.y);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The builder's reach check: a dot counts only where the tool's tip can go while the finger on
-// its handle stays on the screen, on every phone shape at once.
+// its handle stays on the screen, on every phone shape at once, held in a right hand or,
+// mirrored, in a left one.
 
 #include "tool_reach.hpp"
 
@@ -15,7 +16,7 @@ using makeover::content::Point;
 using makeover::content::ToolReach;
 
 // A tool whose tip lies up and to the left of its middle: held by the handle, the finger is
-// 0.45 to the right of the tip and 0.9 below it.
+// 0.45 to the right of the tip and 0.9 below it (to the left, in a left hand).
 ToolReach toolWithDot(Point dot) {
   return {"test.json: other.steps[0] (brush)",
           {-0.3, 0.6},
@@ -28,7 +29,7 @@ ToolReach toolWithDot(Point dot) {
 }
 
 TEST(ToolReach, TakesDotsTheTipReachesWithTheFingerOnEveryScreen) {
-  for (Point dot : {Point{0, 0}, Point{2.3, 1}, Point{-2.95, 4.9}, Point{0, -4}}) {
+  for (Point dot : {Point{0, 0}, Point{2.3, 1}, Point{-2.3, 4.9}, Point{0, -4}}) {
     EXPECT_NO_THROW(checkToolReach(toolWithDot(dot))) << dot.x << ", " << dot.y;
   }
 }
@@ -40,6 +41,7 @@ TEST(ToolReach, RefusesADotTheFingerWouldHaveToLeaveTheScreenFor) {
   };
   const Case cases[] = {
       {{2.5, 0}, "the finger would be off the right edge"},
+      {{-2.5, 0}, "a left hand's finger would be off the left edge"},
       // A tall phone shows more below, but the 9:16 phone does not.
       {{0, -4.2}, "the finger would be off the bottom of a 9:16 screen"},
       {{-3.4, 0}, "off the left edge even for the tip"},

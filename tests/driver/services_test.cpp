@@ -68,6 +68,8 @@ TEST(DriverServices, StateShowsTheSceneClockStoredSettingsAndSelectedModel) {
                          {"switches",
                           {{"adsOff", "off"},
                            {"effects", "high"},
+                           {"leftHand", "off"},
+                           {"littleFingers", "off"},
                            {"music", "high"},
                            {"reminders", "on"},
                            {"sound", "on"},

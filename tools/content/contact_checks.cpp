@@ -31,12 +31,20 @@ int dotsWanted(int described, int completion) {
   return described > 0 ? described : static_cast<int>(std::ceil(completion * 1.2));
 }
 
+std::string leftOutBeyondReach(std::size_t beyondReach) {
+  if (beyondReach == 0) return "";
+  return " (" + std::to_string(beyondReach) +
+         " more lie beyond the reach of the tool's tip while the finger holding its handle, in a "
+         "right or a left hand, stays on a phone's screen)";
+}
+
 void checkDotCount(const std::string& where, const std::string& tool, std::string_view dotName,
-                   std::size_t dots, int completion) {
+                   std::size_t dots, int completion, std::size_t beyondReach) {
   if (static_cast<long>(dots) >= completion) return;
   throw ContentError(where + "dots: the dot collider group of \"" + tool + "\" holds " +
-                     std::to_string(dots) + " dots named \"" + std::string(dotName) +
-                     "\", fewer than its completion number " + std::to_string(completion));
+                     std::to_string(dots) + " dots named \"" + std::string(dotName) + "\"" +
+                     leftOutBeyondReach(beyondReach) + ", fewer than its completion number " +
+                     std::to_string(completion));
 }
 
 PowderRow powderRowOf(const PowderDescription& powder) {

@@ -17,9 +17,13 @@ const ContactRow& contactRowOf(const StrokeStepKind& kind, const PaintStep& step
 // completion number, so that a child need not find every last one.
 int dotsWanted(int described, int completion);
 
-// Throws unless `dots` dots (named `dotName`) reach `completion`.
+// Throws unless `dots` dots (named `dotName`) reach `completion`; `beyondReach` more were laid
+// out where the tool's tip cannot go, and left out.
 void checkDotCount(const std::string& where, const std::string& tool, std::string_view dotName,
-                   std::size_t dots, int completion);
+                   std::size_t dots, int completion, std::size_t beyondReach = 0);
+
+// What a message adds for dots left out beyond the tool's reach.
+std::string leftOutBeyondReach(std::size_t beyondReach);
 
 // The powder step's class (one the game registers for the powder step) and its fixed row.
 struct PowderRow {

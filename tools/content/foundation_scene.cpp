@@ -229,7 +229,7 @@ class FoundationSceneBuilder : SceneBuilder {
     DotLayout layout = plan.dotLines.empty() ? layOutOverArea(plan.dotArea, count)
                                              : layOutAlongLines(plan.dotLines, count);
     const Bounds reach = fingerReach(tool.tipOffset, {0, 0}).grown(tool.tipReach);
-    std::erase_if(layout.dots, [&](Point d) {
+    const std::size_t beyondReach = std::erase_if(layout.dots, [&](Point d) {
       const Point world = d + kModelAt;
       return world.x < reach.minX || world.x > reach.maxX || world.y < reach.minY ||
              world.y > reach.maxY;
@@ -237,8 +237,8 @@ class FoundationSceneBuilder : SceneBuilder {
     if (static_cast<int>(layout.dots.size()) < info.completion) {
       throw ContentError(brush.where + "dots: the dot collider group of the " + stepName(kind) +
                          " holds " + std::to_string(layout.dots.size()) + " dots tagged \"" +
-                         std::string(info.touchedTag) + "\", fewer than its count " +
-                         std::to_string(info.completion));
+                         std::string(info.touchedTag) + "\"" + leftOutBeyondReach(beyondReach) +
+                         ", fewer than its count " + std::to_string(info.completion));
     }
     Dots d;
     d.shown = &doc_.object(objectName, *model_);
@@ -328,6 +328,7 @@ class FoundationSceneBuilder : SceneBuilder {
     t.where = place(at);
     t.object = &doc_.object(objectName, *tools_);
     t.object->at(t.waitAt).tagged(std::string(foundation::stepInfo(kind).toolTag));
+    t.object->behaviour("ToolSide");
     if (waiting) t.object->inactive();
     if (foundation::stepInfo(kind).taggedObject == foundation::TaggedObject::OwnObject) {
       // The blending brush is held by its handle; the box at its head touches the skin, and

@@ -88,6 +88,7 @@ struct Layer {
   std::string dotName;
   std::vector<Point> dotsAt;  // in the model's frame
   double dotRadius = 0;
+  std::size_t beyondReach = 0;  // dots laid out where its tool's tip cannot go, left out
 };
 
 struct Tool {
@@ -246,7 +247,8 @@ class ModelSceneBuilder : SceneBuilder {
 
   // One makeup layer: its picture's name and sorting order, its dots (their name and how many),
   // the stamp's size against the dots' spacing, how large the layer is seen while painted, the
-  // label its coverage check reports under, and whether it is in play at the start.
+  // label its coverage check reports under, whether it is in play at the start, and the tool
+  // that paints it in the model's pose meanwhile: only dots its tip reaches are kept.
   struct LayerSpec {
     std::string pictureName;
     int order;
@@ -255,6 +257,8 @@ class ModelSceneBuilder : SceneBuilder {
     double stampFactor, zoom;
     std::string label;
     bool active;
+    const ToolArt& tool;
+    ModelPose pose;
   };
   Layer layer(SceneObject& parent, const LayerPlan& plan, const LayerSpec& spec) {
     const std::string& pictureName = spec.pictureName;
@@ -276,10 +280,13 @@ class ModelSceneBuilder : SceneBuilder {
         .with("sprite", sprite(guide.name, kGuides))
         .with("tween", fadePulseTween(0.3, 0.6));
     l.dots = &doc_.object("dots", *l.object);
-    const DotLayout layout = plan.dotLines.empty() ? layOutOverArea(plan.dotArea, dotCount)
-                                                   : layOutAlongLines(plan.dotLines, dotCount);
-    const double radius = stampRadius(layout, plan.painted, stampFactor);
+    DotLayout layout = plan.dotLines.empty() ? layOutOverArea(plan.dotArea, dotCount)
+                                             : layOutAlongLines(plan.dotLines, dotCount);
     const double dotRadius = std::max(0.03, 0.45 * layout.spacing);
+    const ToolReach reach{
+        "", spec.tool.tip, spec.tool.grabCentre, spec.tool.tipRadius, spec.pose, "", {}, dotRadius};
+    l.beyondReach = std::erase_if(layout.dots, [&](Point d) { return !tipReaches(reach, d); });
+    const double radius = stampRadius(layout, plan.painted, stampFactor);
     for (Point d : layout.dots) {
       doc_.object(dotName, *l.dots).at(d - pic.centre()).with("circle", {{"radius", dotRadius}});
     }
@@ -298,10 +305,13 @@ class ModelSceneBuilder : SceneBuilder {
     return l;
   }
 
-  Tool tool(SceneObject& group, const std::string& toolName, const Look& look,
-            const std::string& where, bool active) {
-    const std::string pictureName = name("tool-" + toolName);
-    ToolArt art = drawTool(pictureName, look.style, look.colour, look.accent, where);
+  ToolArt toolArt(const std::string& toolName, const Look& look, const std::string& where) {
+    return drawTool(name("tool-" + toolName), look.style, look.colour, look.accent, where);
+  }
+
+  Tool tool(SceneObject& group, const std::string& toolName, ToolArt art, const std::string& where,
+            bool active) {
+    const std::string pictureName = art.picture.name;
     const Point tip = art.tip;
     const double tipRadius = art.tipRadius;
     const Point grab = art.grabSize, grabAt = art.grabCentre;
@@ -317,6 +327,7 @@ class ModelSceneBuilder : SceneBuilder {
         .with("box", {{"size", Json::array({grab.x, grab.y})},
                       {"offset", Json::array({grabAt.x, grabAt.y})}});
     t.object->behaviour("MoneDrag");
+    t.object->behaviour("ToolSide");
     if (!active) t.object->inactive();
     t.tip = &doc_.object("tip", *t.object);
     t.tip->at(tip).with("circle", {{"radius", tipRadius}});
@@ -330,11 +341,14 @@ class ModelSceneBuilder : SceneBuilder {
     const int count = dotsWanted(p.dots, row.completion);
     const std::string label = place(p.where) + " (" + row.tool + ")";
     if (count < row.completion) checkDotCount(p.where, row.tool, row.dot, count, row.completion);
-    powder_ =
-        layer(*model_, planPowderVeil(p),
-              {name("powder"), kPowder, std::string(row.dot), count, p.stamp, 1.0, label, true});
-    checkDotCount(p.where, row.tool, row.dot, dotCounts_[powder_.dots], row.completion);
-    powderTool_ = tool(*powderTools_, std::string(row.tool), p.tool, p.where + "tool.", true);
+    ToolArt art = toolArt(std::string(row.tool), p.tool, p.where + "tool.");
+    powder_ = layer(*model_, planPowderVeil(p),
+                    {name("powder"), kPowder, std::string(row.dot), count, p.stamp, 1.0, label,
+                     true, art, kUnzoomed});
+    checkDotCount(p.where, row.tool, row.dot, dotCounts_[powder_.dots], row.completion,
+                  powder_.beyondReach);
+    powderTool_ =
+        tool(*powderTools_, std::string(row.tool), std::move(art), p.where + "tool.", true);
     powderTool_.object->with("tween", slideTween(kPowderPark, 1.2));
   }
 
@@ -401,14 +415,15 @@ class ModelSceneBuilder : SceneBuilder {
       const LayerPlan plan = paints == Paints::LeftEye ? planLayer(step, Side::Left)
                              : onEyes && !zoomed       ? bothEyes(step)
                                                        : planLayer(step, Side::Right);
+      const Colour accent = step.colours.size() > 1 ? step.colours[1] : kWhite;
+      ToolArt art = toolArt(step.tool, {step.look, step.colours[0], accent}, step.where + "look: ");
       Layer l = layer(
           layers, plan,
           {name(sideName + "-" + step.tool), firstOrder + static_cast<int>(k), std::string(row.dot),
-           count, step.stamp, zoomed ? kEyeZoom : 1.0, label, startsActive});
-      checkDotCount(step.where, step.tool, row.dot, dotCounts_[l.dots], row.completion);
-      const Colour accent = step.colours.size() > 1 ? step.colours[1] : kWhite;
-      Tool t = tool(tools, step.tool, {step.look, step.colours[0], accent},
-                    step.where + "look: ", startsActive);
+           count, step.stamp, zoomed ? kEyeZoom : 1.0, label, startsActive, art, parts.pose});
+      checkDotCount(step.where, step.tool, row.dot, dotCounts_[l.dots], row.completion,
+                    l.beyondReach);
+      Tool t = tool(tools, step.tool, std::move(art), step.where + "look: ", startsActive);
       t.where = place(step.where);
       // The first eye tools slide in by their authored tween: the first one when the powder
       // step hands over (or the scene starts), the left one when the controller starts its chain.

@@ -170,12 +170,14 @@ class SpaSceneBuilder : SceneBuilder {
   // A stamped step's dots: the key its count and label go by, their group's name and their tag,
   // how many the description asks for (0: a few more than needed) and how many the step needs.
   // `armed`: the dots' trigger areas start enabled (otherwise the step's button enables them).
+  // With `reachedBy`, only dots that tool's tip reaches are kept.
   struct StampedDots {
     const char* key;
     const char* group;
     std::string_view tag;
     int wanted, needed;
     bool armed = true;
+    const ToolArt* reachedBy = nullptr;
   };
 
   // Dots laid over `layer`'s area for a stamped step, their stamp, and its coverage check.
@@ -189,7 +191,13 @@ class SpaSceneBuilder : SceneBuilder {
       throw ContentError(where_ + "dots." + key + ": " + std::to_string(count) +
                          " dots are fewer than the " + std::to_string(needed) + " the step needs");
     }
-    const DotLayout layout = layOutOverArea(l.dotArea, count);
+    DotLayout layout = layOutOverArea(l.dotArea, count);
+    const double dotRadius = std::max(0.03, 0.45 * layout.spacing);
+    if (const ToolArt* tool = spec.reachedBy) {
+      const ToolReach reach{"", tool->tip, tool->grabCentre, tool->tipRadius, {{0, 0}, 1},
+                            "", {},        dotRadius};
+      std::erase_if(layout.dots, [&](Point d) { return !tipReaches(reach, d); });
+    }
     if (static_cast<int>(layout.dots.size()) < needed) {
       throw ContentError(where_ + "dots." + key + ": the area holds only " +
                          std::to_string(layout.dots.size()) + " dots, fewer than the " +
@@ -199,7 +207,7 @@ class SpaSceneBuilder : SceneBuilder {
     st.label = place(where_) + " (" + key + ")";
     st.dots = &doc_.object(spec.group, *model_);
     st.dotPlaces = layout.dots;
-    st.dotRadius = std::max(0.03, 0.45 * layout.spacing);
+    st.dotRadius = dotRadius;
     for (Point d : layout.dots) {
       Json circle = {{"radius", st.dotRadius}};
       if (!armed) circle["enabled"] = false;
@@ -253,7 +261,8 @@ class SpaSceneBuilder : SceneBuilder {
     blackMask_ = &layer(*model_, "blackmask", mask.picture, kBlackMask, "Inside");
     blackMask_->inactive();
     add(mask.picture);
-    mask_ = stamped(mask, {"mask", "facecol", tags::kMaskDot, s_.maskDots, L::kMaskDots});
+    mask_ = stamped(
+        mask, {"mask", "facecol", tags::kMaskDot, s_.maskDots, L::kMaskDots, true, &maskToolArt_});
     mask_.dots->inactive();
 
     bigPimples();
@@ -454,11 +463,14 @@ class SpaSceneBuilder : SceneBuilder {
     addHint(doc_, *bottle_, {});  // a press opens it
 
     mask_tool_ = tool(
-        raised,
-        drawTool("spa-mask-brush", "flatBrush", Colour{0.18, 0.16, 0.2}, Colour{0.55, 0.9, 0.75},
-                 where_),
+        raised, maskToolArt_,
         {"masktool", tags::kMaskTool, {kToolsWaitX, L::kMaskToolSlot.y}, kTools, &mask_, true});
     hintDrag(mask_tool_, *mask_.dots);
+    // Every tool the child takes mirrors for a left hand; the applicator with its bottle.
+    for (SceneObject* t : {crackTool_.object, pimple1_.object, pimple2_.object, trimmer_.object,
+                           bottle_, mask_tool_.object}) {
+      t->behaviour("ToolSide");
+    }
   }
 
   void sounds() {
@@ -786,6 +798,9 @@ class SpaSceneBuilder : SceneBuilder {
   StampedStep crack_, upperLipStep_, lips_, mask_;
   BuiltTool crackTool_, pimple1_, pimple2_, trimmer_, applicator_, mask_tool_;
   ToolArt trimmerArt_ = drawTrimmer("spa-trimmer");  // where it reaches places the stray hairs
+  // Where it reaches keeps the mask's dots.
+  ToolArt maskToolArt_ = drawTool("spa-mask-brush", "flatBrush", Colour{0.18, 0.16, 0.2},
+                                  Colour{0.55, 0.9, 0.75}, where_);
   std::vector<Point> pimplePlaces_, hairPlaces_;
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content_error.hpp"
+#include "flow/tool_side.hpp"
 #include "svg.hpp"
 
 namespace makeover::content {
@@ -27,9 +28,9 @@ ModelPose between(const ModelPose& a, const ModelPose& b, double t) {
   return {lerp(a.at, b.at, t), a.scale + (b.scale - a.scale) * t};
 }
 
-}  // namespace
-
-void checkToolPassage(const ToolPassage& p) {
+void checkHeldPassage(const ToolPassage& p, const Holding& holding) {
+  const Point from = holding.place(p.from), to = holding.place(p.to);
+  const double tipRadius = holding.tipRadius(p.tipRadius);
   for (const PoseSpan& span : p.poses) {
     const bool still = distance(span.from.at, span.to.at) < 1e-9 &&
                        std::abs(span.from.scale - span.to.scale) < 1e-9;
@@ -38,16 +39,32 @@ void checkToolPassage(const ToolPassage& p) {
       const ModelPose pose = between(span.from, span.to, samples ? double(i) / samples : 0.0);
       for (std::size_t k = 0; k < p.dots.size(); ++k) {
         const Point dot = pose.at + p.dots[k] * pose.scale;
-        const double reach = p.tipRadius + p.dotRadius * pose.scale;
-        if (distanceToSegment(dot, p.from, p.to) >= reach) continue;
+        const double reach = tipRadius + p.dotRadius * pose.scale;
+        if (distanceToSegment(dot, from, to) >= reach) continue;
         throw ContentError(p.where + ": the tool's tip would touch the \"" + p.dotName +
                            "\" dot at (" + number(p.dots[k].x) + ", " + number(p.dots[k].y) +
-                           ") of the model " + p.passage +
+                           ") of the model " + p.passage + holding.said() +
                            ", painting before the child touches the tool; keep the dots clear "
                            "of the tool's path to and from the slot");
       }
     }
   }
+}
+
+}  // namespace
+
+double Holding::tipRadius(double rightHanded) const {
+  return littleFingers ? rightHanded * makeover::kLittleFingersTipScale : rightHanded;
+}
+
+std::string Holding::said() const {
+  if (!leftHand && !littleFingers) return "";
+  if (leftHand && littleFingers) return " (left hand, little fingers)";
+  return leftHand ? " (left hand)" : " (little fingers)";
+}
+
+void checkToolPassage(const ToolPassage& p) {
+  for (const Holding& holding : kHoldings) checkHeldPassage(p, holding);
 }
 
 }  // namespace makeover::content

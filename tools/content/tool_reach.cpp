@@ -8,15 +8,12 @@
 namespace makeover::content {
 
 namespace {
+
 // How far inside the screen's edge the finger's centre stays: about a millimetre.
 constexpr double kFingerInset = 0.15;
-}  // namespace
 
-Point handleAt(Point tipAt, Point grabAt) {
-  return grabAt + (grabAt - tipAt) * 0.5;
-}
-
-Bounds fingerReach(Point tipAt, Point grabAt) {
+// Where the tip can go held by one hand, the finger on every phone shape.
+Bounds heldReach(Point tipAt, Point grabAt) {
   const Point fromFinger = tipAt - handleAt(tipAt, grabAt);
   Bounds reach{-1e9, -1e9, 1e9, 1e9, false};
   for (const engine::Screen& shape : kPhoneShapes) {
@@ -30,20 +27,40 @@ Bounds fingerReach(Point tipAt, Point grabAt) {
   return reach;
 }
 
-void checkToolReach(const ToolReach& r) {
+}  // namespace
+
+Point handleAt(Point tipAt, Point grabAt) {
+  return grabAt + (grabAt - tipAt) * 0.5;
+}
+
+Bounds fingerReach(Point tipAt, Point grabAt) {
+  const Bounds right = heldReach(tipAt, grabAt);
+  const Holding left{.leftHand = true};
+  const Bounds mirrored = heldReach(left.place(tipAt), left.place(grabAt));
+  return {std::max(right.minX, mirrored.minX), std::max(right.minY, mirrored.minY),
+          std::min(right.maxX, mirrored.maxX), std::min(right.maxY, mirrored.maxY), false};
+}
+
+bool tipReaches(const ToolReach& r, Point dot) {
   const double touch = r.tipRadius + r.dotRadius * r.pose.scale;
   const Bounds reach = fingerReach(r.tipAt, r.grabAt).grown(touch);
+  const Point world = r.pose.at + dot * r.pose.scale;
+  return world.x >= reach.minX && world.x <= reach.maxX && world.y >= reach.minY &&
+         world.y <= reach.maxY;
+}
+
+void checkToolReach(const ToolReach& r) {
   for (Point d : r.dots) {
+    if (tipReaches(r, d)) continue;
     const Point world = r.pose.at + d * r.pose.scale;
-    if (world.x >= reach.minX && world.x <= reach.maxX && world.y >= reach.minY &&
-        world.y <= reach.maxY) {
-      continue;
-    }
+    const Bounds reach =
+        fingerReach(r.tipAt, r.grabAt).grown(r.tipRadius + r.dotRadius * r.pose.scale);
     throw ContentError(r.where + ": the \"" + r.dotName + "\" dot at (" + number(d.x) + ", " +
                        number(d.y) + ") of the model lies at (" + number(world.x) + ", " +
                        number(world.y) +
                        ") in the world, beyond the reach of the tool's tip while the finger "
-                       "holding its handle stays on a phone's screen (the tip reaches x " +
+                       "holding its handle, in a right or a left hand, stays on a phone's screen "
+                       "(the tip reaches x " +
                        number(reach.minX) + " to " + number(reach.maxX) + ", y " +
                        number(reach.minY) + " to " + number(reach.maxY) + ")");
   }

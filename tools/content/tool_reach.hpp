@@ -1,8 +1,9 @@
 #pragma once
 // A child holds a tool by its handle and paints with its tip, which sits some way up and to
-// the left of her finger. A dot is of use only where the tip can go while that finger stays on
-// the screen, on every phone shape the game is played on: a dot beyond leaves its step
-// unfinished. The builder lays dots out within that reach and checks every step's dots.
+// the left of her finger (to the right for a left hand, the tool mirrored). A dot is of use only
+// where the tip can go while that finger stays on the screen, on every phone shape the game is
+// played on, with either hand: a dot beyond leaves its step unfinished. The builder lays dots
+// out within that reach and checks every step's dots.
 
 #include <string>
 #include <vector>
@@ -20,13 +21,14 @@ inline constexpr engine::Screen kPhoneShapes[] = {{1080, 1920}, {1170, 2532}, {1
 // middle of its drawing, half-way from that middle to the far end.
 Point handleAt(Point tipAt, Point grabAt);
 
-// Where the tip's centre can go on every phone shape, the finger a little inside the edges.
+// Where the tip's centre can go on every phone shape, the finger a little inside the edges,
+// held by a right hand or, the tool mirrored, by a left one: where both reach.
 Bounds fingerReach(Point tipAt, Point grabAt);
 
 struct ToolReach {
   std::string where;  // "file: path (tool)", for messages
-  Point tipAt;        // from the tool's origin, in the world's units
-  Point grabAt;       // the middle of its drawing, from the tool's origin
+  Point tipAt;        // from the tool's origin, in the world's units, for a right hand
+  Point grabAt;       // the middle of its drawing, from the tool's origin, for a right hand
   double tipRadius = 0;
   ModelPose pose;  // the model's while the tool works
   std::string dotName;
@@ -34,7 +36,9 @@ struct ToolReach {
   double dotRadius = 0;     // in the model's units
 };
 
-// Throws ContentError naming the tool, the first dot out of reach and the shape.
+// Whether the tip reaches that dot with either hand (with the smaller of its two sizes).
+bool tipReaches(const ToolReach& reach, Point dot);
+// Throws ContentError naming the tool and the first of its dots out of reach.
 void checkToolReach(const ToolReach& reach);
 
 }  // namespace makeover::content

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "flow/hint.hpp"
+#include "flow/player_switches.hpp"
 #include "makeup/core/children.hpp"
 #include "platform/authored_tween.hpp"
 #include "platform/class_registry.hpp"
@@ -93,6 +94,8 @@ engine::AuthoredTween& motionTween(engine::GameObject& hand) {
 }  // namespace
 
 void HintCoach::onSetup() {
+  hand_ = switchIsOn(runtime().settings(), PlayerSwitch::LeftHand) ? hint_placement::Hand::Left
+                                                                   : hint_placement::Hand::Right;
   for (engine::GameObject* o : runtime().objects(true)) {
     if (Hint* h = o->get<Hint>()) hints_.emplace_back(h);
   }
@@ -100,7 +103,7 @@ void HintCoach::onSetup() {
        {&childOf(*worldHand, 0), &childOf(*screenHand, kCanvasHandChild)}) {
     motionTween(*hand);
     const Vec3 s = hand->localScale();
-    hand->setLocalScale({hint_placement::kPictureScaleX * std::abs(s.x), s.y, s.z});
+    hand->setLocalScale({hint_placement::pictureScaleX(hand_) * std::abs(s.x), s.y, s.z});
   }
   hide();
 }
@@ -194,7 +197,7 @@ std::optional<HintCoach::Candidate> HintCoach::gestureFor(
     const Vec2 rest{std::abs(size.x * scale.x), std::abs(size.y * scale.y)};
     c.onCanvas = true;
     c.gesture = hint_placement::tap(target->worldPosition().xy(), std::min(rest.x, rest.y),
-                                    canvasFloor, canvasReach);
+                                    canvasFloor, canvasReach, hand_);
     c.glowAt = target->worldPosition().xy();
     c.glowSize = {rest.x * hint_placement::kGlowShare, rest.y * hint_placement::kGlowShare};
     return c;
@@ -207,7 +210,7 @@ std::optional<HintCoach::Candidate> HintCoach::gestureFor(
     const float worldPerCanvasPixel = std::abs(
         camera.screenToWorld({0, camera.canvasScale(), 0}).y - camera.screenToWorld({0, 0, 0}).y);
     c.gesture = hint_placement::tap(grab, std::min(std::abs(b.x - a.x), std::abs(b.y - a.y)),
-                                    worldFloor, canvasReach * worldPerCanvasPixel);
+                                    worldFloor, canvasReach * worldPerCanvasPixel, hand_);
     return c;
   }
   // The drag that brings the hint's place, the tool's working end, onto the nearest open goal.

@@ -7,7 +7,7 @@
 //
 // The hand for world objects is a sprite, the one for buttons lies on the canvas with the
 // glow; the hints only say what to show, so that the hand's place is worked out in one place
-// (hint_placement.hpp).
+// (hint_placement.hpp). With the parents' left-hand switch on it is a left hand.
 
 #include <cstdint>
 #include <optional>
@@ -61,6 +61,7 @@ class HintCoach : public engine::Behaviour {
   void show(const Candidate& c);
   void hide();
 
+  hint_placement::Hand hand_ = hint_placement::Hand::Right;  // the child's, read at set-up
   std::vector<engine::Ref<Hint>> hints_;
   std::vector<engine::Ref<Hint>> shownOnce_;  // every hint shown so far
   engine::Ref<Hint> chosen_;                  // the next thing to do at the last look

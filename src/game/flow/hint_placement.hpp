@@ -1,8 +1,7 @@
 #pragma once
-// Where the hint's hand goes and how it moves, in one place. The hand is a right hand: it lies
-// below and to the right of its fingertip, the finger pointing to the upper left, so that it
-// hides neither the target nor the way there. Mirroring the x of what is here (and of the
-// picture) makes it a left hand.
+// Where the hint's hand goes and how it moves, in one place. A right hand lies below and to the
+// right of its fingertip, the finger pointing to the upper left, so that it hides neither the
+// target nor the way there; a left hand (the parents' left-hand switch) is its mirror image.
 
 #include <algorithm>
 
@@ -10,10 +9,17 @@
 
 namespace makeover::hint_placement {
 
-// The hand picture's horizontal scale: -1 mirrors it.
-inline constexpr float kPictureScaleX = 1;
-// Along the finger, from the knuckles to its tip: to the upper left, 35 degrees off upright.
-inline constexpr engine::Vec2 kFingerDirection{-0.5736f, 0.8192f};
+enum class Hand { Right, Left };
+
+// The hand picture, a right hand, is drawn with this horizontal scale: -1 mirrors it.
+constexpr float pictureScaleX(Hand hand) {
+  return hand == Hand::Right ? 1.0f : -1.0f;
+}
+// Along the finger, from the knuckles to its tip: 35 degrees off upright, to the upper left for
+// a right hand.
+constexpr engine::Vec2 fingerDirection(Hand hand) {
+  return {pictureScaleX(hand) * -0.5736f, 0.8192f};
+}
 // A tap comes in along the finger from this far back, as a share of the target's smaller side.
 inline constexpr float kTapReach = 0.35f;
 // The glow around a button, as a share of the button's size.
@@ -30,9 +36,10 @@ struct HandGesture {
 // A press on a target of this centre and smaller side. The fingertip rests on the centre, or
 // higher on the target where the hand, which hangs `reach` below its fingertip, would otherwise
 // leave the screen past its lower edge `floor`.
-constexpr HandGesture tap(engine::Vec2 centre, float side, float floor, float reach) {
+constexpr HandGesture tap(engine::Vec2 centre, float side, float floor, float reach, Hand hand) {
   const float back = kTapReach * side;
-  const engine::Vec2 from{-kFingerDirection.x * back, -kFingerDirection.y * back};
+  const engine::Vec2 finger = fingerDirection(hand);
+  const engine::Vec2 from{-finger.x * back, -finger.y * back};
   const float lowest = centre.y + from.y - reach;
   const float lift = std::clamp(floor - lowest, 0.0f, kTapReach * side);
   return {{centre.x, centre.y + lift, 0}, {from.x, from.y, 0}, {0, 0, 0}};

@@ -18,7 +18,7 @@ class Settings;
 
 namespace makeover {
 
-enum class PlayerSwitch { AdvertsOff, Sound, Reminders };
+enum class PlayerSwitch { AdvertsOff, Sound, Reminders, LeftHand, LittleFingers };
 
 struct StoredSwitch {
   PlayerSwitch which;
@@ -30,6 +30,10 @@ inline constexpr std::array kStoredSwitches = {
     StoredSwitch{PlayerSwitch::AdvertsOff, "adsOff", false},
     StoredSwitch{PlayerSwitch::Sound, "sound", true},
     StoredSwitch{PlayerSwitch::Reminders, "reminders", true},
+    // The tools work from the lower left, for a left hand (tool_side.hpp).
+    StoredSwitch{PlayerSwitch::LeftHand, "leftHand", false},
+    // The tools' tips take dots from further away, for small or unsteady fingers.
+    StoredSwitch{PlayerSwitch::LittleFingers, "littleFingers", false},
 };
 
 enum class VolumeLevel { Off, Low, High };

@@ -6,6 +6,7 @@
 #include "flow/loading_overlay.hpp"
 #include "flow/scene_buttons.hpp"
 #include "flow/scene_plan.hpp"
+#include "flow/tool_side.hpp"
 #include "foundation/foundation_places.hpp"
 #include "foundation/foundation_sounds.hpp"
 #include "makeup/core/children.hpp"
@@ -50,6 +51,12 @@ std::optional<StepKind> FoundationStep::step() const {
 }
 
 void FoundationStep::onSetup() {
+  // The blending brush touches with the box at its head; every other tool with its tip's circle.
+  if (step() == StepKind::BlendingBrush) {
+    fitTipToFingers(gameObject().get<engine::BoxCollider>());
+  } else {
+    fitTipToFingers(gameObject().get<engine::CircleCollider>());
+  }
   sharedButtons = runtime().findBehaviour<SceneButtons>();
   sounds = runtime().findBehaviour<FoundationSounds>();
   startPosition = gameObject().worldPosition();
@@ -194,7 +201,7 @@ void FoundationStep::parkThen(engine::GameObject& used, std::function<void()> th
   // `used` is this object or its parent, so it lives as long as this step does.
   runtime()
       .tweens()
-      .moveLocal(used, foundation::kParkPosition, kMoveSeconds)
+      .moveLocal(used, onToolSide(used, foundation::kParkPosition), kMoveSeconds)
       .onComplete(this, [this, &used, then = std::move(then)] {
         runtime().tweens().moveLocal(used, startPosition, kMoveSeconds);
         then();
@@ -205,7 +212,7 @@ engine::TweenHandle FoundationStep::bringInNextTool(bool withLayer, engine::Vec3
   nextTool->setActive(true);
   if (withLayer) nextLayer->setActive(true);
   nextDots->setActive(true);
-  return runtime().tweens().moveLocal(*nextTool, entry, kMoveSeconds);
+  return runtime().tweens().moveLocal(*nextTool, onToolSide(*nextTool, entry), kMoveSeconds);
 }
 
 void FoundationStep::registerClass(engine::ClassRegistry& registry) {

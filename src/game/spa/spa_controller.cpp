@@ -4,6 +4,7 @@
 #include "flow/glance.hpp"
 #include "flow/loading_overlay.hpp"
 #include "flow/scene_plan.hpp"
+#include "flow/tool_side.hpp"
 #include "makeup/core/children.hpp"
 #include "platform/authored_tween.hpp"
 #include "platform/class_registry.hpp"
@@ -100,7 +101,8 @@ void SpaController::startCracks() {
 void SpaController::startPimples() {
   pressStepButton(*firstPanel, 1);
   firstPimpleTool->setActive(true);
-  runtime().tweens().moveLocal(*firstPimpleTool, spa_layout::kPimpleToolSlot, 1.0);
+  runtime().tweens().moveLocal(*firstPimpleTool,
+                               onToolSide(*firstPimpleTool, spa_layout::kPimpleToolSlot), 1.0);
   for (engine::GameObject* pimple : bigPimples->children()) {
     pimple->require<engine::CircleCollider>("circle trigger area").setEnabled(true);
     for (std::size_t part = 0; part <= spa_layout::kPimpleHaloChild; ++part)
@@ -114,7 +116,7 @@ void SpaController::startEyebrows() {
     trimmer->setActive(true);
     runtime()
         .tweens()
-        .moveLocalX(*trimmer, spa_layout::kTrimmerSlotX, 1.0)
+        .moveLocalX(*trimmer, onToolSideX(*trimmer, spa_layout::kTrimmerSlotX), 1.0)
         .onComplete(this, [this] { makeDraggable(*trimmer); });
   });
   // The hairs are armed at once, while the model zooms and the trimmer slides in.
@@ -132,9 +134,10 @@ void SpaController::showSecondPanel() {
 void SpaController::startUpperLip() {
   click->play();
   trimmer->setActive(true);
-  runtime().tweens().moveLocalX(*trimmer, spa_layout::kTrimmerSlotX, 1.0).onComplete(this, [this] {
-    makeDraggable(*trimmer);
-  });
+  runtime()
+      .tweens()
+      .moveLocalX(*trimmer, onToolSideX(*trimmer, spa_layout::kTrimmerSlotX), 1.0)
+      .onComplete(this, [this] { makeDraggable(*trimmer); });
   for (engine::GameObject* dot : upperLipDots->children()) {
     dot->require<engine::CircleCollider>("circle trigger area").setEnabled(true);
   }
@@ -147,7 +150,7 @@ void SpaController::startLips() {
   pressStepButton(*secondPanel, 1);
   lipBottle->setActive(true);
   lipDots->setActive(true);
-  runtime().tweens().moveLocal(*lipBottle, spa_layout::kLipBottleSlot, 1.0);
+  runtime().tweens().moveLocal(*lipBottle, onToolSide(*lipBottle, spa_layout::kLipBottleSlot), 1.0);
   makeDraggable(*lipBottle);
   neatLips->setActive(true);
   // The neat lips appear only where stamps lie.
@@ -159,7 +162,7 @@ void SpaController::startLips() {
 void SpaController::startFaceMask() {
   pressStepButton(*secondPanel, 2);
   maskTool->setActive(true);
-  runtime().tweens().moveLocal(*maskTool, spa_layout::kMaskToolSlot, 1.0);
+  runtime().tweens().moveLocal(*maskTool, onToolSide(*maskTool, spa_layout::kMaskToolSlot), 1.0);
   makeDraggable(*maskTool);
   maskDots->setActive(true);
   blackMask->setActive(true);

@@ -1,6 +1,7 @@
 // The timed pieces of a spa tool's tip: the squeeze, which holds a pimple tool still while its
 // ring fills; the endings of the two pimple steps and of the upper lip; the lips' gloss fade.
 
+#include "flow/tool_side.hpp"
 #include "makeup/core/children.hpp"
 #include "platform/collider.hpp"
 #include "platform/runtime.hpp"
@@ -63,29 +64,36 @@ void SpaToolTip::endSqueeze() {
 engine::Sequence SpaToolTip::endFirstPimpleStep() {
   co_await engine::wait(1.0);
   controller->glance();
-  runtime().tweens().moveLocal(tool(), kPimpleToolExit, 1.0).onComplete(this, [this] {
-    SpaController& spa = *controller;
-    tool().setActive(false);
-    spa.secondPimpleTool->setActive(true);
-    runtime().tweens().moveLocal(*spa.secondPimpleTool, kPimpleToolSlot, 1.0);
-    // The second tool squeezes the same pimples again.
-    for (engine::GameObject* pimple : spa.bigPimples->children()) {
-      pimple->require<engine::CircleCollider>("circle trigger area").setEnabled(true);
-      childOf(*pimple, spa_layout::kPimpleHaloChild).setActive(true);
-    }
-  });
+  runtime()
+      .tweens()
+      .moveLocal(tool(), onToolSide(tool(), kPimpleToolExit), 1.0)
+      .onComplete(this, [this] {
+        SpaController& spa = *controller;
+        tool().setActive(false);
+        spa.secondPimpleTool->setActive(true);
+        engine::GameObject& second = *spa.secondPimpleTool;
+        runtime().tweens().moveLocal(second, onToolSide(second, kPimpleToolSlot), 1.0);
+        // The second tool squeezes the same pimples again.
+        for (engine::GameObject* pimple : spa.bigPimples->children()) {
+          pimple->require<engine::CircleCollider>("circle trigger area").setEnabled(true);
+          childOf(*pimple, spa_layout::kPimpleHaloChild).setActive(true);
+        }
+      });
 }
 
 engine::Sequence SpaToolTip::endSecondPimpleStep() {
   co_await engine::wait(2.0);
-  runtime().tweens().moveLocal(tool(), kPimpleToolExit, 1.0).onComplete(this, [this] {
-    SpaController& spa = *controller;
-    spa.glance();
-    spa.pimplesGoneVoice->play();
-    tool().setActive(false);
-    spa.bigPimples->setActive(false);
-    SpaController::stepDone(*spa.firstPanel, 1);
-  });
+  runtime()
+      .tweens()
+      .moveLocal(tool(), onToolSide(tool(), kPimpleToolExit), 1.0)
+      .onComplete(this, [this] {
+        SpaController& spa = *controller;
+        spa.glance();
+        spa.pimplesGoneVoice->play();
+        tool().setActive(false);
+        spa.bigPimples->setActive(false);
+        SpaController::stepDone(*spa.firstPanel, 1);
+      });
 }
 
 engine::Sequence SpaToolTip::endUpperLip() {

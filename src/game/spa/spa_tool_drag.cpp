@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "flow/tool_side.hpp"
 #include "makeup/core/children.hpp"
 #include "platform/class_registry.hpp"
 #include "platform/collider.hpp"
@@ -70,7 +71,9 @@ void SpaToolDrag::onPointerUp(const engine::PointerEvent&) {
   const std::string& tag = gameObject().tag();
   if (staysWhereLetGo(tag)) return;
   // The mask tool has a place of its own to rest; every other tool goes home.
-  slideBack(tag == spa_tags::kMaskTool ? spa_layout::kMaskToolRest : homePosition);
+  // Home was taken where the tool stood, on its side already.
+  slideBack(tag == spa_tags::kMaskTool ? onToolSide(gameObject(), spa_layout::kMaskToolRest)
+                                       : homePosition);
 }
 
 void SpaToolDrag::slideBack(engine::Vec3 to) {

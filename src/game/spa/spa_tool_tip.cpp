@@ -1,5 +1,6 @@
 #include "spa/spa_tool_tip.hpp"
 
+#include "flow/tool_side.hpp"
 #include "makeup/core/children.hpp"
 #include "platform/authored_tween.hpp"
 #include "platform/class_registry.hpp"
@@ -45,6 +46,7 @@ void SpaToolTip::destroyToolDrag() {
 }
 
 void SpaToolTip::onSetup() {
+  fitTipToFingers(gameObject().get<engine::CircleCollider>());
   controller = runtime().findBehaviour<SpaController>();
   toolHome = tool().worldPosition();
   if (holderTemplate) makeStampHolder();
@@ -185,7 +187,8 @@ void SpaToolTip::stampLips(engine::GameObject& dot) {
       .onComplete(this, [this] {
         runtime()
             .tweens()
-            .moveLocalX(*controller->lipBottle, spa_layout::kLipBottleExitX, 1.0)
+            .moveLocalX(*controller->lipBottle,
+                        onToolSideX(*controller->lipBottle, spa_layout::kLipBottleExitX), 1.0)
             .onComplete(this, [this] {
               controller->iReallyNeedThatVoice->play();
               startSequence(fadeGloss());

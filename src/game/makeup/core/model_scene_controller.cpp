@@ -1,5 +1,6 @@
 #include "makeup/core/model_scene_controller.hpp"
 
+#include "flow/tool_side.hpp"
 #include "makeup/core/children.hpp"
 #include "platform/authored_tween.hpp"
 #include "platform/class_registry.hpp"
@@ -57,7 +58,7 @@ void ModelSceneController::zoomOut() {
 void ModelSceneController::startOtherMakeup(ToolGroup group) {
   engine::GameObject& first = childOf(toolGroup(group), 0);
   first.setActive(true);
-  runtime().tweens().moveLocal(first, kToolSlot, 1.0).delay(1.0);
+  runtime().tweens().moveLocal(first, onToolSide(first, kToolSlot), 1.0).delay(1.0);
   childOf(*otherMakeupLayers, 0).setActive(true);
 }
 

@@ -1,5 +1,6 @@
 #include "makeup/core/powder_step.hpp"
 
+#include "flow/tool_side.hpp"
 #include "makeup/core/children.hpp"
 #include "makeup/core/scene_layout.hpp"
 #include "makeup/core/tool_drag.hpp"
@@ -22,6 +23,7 @@ engine::GameObject& PowderStep::carryingTool() const {
 }
 
 void PowderStep::onSetup() {
+  fitTipToFingers(gameObject().get<engine::CircleCollider>());
   stampHolder =
       engine::ObjectRef(&runtime().instantiate(*holderTemplate, gameObject().worldPosition()));
   if (auto* t = introObject->get<engine::AuthoredTween>()) t->play();
@@ -46,8 +48,9 @@ void PowderStep::complete() {
   childOf(*layer, 0).setActive(false);
   if (auto* sprite = layer->get<engine::SpriteRenderer>())
     sprite->maskMode = engine::MaskMode::None;
-  runtime().tweens().moveLocal(t, kToolSlot, 1.0).onComplete(this, [this] {
-    runtime().tweens().moveLocal(carryingTool(), kPowderExit, 1.0).onComplete(this, [this] {
+  runtime().tweens().moveLocal(t, onToolSide(t, kToolSlot), 1.0).onComplete(this, [this] {
+    engine::GameObject& tool = carryingTool();
+    runtime().tweens().moveLocal(tool, onToolSide(tool, kPowderExit), 1.0).onComplete(this, [this] {
       nextLayer->setActive(true);
       nextTool->setActive(true);
       if (auto* tween = nextTool->get<engine::AuthoredTween>()) tween->play();

@@ -1,5 +1,6 @@
 #include "makeup/core/stroke_step.hpp"
 
+#include "flow/tool_side.hpp"
 #include "makeup/core/children.hpp"
 #include "makeup/core/model_scene_controller.hpp"
 #include "makeup/core/scene_layout.hpp"
@@ -31,6 +32,7 @@ engine::GameObject& StrokeStep::dotGroup() const {
 }
 
 void StrokeStep::onSetup() {
+  fitTipToFingers(gameObject().get<engine::CircleCollider>());
   toolStart = tool().worldPosition();
   controller = runtime().findBehaviour<ModelSceneController>();
   stampHolder =
@@ -81,13 +83,14 @@ void StrokeStep::complete() {
   if (auto* sprite = layer->get<engine::SpriteRenderer>())
     sprite->maskMode = engine::MaskMode::None;
   if (auto* drag = tool().get<ToolDrag>()) runtime().destroy(*drag);
-  runtime().tweens().moveLocal(tool(), kToolSlot, 1.0).onComplete(this, [this] { afterSlot(); });
+  runtime().tweens().moveLocal(tool(), onToolSide(tool(), kToolSlot), 1.0).onComplete(this, [this] {
+    afterSlot();
+  });
 }
 
 void StrokeStep::afterSlot() {
-  runtime().tweens().moveLocal(tool(), {kToolExitX, toolStart.y, 0}, 1.0).onComplete(this, [this] {
-    afterExit();
-  });
+  const engine::Vec3 exit = onToolSide(tool(), {kToolExitX, toolStart.y, 0});
+  runtime().tweens().moveLocal(tool(), exit, 1.0).onComplete(this, [this] { afterExit(); });
 }
 
 bool StrokeStep::nextStepExists() const {
@@ -125,7 +128,10 @@ void StrokeStep::startNextStep() {
 
 void StrokeStep::slideNextToolThenHide() {
   if (!nextTool) return;
-  runtime().tweens().moveLocal(*nextTool, kToolSlot, 1.0).onComplete(this, [this] { hideTool(); });
+  runtime()
+      .tweens()
+      .moveLocal(*nextTool, onToolSide(*nextTool, kToolSlot), 1.0)
+      .onComplete(this, [this] { hideTool(); });
 }
 
 void StrokeStep::hideTool() {

@@ -1,5 +1,6 @@
 // A makeover played from the launch screen to her ending and then given again from its record
-// ends in the very picture saved at the end of the play, pixel for pixel.
+// ends in the very picture saved at the end of the play, pixel for pixel: with the parents'
+// left-hand and little-fingers switches on too, which the record brings back.
 
 #include <SDL_image.h>
 #include <fcntl.h>
@@ -60,13 +61,20 @@ std::vector<std::uint32_t> pixels(const fs::path& png, int& width, int& height) 
 }
 
 TEST(Replay, EndsInThePictureSavedAtTheEndOfThePlay) {
-  for (const char* model : {"1", "6", "10"}) {
-    SCOPED_TRACE(std::string("model ") + model);
+  struct Play {
+    const char* model;
+    std::vector<std::string> switches;
+  };
+  for (const Play& play : {Play{"1", {}}, Play{"6", {}}, Play{"10", {}},
+                           Play{"3", {"--left-hand", "--little-fingers"}}}) {
+    SCOPED_TRACE(std::string("model ") + play.model + (play.switches.empty() ? "" : " switched"));
     const testing_support::TemporaryFolder folder{"makeover-replay"};
     const fs::path data = folder.path() / "data";
     const fs::path log = folder.path() / "log.txt";
-    ASSERT_EQ(run({"--autoplay", "--model", model, "--headless", "--data-dir", data.string()}, log),
-              0);
+    std::vector<std::string> autoplay = {"--autoplay", "--model",    play.model,
+                                         "--headless", "--data-dir", data.string()};
+    autoplay.insert(autoplay.end(), play.switches.begin(), play.switches.end());
+    ASSERT_EQ(run(autoplay, log), 0);
     std::vector<fs::path> pictures, records;
     for (const auto& entry : fs::directory_iterator(data / "photos")) {
       const std::string name = entry.path().filename().string();

@@ -177,8 +177,9 @@ TEST_F(ParentsCorner, ThePanelsSwitchesAndVolumesAreStoredSaysHowManyLooksAreKep
   const auto shown = [&](const char* name) {
     return found(name).get<engine::UiImage>()->picture->name;
   };
-  for (const char* name : {"advertsswitch", "soundswitch", "remindersswitch", "voiceslevel0",
-                           "effectslevel1", "musiclevel2"}) {
+  for (const char* name :
+       {"advertsswitch", "soundswitch", "remindersswitch", "voiceslevel0", "effectslevel1",
+        "musiclevel2", "lefthandswitch", "littlefingersswitch"}) {
     const engine::Rect area = found(name).get<engine::UiImage>()->canvasRect();
     EXPECT_GE(std::min(area.width(), area.height()), 120) << name;
   }
@@ -234,6 +235,15 @@ TEST_F(ParentsCorner, ThePanelsSwitchesAndVolumesAreStoredSaysHowManyLooksAreKep
   EXPECT_TRUE(run.engine.services.notifications().pending().empty()) << "cancelled at once";
   hand.tap(found("remindersswitch"));
   EXPECT_EQ(run.engine.services.notifications().pending().size(), 2u) << "scheduled again";
+
+  // The tools' switches, off until a parent turns them on.
+  for (const auto& [name, key] : {std::pair{"lefthandswitch", "leftHand"},
+                                  std::pair{"littlefingersswitch", "littleFingers"}}) {
+    EXPECT_EQ(shown(name), "switch-off") << name;
+    hand.tap(found(name));
+    EXPECT_EQ(run.engine.settings.get(key), "on");
+    EXPECT_EQ(shown(name), "switch-on");
+  }
 
   hand.tap(found("closebtn"));
   EXPECT_FALSE(panelOpen());

@@ -77,9 +77,9 @@ void collectTools(const nlohmann::json& o, std::vector<Placed>& out) {
 }
 
 std::vector<Placed> toolsInFile(int scene) {
-  std::ifstream in(std::string(MAKEOVER_TEST_BUILT_CONTENT) + "/scenes/" + std::to_string(scene) +
-                       ".json",
-                   std::ios::binary);
+  std::ifstream in(
+      std::string(MAKEOVER_TEST_BUILT_CONTENT) + "/scenes/" + std::to_string(scene) + ".json",
+      std::ios::binary);
   std::stringstream bytes;
   bytes << in.rdbuf();
   std::string text = bytes.str();
@@ -233,8 +233,8 @@ int dotsTakenPassingAt(bool littleFingers, float gap, float& tipRadius) {
   const Vec3 dot = open->worldPosition();
   const float below = area.radius + gap * unscaled;
   const Vec3 grip = tip.worldPosition() - tool.worldPosition();
-  testing_support::ChildHand(run.rt())
-      .drag(tool, grip, {{dot.x - 1.0f, dot.y - below, 0}, {dot.x + 1.0f, dot.y - below, 0}});
+  testing_support::ChildHand(run.rt()).drag(
+      tool, grip, {{dot.x - 1.0f, dot.y - below, 0}, {dot.x + 1.0f, dot.y - below, 0}});
   run.rt().step();
   return step.touches;
 }

@@ -15,6 +15,17 @@ const Colour kInk{0.33, 0.22, 0.52};
 const Colour kBadgeTeal{0.22, 0.66, 0.78};
 const Colour kLevelViolet{0.6, 0.36, 0.96};
 constexpr double kLevelButton = 130;  // canvas pixels; grown-up targets are at least 120
+// The panel's rows from the top, in canvas pixels: the title, the switches with their words,
+// the volumes, the language, the tools' switches, her looks (the line that sums them up, the
+// chooser, the note), and the close button. A switch is 125 px high, a volume's ring 161.
+constexpr double kPanelHeight = 1880;
+constexpr double kTitleY = 850;
+constexpr std::array<double, 3> kSwitchRowsY = {715, 575, 435};
+constexpr std::array<double, 3> kVolumeRowsY = {280, 130, -20};
+constexpr double kLanguageY = -170;
+constexpr double kToolSwitchesY = -310;
+constexpr double kLooksSummaryY = -410, kLooksRowY = -547, kLooksNoteY = -687;
+constexpr double kCloseY = -827;
 
 struct VolumeRow {
   const char* name;  // "voices": the holder "voiceslevels", the field "voicesLevels"
@@ -33,9 +44,9 @@ void addVolumeRows(SceneDocument& doc, SceneArt& art, SceneObject& panel, Json& 
       &art.get(art.add(drawRoundButton("button-level-high", "sound-on", level, kLevelButton)))};
   const Picture& ring = art.get(
       art.add(drawRoundMark("level-chosen", false, kLevelButton * 1.24, Colour{1, 0.31, 0.6})));
-  for (const VolumeRow& v : {VolumeRow{"voices", "voices", "setVoices", 190},
-                             VolumeRow{"effects", "effects", "setEffects", 40},
-                             VolumeRow{"music", "music", "setMusic", -110}}) {
+  for (const VolumeRow& v : {VolumeRow{"voices", "voices", "setVoices", kVolumeRowsY[0]},
+                             VolumeRow{"effects", "effects", "setEffects", kVolumeRowsY[1]},
+                             VolumeRow{"music", "music", "setMusic", kVolumeRowsY[2]}}) {
     const std::string name = v.name;
     const Picture& what =
         art.get(art.add(drawRoundButton("badge-" + name, v.icon, badge, kLevelButton)));
@@ -57,10 +68,10 @@ void addVolumeRows(SceneDocument& doc, SceneArt& art, SceneObject& panel, Json& 
 void addLanguageRow(SceneDocument& doc, SceneArt& art, SceneObject& panel, Json& p) {
   const Picture& globe =
       art.get(art.add(drawRoundButton("badge-language", "language", kBadgeTeal, kLevelButton)));
-  doc.object("languagebadge", panel).at(-300, -260).with("image", uiImage(globe, false));
+  doc.object("languagebadge", panel).at(-300, kLanguageY).with("image", uiImage(globe, false));
   const Picture& plate =
       art.get(art.add(drawPanel("language-plate", 580, 130, kLevelViolet, true)));
-  SceneObject& language = addButton(doc, panel, "languagebtn", plate, {140, -260},
+  SceneObject& language = addButton(doc, panel, "languagebtn", plate, {140, kLanguageY},
                                     listener(panel, "ParentsCorner", "nextLanguage"));
   p["languageName"] =
       addGrownupText(doc, language, {"languagename", {0, 0}, "", 46, {540, 80}, kInk}).id();
@@ -69,10 +80,10 @@ void addLanguageRow(SceneDocument& doc, SceneArt& art, SceneObject& panel, Json&
 // Her looks: how many are kept, and one chosen with the arrows to export or delete; the words
 // the game sets are in the parents' language too (GrownupsLooks).
 void addLooksRow(SceneDocument& doc, SceneArt& art, SceneObject& panel) {
-  constexpr double kRowY = -505;
+  constexpr double kRowY = kLooksRowY;
   SceneObject& looks = doc.object("looksrow", panel);
   SceneObject& summary =
-      addGrownupText(doc, looks, {"lookssummary", {0, -368}, "", 34, {900, 96}, kInk});
+      addGrownupText(doc, looks, {"lookssummary", {0, kLooksSummaryY}, "", 34, {900, 96}, kInk});
   SceneObject& chooser = doc.object("lookschooser", looks);
   const Picture& back =
       art.get(art.add(drawRoundButton("button-grownups-back", "back", kLevelViolet, kLevelButton)));
@@ -95,7 +106,8 @@ void addLooksRow(SceneDocument& doc, SceneArt& art, SceneObject& panel) {
   };
   SceneObject& exportButton = button("lookexport", 60, "export", "exportLook");
   SceneObject& deleteButton = button("lookdelete", 325, "", "deleteLook");
-  SceneObject& note = addGrownupText(doc, looks, {"looksnote", {0, -645}, "", 28, {900, 90}, kInk});
+  SceneObject& note =
+      addGrownupText(doc, looks, {"looksnote", {0, kLooksNoteY}, "", 28, {900, 90}, kInk});
   Json& g = looks.behaviour("GrownupsLooks");
   g["summary"] = summary.id();
   g["chooser"] = chooser.id();
@@ -103,6 +115,31 @@ void addLooksRow(SceneDocument& doc, SceneArt& art, SceneObject& panel) {
   g["exportButton"] = exportButton.id();
   g["deleteWords"] = deleteButton.children().front()->id();  // its words
   g["note"] = note.id();
+}
+
+// The tools' switches, in pictures: a left hand, then its switch; a fingertip at a dot with a
+// wider ring, then its switch.
+void addToolSwitchesRow(SceneDocument& doc, SceneArt& art, SceneObject& panel, const Picture& on,
+                        Json& p) {
+  struct ToolSwitch {
+    const char* name;  // "lefthand": the badge "lefthandbadge", the switch "lefthandswitch"
+    const char* icon;
+    double x;  // the badge's; its switch lies to its right
+    const char* field;
+    const char* method;
+  };
+  for (const ToolSwitch& t :
+       {ToolSwitch{"lefthand", "left-hand", -370, "leftHandSwitch", "toggleLeftHand"},
+        ToolSwitch{"littlefingers", "little-fingers", 95, "littleFingersSwitch",
+                   "toggleLittleFingers"}}) {
+    const std::string name = t.name;
+    const Picture& what =
+        art.get(art.add(drawRoundButton("badge-" + name, t.icon, kBadgeTeal, kLevelButton)));
+    doc.object(name + "badge", panel).at(t.x, kToolSwitchesY).with("image", uiImage(what, false));
+    p[t.field] = addButton(doc, panel, name + "switch", on, {t.x + 195, kToolSwitchesY},
+                           listener(panel, "ParentsCorner", t.method))
+                     .id();
+  }
 }
 
 }  // namespace
@@ -118,13 +155,13 @@ void addParentsCorner(SceneDocument& doc, SceneArt& art, SceneObject& canvas, Sc
                       {"color", rgba(0.22, 0.12, 0.36, 0.6)},
                       {"coversView", true}});
   const Picture& board =
-      art.get(art.add(drawPanel("grownups-panel", 980, 1780, kGrownupViolet, true)));
+      art.get(art.add(drawPanel("grownups-panel", 980, kPanelHeight, kGrownupViolet, true)));
   doc.object("board", panel).with("image", uiImage(board, true));
   const auto words = [&](const std::string& name, Point at, const std::string& key, int size,
                          double width) -> SceneObject& {
     return addGrownupText(doc, panel, {name, at, key, size, {width, size * 1.6}, kInk});
   };
-  words("title", {0, 790}, "grownUps", 64, 800);
+  words("title", {0, kTitleY}, "grownUps", 64, 800);
 
   // One row a switch: its label on the left, the switch on the right.
   const Picture& on = art.get(art.add(drawSwitch("switch-on", true, 240)));
@@ -136,19 +173,21 @@ void addParentsCorner(SceneDocument& doc, SceneArt& art, SceneObject& canvas, Sc
                                listener(panel, "ParentsCorner", method));
     p[field] = s.id();
   };
-  row("adverts", 640, "advertsSwitch", "toggleAdverts");
-  row("sound", 490, "soundSwitch", "toggleSound");
-  row("reminders", 340, "remindersSwitch", "toggleReminders");
+  row("adverts", kSwitchRowsY[0], "advertsSwitch", "toggleAdverts");
+  row("sound", kSwitchRowsY[1], "soundSwitch", "toggleSound");
+  row("reminders", kSwitchRowsY[2], "remindersSwitch", "toggleReminders");
 
   addVolumeRows(doc, art, panel, p);
 
   addLanguageRow(doc, art, panel, p);
 
+  addToolSwitchesRow(doc, art, panel, on, p);
+
   addLooksRow(doc, art, panel);
 
   const Picture& done =
       art.get(art.add(drawRoundButton("button-close", "done", Colour{0.24, 0.8, 0.42}, 190)));
-  addButton(doc, panel, "closebtn", done, {0, -785}, listener(panel, "ParentsCorner", "close"));
+  addButton(doc, panel, "closebtn", done, {0, kCloseY}, listener(panel, "ParentsCorner", "close"));
 
   p["switchOn"] = "switch-on";
   p["switchOff"] = "switch-off";

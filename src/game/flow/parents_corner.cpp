@@ -72,6 +72,19 @@ void ParentsCorner::toggleReminders() {
   showState();
 }
 
+void ParentsCorner::toggleLeftHand() {
+  flip(PlayerSwitch::LeftHand);
+}
+
+void ParentsCorner::toggleLittleFingers() {
+  flip(PlayerSwitch::LittleFingers);
+}
+
+void ParentsCorner::flip(PlayerSwitch which) {
+  storeSwitch(runtime().settings(), which, !switchIsOn(runtime().settings(), which));
+  showState();
+}
+
 void ParentsCorner::close() {
   gameObject().setActive(false);
 }
@@ -95,6 +108,8 @@ void ParentsCorner::showState() {
     }
   }
   show(*remindersSwitch, switchIsOn(settings, PlayerSwitch::Reminders));
+  show(*leftHandSwitch, switchIsOn(settings, PlayerSwitch::LeftHand));
+  show(*littleFingersSwitch, switchIsOn(settings, PlayerSwitch::LittleFingers));
   languageName->text = GrownupWords::instance(runtime()).text("name");
 }
 
@@ -107,6 +122,8 @@ void ParentsCorner::registerClass(engine::ClassRegistry& registry) {
       .field("effectsLevels", &P::effectsLevels)
       .field("musicLevels", &P::musicLevels)
       .field("remindersSwitch", &P::remindersSwitch)
+      .field("leftHandSwitch", &P::leftHandSwitch)
+      .field("littleFingersSwitch", &P::littleFingersSwitch)
       .field("switchOn", &P::switchOn)
       .field("switchOff", &P::switchOff)
       .field("languageName", &P::languageName)
@@ -117,6 +134,8 @@ void ParentsCorner::registerClass(engine::ClassRegistry& registry) {
       .method("setMusic", &P::setMusic)
       .method("nextLanguage", &P::nextLanguage)
       .method("toggleReminders", &P::toggleReminders)
+      .method("toggleLeftHand", &P::toggleLeftHand)
+      .method("toggleLittleFingers", &P::toggleLittleFingers)
       .method("close", &P::close);
 }
 

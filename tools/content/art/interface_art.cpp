@@ -1,5 +1,6 @@
 #include "art/interface_art.hpp"
 
+#include <array>
 #include <cmath>
 
 #include "art/dress_art.hpp"
@@ -200,6 +201,49 @@ void languageIcon(const Pen& pen, double s, Colour base) {
   pen.stroke(arc(Point{0, -0.62} * s, s * 0.54, s * 0.3, 35, 145, 16), base, s * 0.06);
 }
 
+// A right hand pointing straight up from its fingertip at the origin, a unit long, moved by
+// `place`: its thumb, fist and finger, drawn in that order, each outlined so that the parts
+// read.
+void pointingHandIcon(const Pen& pen, const Transform& place, double s, Colour base) {
+  const std::array<Shape, 3> hand = {
+      transformed(shapeOf(roundedRect({-0.25, -0.56}, 0.2, 0.34, 0.1)), place),
+      transformed(shapeOf(roundedRect({0.06, -0.66}, 0.52, 0.46, 0.17)), place),
+      transformed(shapeOf(roundedRect({0, -0.24}, 0.22, 0.56, 0.11)), place)};
+  for (const Shape& part : hand) pen.fill(moved(part, {0, -s * 0.05}), darker(base, 0.4), 0.35);
+  for (const Shape& part : hand) pen.fillOutlined(part, kWhite, darker(base, 0.05), s * 0.035);
+}
+
+// A left hand pointing to the upper right, as the hint's hand does with left hand on, with a
+// dab of paint at its fingertip: the tools for a left hand.
+void leftHandIcon(const Pen& pen, double s, Colour base) {
+  const Transform place = Transform::rotate(35)
+                              .then(Transform::scale(-1, 1))
+                              .then(Transform::translate({0.26, 0.46}))
+                              .then(Transform::scale(s * 1.35, s * 1.35));
+  pointingHandIcon(pen, place, s, base);
+  pen.fillOutlined(shapeOf(ellipse(place.apply({0, 0.15}), s * 0.15, s * 0.15, 24)),
+                   Colour{1, 0.42, 0.66}, kWhite, s * 0.05);
+}
+
+// A small dot with a wide dashed ring round it, which a fingertip coming in already touches:
+// tips that reach further, for little fingers.
+void littleFingersIcon(const Pen& pen, double s, Colour base) {
+  const Point dot = Point{-0.2, 0.2} * s;
+  const double ring = s * 0.42;
+  for (int k = 0; k < 10; ++k) {
+    iconStroke(pen, arc(dot, ring, ring, k * 36.0, k * 36.0 + 22, 6), base, s * 0.08);
+  }
+  pen.fillOutlined(shapeOf(ellipse(dot, s * 0.14, s * 0.14, 24)), Colour{1, 0.42, 0.66}, kWhite,
+                   s * 0.05);
+  // A right hand, as the hint's, its fingertip on the ring at its lower right.
+  const Point touch = dot + Point{0.7071, -0.7071} * ring;
+  pointingHandIcon(pen,
+                   Transform::scale(s * 0.95, s * 0.95)
+                       .then(Transform::rotate(45))
+                       .then(Transform::translate(touch)),
+                   s, base);
+}
+
 // A framed picture of a smiling face with a heart: her looks.
 void looksIcon(const Pen& pen, double s, Colour base) {
   iconShape(pen, shapeOf(roundedRect({0, 0}, s * 1.2, s * 1.36, s * 0.14)), base, s * 0.06);
@@ -326,17 +370,33 @@ std::vector<Letter> titleLetters() {
 }  // namespace
 
 const StyleTable<IconPainter>& icons() {
-  static const StyleTable<IconPainter> table(
-      "icon",
-      {{"next", nextIcon},          {"skip", skipIcon},          {"home", homeIcon},
-       {"sound-on", soundOnIcon},   {"sound-low", soundLowIcon}, {"sound-off", soundOffIcon},
-       {"done", doneIcon},          {"play", playIcon},          {"unlock", unlockIcon},
-       {"cracks", cracksIcon},      {"pimples", pimplesIcon},    {"brows", browsIcon},
-       {"upper-lip", upperLipIcon}, {"lips", lipsIcon},          {"face-mask", faceMaskIcon},
-       {"again", againIcon},        {"models", modelsIcon},      {"grownups", grownupsIcon},
-       {"close", closeIcon},        {"voices", voicesIcon},      {"effects", effectsIcon},
-       {"music", musicIcon},        {"language", languageIcon},  {"looks", looksIcon},
-       {"back", backIcon}});
+  static const StyleTable<IconPainter> table("icon", {{"next", nextIcon},
+                                                      {"skip", skipIcon},
+                                                      {"home", homeIcon},
+                                                      {"sound-on", soundOnIcon},
+                                                      {"sound-low", soundLowIcon},
+                                                      {"sound-off", soundOffIcon},
+                                                      {"done", doneIcon},
+                                                      {"play", playIcon},
+                                                      {"unlock", unlockIcon},
+                                                      {"cracks", cracksIcon},
+                                                      {"pimples", pimplesIcon},
+                                                      {"brows", browsIcon},
+                                                      {"upper-lip", upperLipIcon},
+                                                      {"lips", lipsIcon},
+                                                      {"face-mask", faceMaskIcon},
+                                                      {"again", againIcon},
+                                                      {"models", modelsIcon},
+                                                      {"grownups", grownupsIcon},
+                                                      {"close", closeIcon},
+                                                      {"voices", voicesIcon},
+                                                      {"effects", effectsIcon},
+                                                      {"music", musicIcon},
+                                                      {"language", languageIcon},
+                                                      {"looks", looksIcon},
+                                                      {"back", backIcon},
+                                                      {"left-hand", leftHandIcon},
+                                                      {"little-fingers", littleFingersIcon}});
   return table;
 }
 

@@ -19,8 +19,8 @@ namespace makeover::content {
 // unlock (a padlock with a video badge, over a choice that a rewarded advert opens), the spa's
 // steps (cracks, pimples, brows, upper-lip, lips, face-mask), for the ending and the parents'
 // corner again, models, grownups and close, what each of the corner's volumes is the volume
-// of: voices, effects and music, and the language of its words (a globe), and for her looks:
-// looks (a framed picture) and back.
+// of: voices, effects and music, the language of its words (a globe), its switches for the
+// tools: left-hand and little-fingers, and for her looks: looks (a framed picture) and back.
 using IconPainter = void (*)(const Pen& pen, double size, Colour base);
 const StyleTable<IconPainter>& icons();
 

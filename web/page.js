@@ -12,8 +12,25 @@ const fill = document.getElementById("fill");
 const message = document.getElementById("message");
 document.getElementById("turnpicture").src = layout.turnPhone;
 
-// The packs the game starts with; the others arrive while it plays.
-const startPacks = layout.packs.length;
+// The pack that holds a scene's file, or -1.
+function packOfScene(index) {
+  const file = "scenes/" + index + ".json";
+  return layout.packs.findIndex((p) => p.files.some((entry) => entry[0] === file));
+}
+
+// The page's URL options, for tests: ?scene=N starts at scene N (as --scene N), ?autoplay=N
+// plays model N through as a child would (as --autoplay --model N).
+const options = new URLSearchParams(location.search);
+function gameArguments() {
+  const args = [];
+  if (options.has("scene")) args.push("--scene", options.get("scene"));
+  if (options.has("autoplay")) args.push("--autoplay", "--model", options.get("autoplay"));
+  return args;
+}
+
+// The packs the game starts with: what its first scene shows (the launch screen's, or the
+// scene ?scene=N names); the others arrive while it plays.
+const startPacks = Math.max(1, packOfScene(Number(options.get("scene") || 0)) + 1);
 
 function fail(text) {
   cover.classList.add("failed");
@@ -31,11 +48,16 @@ function hasWebGL() {
   }
 }
 
-// The loading bar: bytes of the code and of the packs the game starts with, as they arrive
-// (counted after decompression, against the sizes the layout gives).
+// The loading bar: bytes of the code and of the packs the game waits for (those it starts
+// with, then those up to the one a scene waits for), as they arrive (counted after
+// decompression, against the sizes the layout gives).
 const progress = {
-  total: layout.gameSize + layout.wasmSize +
-         layout.packs.slice(0, startPacks).reduce((sum, p) => sum + p.size, 0),
+  upTo(packs) {
+    this.total = layout.gameSize + layout.wasmSize +
+                 layout.packs.slice(0, packs).reduce((sum, p) => sum + p.size, 0);
+    this.add(0);
+  },
+  total: 1,
   done: 0,
   add(bytes) {
     this.done += bytes;
@@ -63,21 +85,12 @@ function fetchPack(pack, count) {
     .then((buffer) => ({ pack, bytes: new Uint8Array(buffer) }));
 }
 
-// The page's URL options, for tests: ?scene=N starts at scene N (as --scene N), ?autoplay=N
-// plays model N through as a child would (as --autoplay --model N).
-function gameArguments() {
-  const options = new URLSearchParams(location.search);
-  const args = [];
-  if (options.has("scene")) args.push("--scene", options.get("scene"));
-  if (options.has("autoplay")) args.push("--autoplay", "--model", options.get("autoplay"));
-  return args;
-}
-
-// The packs after the first ones, one after another once the game shows its first frame.
+// The packs after the first ones, one after another in the order play needs them, once the
+// game shows its first frame; their bytes count on the bar, which shows while a scene waits.
 function streamOtherPacks() {
   let chain = Promise.resolve();
   for (const pack of layout.packs.slice(startPacks)) {
-    chain = chain.then(() => fetchPack(pack, false)).then(({ bytes }) => {
+    chain = chain.then(() => fetchPack(pack, true)).then(({ bytes }) => {
       Module.addContentPack(pack, bytes);
     });
   }
@@ -115,6 +128,18 @@ var Module = {
     return {};
   },
   onAbort: () => fail("The game stopped because of an error. Reloading the page starts it again."),
+  // Asked by the game before it loads a scene (a scene no pack holds is refused by the game).
+  sceneArrived: (index) => packOfScene(index) < (Module.arrivedPacks || 0),
+  // While a scene waits for its pack, the bar shows over the game.
+  waitingForContent: (scene) => {
+    if (scene < 0) {
+      cover.classList.add("hidden");
+      return;
+    }
+    progress.upTo(packOfScene(scene) + 1);
+    cover.classList.add("waiting");
+    cover.classList.remove("hidden");
+  },
   postRun: [() => {
     cover.classList.add("hidden");
     // The first frame is drawn in the display frame after main() has started the loop.
@@ -151,6 +176,7 @@ if (!hasWebGL()) {
        "Turn on hardware acceleration (or WebGL) in the browser's settings, " +
        "or open the page in another browser.");
 } else {
+  progress.upTo(startPacks);
   Module.wasmResponse = fetch(layout.wasm);
   // The packs the game starts with, in the page's file system before main() (web/pre.js).
   Module.startingPacks =

@@ -10,6 +10,7 @@
 #include "platform/sdl/browser/display_frames.hpp"
 #include "platform/sdl/browser/downloaded_photos.hpp"
 #include "platform/sdl/browser/offered_file.hpp"
+#include "platform/sdl/browser/streamed_content.hpp"
 
 namespace makeover::app {
 
@@ -48,6 +49,7 @@ std::unique_ptr<BrowserGame> BrowserGame::start(const BrowserOptions& browserOpt
   game->run_ = GameRun::start(options, platform, error);
   if (!game->run_) return nullptr;
   game->window_->attach(game->run_->runtime());
+  game->run_->runtime().setSceneArrival(&engine::sdl::browser::StreamedContent::sceneArrived);
   if (browserOptions.autoplayModel) {
     driver::AutoplayConfig config;
     config.pick = *browserOptions.autoplayModel - 1;
@@ -67,6 +69,7 @@ void BrowserGame::frame() {
   } else {
     window_->frame();
   }
+  streamed_.showWaiting(run_->runtime().sceneAwaited());
   storedFolder_->writeBackChanges();
 }
 
@@ -83,6 +86,8 @@ void BrowserGame::autoplayFrame() {
       autoplayOver_ = true;
       (over->done ? std::cout : std::cerr) << "autoplay: " << over->message << std::endl;
     }
+    // A scene waits for its content, and the play with it: until a later frame.
+    if (run_->runtime().sceneAwaited()) break;
   }
   window_->present();
 }

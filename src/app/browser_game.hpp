@@ -2,7 +2,8 @@
 // The game in a browser page: the window is the page's canvas (sized by the page), the data
 // folder is the stored folder the page mounts, photos are saved there and offered as
 // downloads, haptics are the browser's vibration where it has one, and nothing updates the
-// game in place. The page calls one frame per display frame.
+// game in place. The page calls one frame per display frame, and streams the content in while
+// the game plays: a scene whose files have not arrived waits, the page's bar over the game.
 
 #include <cstdint>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "platform/log.hpp"
 #include "platform/sdl/browser/browser_vibration.hpp"
 #include "platform/sdl/browser/stored_folder.hpp"
+#include "platform/sdl/browser/streamed_content.hpp"
 #include "platform/sdl/game_window.hpp"
 #include "platform/services/photos.hpp"
 
@@ -57,6 +59,7 @@ class BrowserGame {
   std::unique_ptr<engine::sdl::browser::BrowserVibration> vibration_;
   std::unique_ptr<engine::Photos> photos_;
   std::unique_ptr<engine::sdl::browser::StoredFolder> storedFolder_;
+  engine::sdl::browser::StreamedContent streamed_;
   std::unique_ptr<GameRun> run_;
   std::unique_ptr<driver::Autoplayer> autoplayer_;
   bool autoplayOver_ = false;

@@ -101,6 +101,12 @@ std::optional<AutoplayResult> Autoplayer::start() {
 
 std::optional<AutoplayResult> Autoplayer::advance() {
   wallSeconds_ = std::chrono::duration<double>(Clock::now() - wallStart_).count();
+  if (rt_.sceneAwaited()) {
+    // The last step's load waits for its scene's files: the play waits with it, and looks at
+    // that step once the scene is there, as if it had loaded at once.
+    rt_.retryAwaitedLoad();
+    return rt_.sceneAwaited() ? std::nullopt : afterStep();
+  }
   if (rt_.sceneIndex() != scene_) enterScene();
   noteFinishedTool();
   if (failure_) return result(false, *failure_);
@@ -136,6 +142,10 @@ std::optional<AutoplayResult> Autoplayer::advance() {
   // Once done is pressed the player only watches the ending.
   if (!endingPressed_ || press_) act(survey);
   rt_.step();
+  return rt_.sceneAwaited() ? std::nullopt : afterStep();
+}
+
+std::optional<AutoplayResult> Autoplayer::afterStep() {
   view_.refresh(rt_);
   if (auto error = timedShot()) return result(false, *error);
   if (const auto target = paint_.after(rt_, view_)) {

@@ -85,7 +85,9 @@ class Autoplayer {
   AutoplayResult play();
   // The same a step at a time, for a loop of another's (a browser's display frames): start()
   // once, which may refuse at once; then each advance() acts, steps the runtime once and
-  // returns the result once play is over.
+  // returns the result once play is over. While a scene's load waits for its files
+  // (Runtime::sceneAwaited), advance() steps nothing: the play goes on from the same frame
+  // once they are there, step for step as if they had been there all along.
   std::optional<AutoplayResult> start();
   std::optional<AutoplayResult> advance();
 
@@ -125,6 +127,7 @@ class Autoplayer {
     std::vector<engine::Vec2> tipTrail;  // where the stroke's tool tip went
   };
 
+  std::optional<AutoplayResult> afterStep();  // what the player sees of the step just made
   void enterScene();
   void noteButtons(const Survey& survey);
   bool stillShown(std::uint64_t buttonId) const;  // active and interactable, reachable or not

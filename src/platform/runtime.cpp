@@ -92,12 +92,24 @@ void Runtime::step() {
   runTweens();
   flushDestroys();
   inFrame_ = false;
-  if (pendingLoad_) {
-    const int index = *pendingLoad_;
-    pendingLoad_.reset();
-    std::string error;
-    if (!performLoad(index, &error)) log_.write(error);
+  loadPending();
+}
+
+void Runtime::loadPending() {
+  awaited_.reset();
+  if (!pendingLoad_) return;
+  if (sceneArrived_ && !sceneArrived_(*pendingLoad_)) {
+    awaited_ = pendingLoad_;
+    return;
   }
+  const int index = *pendingLoad_;
+  pendingLoad_.reset();
+  std::string error;
+  if (!performLoad(index, &error)) log_.write(error);
+}
+
+void Runtime::retryAwaitedLoad() {
+  if (!inFrame_ && awaited_) loadPending();
 }
 
 void Runtime::continueFrom(std::uint64_t frame, std::uint64_t nextObjectId) {

@@ -219,6 +219,49 @@ TEST_F(Lifecycle, ObjectsSurviveSceneLoadsOnlyWhenMarked) {
   EXPECT_EQ(journal.back(), "spy.destroy@1");
 }
 
+TEST_F(Lifecycle, ALoadWaitsWithTheSceneGoingOnUntilItsSceneHasArrived) {
+  engine.start();
+  engine.runtime->registerScene(1, [](Runtime& r) { r.createObject("second"); });
+  bool arrived = false;
+  std::vector<int> asked;
+  engine.runtime->setSceneArrival([&](int index) {
+    asked.push_back(index);
+    return arrived;
+  });
+  Runtime& rt = engine.load([](Runtime& r) { r.createObject("first").add<Spy>(); });
+  rt.loadScene(1);
+  rt.advanceFrames(3);
+  EXPECT_EQ(rt.sceneIndex(), 0);
+  EXPECT_EQ(rt.sceneAwaited(), 1);
+  EXPECT_EQ(journal.back(), "spy.update@3") << "the scene goes on meanwhile";
+  rt.retryAwaitedLoad();
+  EXPECT_EQ(rt.sceneAwaited(), 1);
+  arrived = true;
+  rt.step();
+  EXPECT_EQ(rt.sceneIndex(), 1);
+  EXPECT_EQ(rt.sceneAwaited(), std::nullopt);
+  EXPECT_NE(rt.findObject("second"), nullptr);
+  EXPECT_EQ(asked, (std::vector<int>{1, 1, 1, 1, 1}));
+  rt.step();
+  EXPECT_EQ(asked.size(), 5u) << "asked only while a load waits";
+}
+
+TEST_F(Lifecycle, AWaitingLoadTriedAgainBetweenFramesHappensAtOnceOnceArrived) {
+  engine.start();
+  engine.runtime->registerScene(1, [](Runtime& r) { r.createObject("second"); });
+  bool arrived = false;
+  engine.runtime->setSceneArrival([&](int) { return arrived; });
+  Runtime& rt = engine.load([](Runtime& r) { r.createObject("first"); });
+  rt.loadScene(1);
+  rt.step();
+  const std::uint64_t frame = rt.frame();
+  arrived = true;
+  rt.retryAwaitedLoad();
+  EXPECT_EQ(rt.sceneIndex(), 1);
+  EXPECT_EQ(rt.frame(), frame) << "no frame stepped for it";
+  EXPECT_EQ(rt.sceneAwaited(), std::nullopt);
+}
+
 TEST_F(Lifecycle, CopiesOfTemplatesAreTopLevelUnrotatedAtTheWorldPosition) {
   Runtime& rt = engine.load([](Runtime& r) {
     GameObject& parent = r.createObject("parent");

@@ -20,19 +20,16 @@
 // Usage: node tests/web/browser_test.mjs PAGE-FOLDER DESKTOP-MAKEOVER [--shots DIR]
 import { execFileSync, spawn } from "node:child_process";
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
-import { createServer, request as httpRequest } from "node:http";
 import { tmpdir } from "node:os";
-import { dirname, join } from "node:path";
-import { createInterface } from "node:readline";
-import { fileURLToPath } from "node:url";
+import { join } from "node:path";
 import { Browser, findChromium } from "./cdp.mjs";
+import { startProxy, startServer } from "./serving.mjs";
 
 const [pageFolder, desktopGame, shotsFlag, shotsFolder] = process.argv.slice(2);
 if (!pageFolder || !desktopGame || (shotsFlag && (shotsFlag !== "--shots" || !shotsFolder))) {
   console.error("usage: node tests/web/browser_test.mjs PAGE-FOLDER DESKTOP-MAKEOVER [--shots DIR]");
   process.exit(2);
 }
-const here = dirname(fileURLToPath(import.meta.url));
 const phone = { width: 390, height: 844, deviceScaleFactor: 3 };
 // Frames that differ from the desktop's by more than this mean absolute difference (0 to 255
 // per channel) do not show the same screen; animations and the loading bar's progress stay well
@@ -60,53 +57,6 @@ function desktopFrame(name, seconds, consentGiven, extra = []) {
     `${phone.width}x${phone.height}`, "--data-dir", data, ...extra],
   { stdio: ["ignore", "ignore", "inherit"] });
   return "data:image/png;base64," + readFileSync(file).toString("base64");
-}
-
-// scripts/web-serve on a free port of this machine alone; resolves to its port.
-function startServer(folder) {
-  const server = spawn("python3", [join(here, "../../scripts/web-serve"), folder, "0", "127.0.0.1"],
-    { stdio: ["ignore", "pipe", "inherit"] });
-  const lines = createInterface({ input: server.stdout });
-  return new Promise((resolve, reject) => {
-    server.on("exit", (code) => reject(new Error(`web-serve ended (${code})`)));
-    lines.on("line", (line) => {
-      const m = line.match(/http:\/\/localhost:(\d+)\//);
-      if (m) resolve({ server, port: Number(m[1]) });
-    });
-  });
-}
-
-// Between the browser and the server: counts the bytes of every answer (status line, headers
-// and body as they cross), and can cut the network off.
-function startProxy(port) {
-  const sockets = new Set();
-  const counter = { bytes: 0, requests: 0 };
-  const proxy = createServer((incoming, outgoing) => {
-    const ask = httpRequest({ host: "127.0.0.1", port, path: incoming.url, method: incoming.method,
-      headers: incoming.headers }, (answer) => {
-      counter.requests++;
-      counter.bytes += 12 + answer.statusMessage.length +
-        answer.rawHeaders.reduce((sum, h) => sum + h.length + 2, 2);
-      answer.on("data", (chunk) => { counter.bytes += chunk.length; });
-      outgoing.writeHead(answer.statusCode, answer.statusMessage, answer.rawHeaders);
-      answer.pipe(outgoing);
-    });
-    ask.on("error", () => outgoing.destroy());
-    incoming.pipe(ask);
-  });
-  proxy.on("connection", (socket) => {
-    sockets.add(socket);
-    socket.on("close", () => sockets.delete(socket));
-  });
-  return new Promise((resolve) => proxy.listen(0, "127.0.0.1", () => resolve({
-    port: proxy.address().port,
-    counter,
-    // No network from now on: nothing listens and every connection is gone.
-    cut: () => new Promise((done) => {
-      proxy.close(done);
-      for (const s of sockets) s.destroy();
-    }),
-  })));
 }
 
 async function until(browser, what, expression, seconds = 60) {

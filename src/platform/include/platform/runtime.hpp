@@ -92,6 +92,17 @@ class Runtime {
   // Scenes. A load requested during a frame happens at its end; outside a frame, at the end
   // of the next one. A refused scene leaves the current one as it is.
   void loadScene(int index);
+  // Whether a scene's files are all there yet (a browser streams the content in while the
+  // game plays). A requested load of a scene not there waits, frame after frame, the current
+  // scene going on, until it is; without a test every scene is there.
+  void setSceneArrival(std::function<bool(int index)> arrived) {
+    sceneArrived_ = std::move(arrived);
+  }
+  // The scene whose load waits for its files, if one does.
+  std::optional<int> sceneAwaited() const { return awaited_; }
+  // Between frames: the waiting load, at once, if its scene has arrived since (a player that
+  // holds the frames while a scene arrives plays on from the same frame).
+  void retryAwaitedLoad();
   // Loads at once (outside a frame); false with the reason when the scene is refused.
   bool loadSceneNow(int index, std::string* error = nullptr);
   int sceneIndex() const { return sceneIndex_; }
@@ -268,6 +279,9 @@ class Runtime {
   bool inFrame_ = false;
   int sceneIndex_ = -1;
   std::optional<int> pendingLoad_;
+  void loadPending();  // the requested load, unless its scene has not arrived
+  std::function<bool(int)> sceneArrived_;
+  std::optional<int> awaited_;  // the pending load, held until its scene has arrived
   bool audioPaused_ = false;
   std::array<float, 3> groupVolumes_{1, 1, 1};                  // by AudioGroup
   std::vector<std::pair<Ref<const GameObject>, float>> zooms_;  // of this scene

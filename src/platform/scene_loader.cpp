@@ -36,7 +36,8 @@ namespace detail {
 namespace keys {
 constexpr std::array kScene = {"assets", "objects"};
 constexpr std::array kAssets = {"images", "sounds"};
-constexpr std::array kImage = {"file", "width", "height", "ppu"};
+constexpr std::array kImage = {"file", "width", "height", "ppu", "smaller"};
+constexpr std::array kSmallerCopy = {"file", "width", "height"};
 constexpr std::array kSound = {"file", "length", "group"};
 constexpr std::array kObject = {"id",       "name",  "tag",        "active",   "position",
                                 "rotation", "scale", "behaviours", "children", "anchor"};
@@ -146,6 +147,28 @@ class SceneBuilder {
     return std::filesystem::path(text).generic_string();
   }
 
+  // An image's smaller copies: each no larger than the picture on either side, and smaller on
+  // one.
+  std::vector<SmallerCopy> smallerCopies(const json& list, const Image& image,
+                                         const std::string& where) const {
+    if (!list.is_array()) fail(where, "\"smaller\" must be a list");
+    std::vector<SmallerCopy> copies;
+    for (const json& c : list) {
+      const std::string at = where + ": a smaller copy";
+      keysIn(c, at, keys::kSmallerCopy);
+      SmallerCopy copy;
+      copy.file = checkedPath(c.value("file", json()), at);
+      if (!c.contains("width") || !c.contains("height")) fail(at, "needs \"width\" and \"height\"");
+      copy.width = static_cast<int>(whole(c, "width", at, 0, 1, image.width));
+      copy.height = static_cast<int>(whole(c, "height", at, 0, 1, image.height));
+      if (copy.width == image.width && copy.height == image.height) {
+        fail(at, "is as large as the picture");
+      }
+      copies.push_back(std::move(copy));
+    }
+    return copies;
+  }
+
   // Each entry of the assets' `section` ("images" or "sounds"), a `kind` named by its key and
   // checked against its allowed keys, handed to `read` with the place that messages name.
   template <class Read>
@@ -179,6 +202,7 @@ class SceneBuilder {
                             " pixels a picture may have");
           }
           img->pixelsPerUnit = positive(v, "ppu", where, img->pixelsPerUnit);
+          if (v.contains("smaller")) img->smaller = smallerCopies(v["smaller"], *img, where);
           images_[name] = img;
         });
     eachAsset(a, "sounds", "sound", keys::kSound,

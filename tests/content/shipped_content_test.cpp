@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "platform/gzip_text.hpp"
 #include "platform/input_limits.hpp"
@@ -38,17 +39,41 @@ nlohmann::json sceneOf(const fs::path& file) {
   return nlohmann::json::parse(text.value_or("{}"));
 }
 
-// Every picture file the scenes name, with the scenes and asset names that name it.
+// Every picture file the scenes name (their smaller copies too), with the scenes and asset
+// names that name it.
 std::map<std::string, std::set<std::string>> namedPictures() {
   std::map<std::string, std::set<std::string>> named;
   for (const auto& entry : fs::directory_iterator(kShipped / "scenes")) {
     const auto scene = sceneOf(entry.path());
     for (const auto& [name, image] : scene.at("assets").at("images").items()) {
-      named[image.at("file").get<std::string>()].insert(entry.path().filename().string() + ": " +
-                                                        name);
+      const std::string user = entry.path().filename().string() + ": " + name;
+      named[image.at("file").get<std::string>()].insert(user);
+      for (const auto& copy : image.value("smaller", nlohmann::json::array())) {
+        named[copy.at("file").get<std::string>()].insert(user + " (smaller)");
+      }
     }
   }
   return named;
+}
+
+// The size a WebP file's header gives, in any of its three layouts.
+std::pair<int, int> webpSize(const std::string& bytes) {
+  auto byte = [&](std::size_t at) {
+    return static_cast<int>(static_cast<unsigned char>(bytes[at]));
+  };
+  if (bytes.size() < 30) return {0, 0};
+  const std::string layout = bytes.substr(12, 4);
+  if (layout == "VP8X") {
+    return {1 + (byte(24) | byte(25) << 8 | byte(26) << 16),
+            1 + (byte(27) | byte(28) << 8 | byte(29) << 16)};
+  }
+  if (layout == "VP8 ")
+    return {(byte(26) | byte(27) << 8) & 0x3fff, (byte(28) | byte(29) << 8) & 0x3fff};
+  if (layout == "VP8L") {
+    const int bits = byte(21) | byte(22) << 8 | byte(23) << 16 | byte(24) << 24;
+    return {1 + (bits & 0x3fff), 1 + ((bits >> 14) & 0x3fff)};
+  }
+  return {0, 0};
 }
 
 TEST(ShippedContent, EveryPictureASceneNamesShipsAsWebP) {
@@ -60,6 +85,22 @@ TEST(ShippedContent, EveryPictureASceneNamesShipsAsWebP) {
     EXPECT_TRUE(bytes.starts_with("RIFF") && bytes.substr(8, 4) == "WEBP")
         << file << " is no WebP picture";
   }
+}
+
+TEST(ShippedContent, LargePicturesShipWithSmallerCopiesOfTheSizesTheScenesGive) {
+  int copies = 0;
+  for (const auto& entry : fs::directory_iterator(kShipped / "scenes")) {
+    const auto scene = sceneOf(entry.path());
+    for (const auto& [name, image] : scene.at("assets").at("images").items()) {
+      for (const auto& copy : image.value("smaller", nlohmann::json::array())) {
+        ++copies;
+        const std::pair size{copy.at("width").get<int>(), copy.at("height").get<int>()};
+        EXPECT_LT(size.first, image.at("width").get<int>()) << name;
+        EXPECT_EQ(webpSize(bytesOf(kShipped / copy.at("file").get<std::string>())), size) << name;
+      }
+    }
+  }
+  EXPECT_GT(copies, 100) << "the faces, hair, bodies and rooms of the model scenes at least";
 }
 
 TEST(ShippedContent, EverySceneHasMusicThatShipsAndTheVoiceLinesAreVoices) {

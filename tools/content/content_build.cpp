@@ -20,6 +20,7 @@
 #include "midi_file.hpp"
 #include "model_scene.hpp"
 #include "shipped_picture.hpp"
+#include "smaller_copies.hpp"
 #include "spa_scene.hpp"
 #include "svg.hpp"
 #include "text_file.hpp"
@@ -33,13 +34,28 @@ namespace {
 
 // One line of the list of shipped pictures: the working PNG, its shipped file, its size and how
 // it is encoded.
-std::string pictureLine(const std::string& png, const std::string& file, const Json& image,
+std::string pictureLine(const std::string& png, const std::string& file, int width, int height,
                         const ShippedEncoding& encoding) {
   std::ostringstream line;
-  line << png << ' ' << file << ' ' << image.at("width").get<int>() << ' '
-       << image.at("height").get<int>() << ' ' << encoding.quality << ' ' << encoding.alphaQuality
-       << ' ' << encoding.nearLossless << '\n';
+  line << png << ' ' << file << ' ' << width << ' ' << height << ' ' << encoding.quality << ' '
+       << encoding.alphaQuality << ' ' << encoding.nearLossless << '\n';
   return line.str();
+}
+
+// How all the scenes show each working PNG.
+std::map<std::string, PictureUses> usesByPng(const BuiltContent& content) {
+  std::map<std::string, PictureUses> byPng;
+  for (const BuiltScene& s : content.scenes) {
+    const std::map<std::string, PictureUses> uses = pictureUses(s.scene);
+    for (const auto& [name, image] : s.scene.at("assets").at("images").items()) {
+      PictureUses& all = byPng[image.at("file").get<std::string>()];
+      const PictureUses& here = uses.at(name);
+      all.world = all.world || here.world;
+      all.canvas = all.canvas || here.canvas;
+      all.everyPixel = all.everyPixel || here.everyPixel;
+    }
+  }
+  return byPng;
 }
 
 // Writes the file unless it already holds exactly these bytes.
@@ -196,7 +212,9 @@ void writeContent(const BuiltContent& content, const fs::path& contentFolder,
 void shipContent(const BuiltContent& content, const fs::path& shippedFolder,
                  const fs::path& workFolder) {
   std::map<std::string, std::string> shippedAs;    // working PNG -> shipped file
+  std::map<std::string, Json> copiesOf;            // shipped file -> its smaller copies
   std::map<std::string, std::string> shippedFrom;  // shipped file -> the PNG's bytes
+  const std::map<std::string, PictureUses> uses = usesByPng(content);
   std::string pictureList;
   std::set<fs::path> scenes;
   for (const BuiltScene& s : content.scenes) {
@@ -208,9 +226,17 @@ void shipContent(const BuiltContent& content, const fs::path& shippedFolder,
         std::string bytes = readText(workFolder / png);
         const ShippedEncoding encoding = encodingFor(readPngAlpha(workFolder / png, {}));
         const std::string file = shippedPictureFile(bytes, encoding);
-        const auto [same, fresh] = shippedFrom.try_emplace(file, std::move(bytes));
+        const int width = image.at("width").get<int>(), height = image.at("height").get<int>();
+        const auto [same, fresh] = shippedFrom.try_emplace(file, bytes);
         if (fresh) {
-          pictureList += pictureLine(png, file, image, encoding);
+          pictureList += pictureLine(png, file, width, height, encoding);
+          Json& copies = copiesOf[file] = Json::array();
+          for (const CopySize& copy :
+               smallerCopySizes(width, height, image.at("ppu").get<double>(), uses.at(png))) {
+            const std::string copyFile = shippedPictureFile(bytes, encoding, copy);
+            pictureList += pictureLine(png, copyFile, copy.width, copy.height, encoding);
+            copies.push_back({{"file", copyFile}, {"width", copy.width}, {"height", copy.height}});
+          }
         } else if (same->second != readText(workFolder / png)) {
           throw ContentError(s.source + ": the pictures " + png +
                              std::string(" and another would ship as the same file ").append(file));
@@ -218,6 +244,10 @@ void shipContent(const BuiltContent& content, const fs::path& shippedFolder,
         known = shippedAs.emplace(png, file).first;
       }
       image["file"] = known->second;
+      // The same picture at fewer pixels, for screens that show it small.
+      if (const Json& copies = copiesOf.at(known->second); !copies.empty()) {
+        image["smaller"] = copies;
+      }
     }
     const fs::path file = shippedFolder / "scenes" / (std::to_string(s.buildIndex) + ".json");
     // Compressed, without indentation: a tenth of the text.

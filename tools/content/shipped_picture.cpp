@@ -36,10 +36,13 @@ ShippedEncoding encodingFor(const AlphaMask& picture) {
   return encoding;
 }
 
-std::string shippedPictureFile(const std::string& pngBytes, const ShippedEncoding& encoding) {
-  const std::string recipe = "webp q" + std::to_string(encoding.quality) + " a" +
-                             std::to_string(encoding.alphaQuality) + " n" +
-                             std::to_string(encoding.nearLossless) + "\n";
+std::string shippedPictureFile(const std::string& pngBytes, const ShippedEncoding& encoding,
+                               std::optional<CopySize> copy) {
+  std::string recipe = "webp q" + std::to_string(encoding.quality) + " a" +
+                       std::to_string(encoding.alphaQuality) + " n" +
+                       std::to_string(encoding.nearLossless);
+  if (copy) recipe += " " + std::to_string(copy->width) + "x" + std::to_string(copy->height);
+  recipe += "\n";
   char hex[17];
   std::snprintf(hex, sizeof hex, "%016llx",
                 static_cast<unsigned long long>(contentHash(recipe + pngBytes)));

@@ -4,9 +4,11 @@
 // refers to the same file. The working files (the SVG and its full PNG, which the coverage
 // check reads) stay in the work folder and never ship.
 
+#include <optional>
 #include <string>
 
 #include "alpha_mask.hpp"
+#include "smaller_copies.hpp"
 
 namespace makeover::content {
 
@@ -27,6 +29,8 @@ ShippedEncoding encodingFor(const AlphaMask& picture);
 
 // "pictures/<16 hex digits>.webp": a hash of the full PNG's bytes and of the encoding,
 // relative to the shipped content folder.
-std::string shippedPictureFile(const std::string& pngBytes, const ShippedEncoding& encoding);
+// A smaller copy's file is named after its size too.
+std::string shippedPictureFile(const std::string& pngBytes, const ShippedEncoding& encoding,
+                               std::optional<CopySize> copy = std::nullopt);
 
 }  // namespace makeover::content

@@ -38,6 +38,9 @@ PictureRequest pictureRequest(const Image& image, const std::filesystem::path& c
     const KeptSize kept = keptSize(image.width, image.height, it->second);
     if (kept != KeptSize{image.width, image.height}) request.largest = kept;
   }
+  for (const SmallerCopy& copy : image.smaller) {
+    request.smaller.push_back({contentDirectory / copy.file, {copy.width, copy.height}});
+  }
   return request;
 }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -206,16 +207,34 @@ DecodedPicture decodePictureFrom(SDL_RWops* in, const PictureRequest& request) {
   return out;
 }
 
+const PictureCopy* copyDecoded(const PictureRequest& request) {
+  if (request.largest.width <= 0 || request.declared.width <= 0) return nullptr;
+  const KeptSize kept = fitted(request.declared.width, request.declared.height, request.largest);
+  const PictureCopy* smallest = nullptr;
+  for (const PictureCopy& copy : request.smaller) {
+    if (copy.size.width < kept.width || copy.size.height < kept.height) continue;
+    if (!smallest || std::int64_t{copy.size.width} * copy.size.height <
+                         std::int64_t{smallest->size.width} * smallest->size.height) {
+      smallest = &copy;
+    }
+  }
+  return smallest;
+}
+
 DecodedPicture decodePicture(const PictureRequest& request) {
+  // A copy is drawn at the size the scene gives the picture, as a smaller file would be.
+  const PictureCopy* copy = copyDecoded(request);
   std::string error;
-  SDL_RWops* in = openContentFile(request.file, error);
-  if (!in) {
-    DecodedPicture out;
+  SDL_RWops* in = openContentFile(copy ? copy->file : request.file, error);
+  DecodedPicture out;
+  if (in) {
+    out = decodePictureFrom(in, request);
+  } else {
     out.largest = request.largest;
     out.error = std::move(error);
-    return out;
   }
-  return decodePictureFrom(in, request);
+  if (copy && !out.surface) out.error = "(its copy " + copy->file.string() + ") " + out.error;
+  return out;
 }
 
 int PictureLoader::defaultWorkers() {

@@ -11,6 +11,8 @@
 #include <fstream>
 #include <memory>
 #include <set>
+#include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -188,6 +190,46 @@ TEST(PictureLoader, MultipliesEachColourByItsAlpha) {
   const std::vector<Uint8> decoded(got, got + sizeof pixels);
   SDL_FreeSurface(picture.surface);
   EXPECT_EQ(decoded, (std::vector<Uint8>{128, 100, 50, 128, 0, 0, 0, 0, 40, 50, 60, 255}));
+}
+
+TEST(PictureLoader, DecodesTheSmallestCopyThatHasEveryPixelKept) {
+  // The picture red at 64 x 32, a green copy at 32 x 16 and a blue one at 16 x 8.
+  const testing_support::TemporaryFolder folder("makeover-copies");
+  auto save = [&](const char* name, int width, Uint8 r, Uint8 g, Uint8 b) {
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormat(0, width, width / 2, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, b, 255));
+    const std::filesystem::path file = folder.path() / name;
+    EXPECT_EQ(IMG_SavePNG(s, file.string().c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(s);
+    return file;
+  };
+  PictureRequest request{save("full.png", 64, 255, 0, 0), {}, {64, 32}};
+  request.smaller = {{save("half.png", 32, 0, 255, 0), {32, 16}},
+                     {save("quarter.png", 16, 0, 0, 255), {16, 8}}};
+  struct Case {
+    engine::sdl::KeptSize largest;
+    std::pair<int, int> size;
+    Uint8 red, green, blue;
+  };
+  for (const Case& c : {Case{{}, {64, 32}, 255, 0, 0}, Case{{40, 20}, {40, 20}, 255, 0, 0},
+                        Case{{32, 16}, {32, 16}, 0, 255, 0}, Case{{20, 10}, {20, 10}, 0, 255, 0},
+                        Case{{16, 8}, {16, 8}, 0, 0, 255}, Case{{4, 2}, {4, 2}, 0, 0, 255}}) {
+    SCOPED_TRACE(std::to_string(c.largest.width) + " x " + std::to_string(c.largest.height));
+    request.largest = c.largest;
+    const DecodedPicture picture = engine::sdl::decodePicture(request);
+    ASSERT_TRUE(picture.surface) << picture.error;
+    EXPECT_EQ(std::pair(picture.surface->w, picture.surface->h), c.size);
+    const auto* pixel = static_cast<const Uint8*>(picture.surface->pixels);
+    EXPECT_EQ(std::tuple(pixel[0], pixel[1], pixel[2]), std::tuple(c.red, c.green, c.blue));
+    SDL_FreeSurface(picture.surface);
+  }
+  // A copy that cannot be read is an error that names it.
+  request.smaller[0].file = folder.path() / "gone.png";
+  request.largest = {32, 16};
+  const DecodedPicture missing = engine::sdl::decodePicture(request);
+  EXPECT_FALSE(missing.surface);
+  EXPECT_NE(missing.error.find("gone.png"), std::string::npos) << missing.error;
 }
 
 TEST(PictureLoader, SaysWhyAFileIsNoPicture) {

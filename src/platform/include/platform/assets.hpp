@@ -4,8 +4,17 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
+
+// The same picture stored at fewer pixels, so that a screen that shows it small decodes only
+// what it shows.
+struct SmallerCopy {
+  std::string file;  // relative to the content folder
+  int width = 0;
+  int height = 0;
+};
 
 struct Image {
   std::string name;  // asset name, as scenes and tools refer to it
@@ -13,6 +22,7 @@ struct Image {
   int width = 0;     // pixels
   int height = 0;
   float pixelsPerUnit = 100.0f;
+  std::vector<SmallerCopy> smaller = {};  // each within width x height
 
   float worldWidth() const { return static_cast<float>(width) / pixelsPerUnit; }
   float worldHeight() const { return static_cast<float>(height) / pixelsPerUnit; }

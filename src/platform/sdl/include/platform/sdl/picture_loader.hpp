@@ -32,12 +32,20 @@
 
 namespace engine::sdl {
 
+// The same picture stored at fewer pixels: its file and size.
+struct PictureCopy {
+  std::filesystem::path file;
+  KeptSize size;
+};
+
 // A file to decode, and the largest size to keep of it: a larger picture is scaled down to fit,
 // keeping its shape. 0 x 0: whole.
 struct PictureRequest {
   std::filesystem::path file;
   KeptSize largest;
-  KeptSize declared = {};        // the size its scene gives it (0 x 0: none), which it may not pass
+  KeptSize declared = {};  // the size its scene gives it (0 x 0: none), which it may not pass
+  // Smaller copies of it: the smallest with every pixel kept is decoded instead.
+  std::vector<PictureCopy> smaller = {};
   std::size_t decodedBytes = 0;  // its pixels before scaling down, as far as known
   bool forNextFrame = false;     // decoded at once, whatever the bytes waiting
   bool soon = false;  // decoded after what the next frame needs, before what was asked ahead
@@ -55,10 +63,13 @@ struct DecodedPicture {
   SDL_Rect shows{};
 };
 
-// Decodes one file on the calling thread. Only a regular file within the content file limit is
-// opened, and only a picture whose header keeps within the limits and the size its scene gives
-// it is decoded (picture_header.hpp); anything else is an error that says why.
+// Decodes one file on the calling thread: the request's, or its smallest copy that has all the
+// pixels kept of it. Only a regular file within the content file limit is opened, and only a
+// picture whose header keeps within the limits and the size its scene gives it is decoded
+// (picture_header.hpp); anything else is an error that says why.
 DecodedPicture decodePicture(const PictureRequest& request);
+// The copy decodePicture() decodes instead of the request's file, or nullptr.
+const PictureCopy* copyDecoded(const PictureRequest& request);
 // The same for an open stream, from its start, which it closes.
 DecodedPicture decodePictureFrom(SDL_RWops* in, const PictureRequest& request);
 

@@ -4,6 +4,7 @@
 
 #include "platform/particle_effect.hpp"
 #include "platform/runtime.hpp"
+#include "platform/sdl/placed_quad.hpp"
 #include "platform/sprite_renderer.hpp"
 #include "platform/ui.hpp"
 
@@ -22,6 +23,35 @@ std::vector<ImageRef> FrameContents::images() const {
     if (const auto* p = std::get_if<const ParticleEffect*>(&item)) add((*p)->image);
   }
   return out;
+}
+
+std::vector<ImageRef> FrameContents::interfaceImages(std::size_t first) const {
+  std::vector<ImageRef> out;
+  for (std::size_t i = first; i < interface.size(); ++i) {
+    ImageRef image;
+    if (const auto* ui = std::get_if<const UiImage*>(&interface[i])) image = (*ui)->picture;
+    if (const auto* p = std::get_if<const ParticleEffect*>(&interface[i])) image = (*p)->image;
+    if (image && std::find(out.begin(), out.end(), image) == out.end()) out.push_back(image);
+  }
+  return out;
+}
+
+std::optional<std::size_t> FrameContents::coveringImage(const Camera& camera,
+                                                        std::size_t below) const {
+  const int width = camera.screen().width, height = camera.screen().height;
+  auto toTarget = [&camera](Vec3 canvas) { return camera.canvasToScreen(canvas.xy()); };
+  for (std::size_t i = std::min(below, interface.size()); i-- > 0;) {
+    const auto* image = std::get_if<const UiImage*>(&interface[i]);
+    if (!image) continue;
+    const UiImage& ui = **image;
+    if (!ui.picture || ui.color.a < 1 || (ui.fillMethod != FillMethod::None && ui.fill < 1)) {
+      continue;
+    }
+    if (coversTarget(placedQuad(ui.gameObject(), ui.shownSize() * 0.5f, toTarget), width, height)) {
+      return i;
+    }
+  }
+  return std::nullopt;
 }
 
 FrameContents frameContents(const Runtime& runtime) {

@@ -1,5 +1,7 @@
 #include "platform/sdl/frame_draws.hpp"
 
+#include "platform/sdl/placed_quad.hpp"
+
 #include <algorithm>
 
 namespace engine::sdl {
@@ -63,6 +65,10 @@ std::vector<SDL_Rect> joinedRectangles(const std::vector<SDL_Rect>& rects) {
 }
 
 }  // namespace
+
+bool Draw::hides(const SDL_Rect& rect) const {
+  return opaque && layer == kNoLayer && polygon == kUnitSquare && coversRect(quad, rect);
+}
 
 bool Draw::sameAs(const Draw& other) const {
   return texture == other.texture && quad == other.quad && polygon == other.polygon &&

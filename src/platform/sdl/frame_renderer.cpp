@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "platform/camera.hpp"
 #include "platform/particle_effect.hpp"
@@ -10,6 +11,7 @@
 #include "platform/sdl/fill_shape.hpp"
 #include "platform/sdl/frame_contents.hpp"
 #include "platform/sdl/frame_draws.hpp"
+#include "platform/sdl/placed_quad.hpp"
 #include "platform/sdl/scene_assets.hpp"
 #include "platform/sdl/shown_scales.hpp"
 #include "platform/sdl/textured_quad.hpp"
@@ -19,17 +21,6 @@
 namespace engine::sdl {
 
 namespace {
-
-// The rectangle of `half` extents around an object's origin, through its transform and then
-// `toTarget` (world or canvas to target pixels).
-template <class ToTarget>
-Quad placedQuad(const GameObject& object, Vec2 half, ToTarget toTarget) {
-  const Affine t = object.localToWorld();
-  const Vec2 lowLeft = toTarget(t.apply({-half.x, -half.y, 0}));
-  const Vec2 lowRight = toTarget(t.apply({half.x, -half.y, 0}));
-  const Vec2 highLeft = toTarget(t.apply({-half.x, half.y, 0}));
-  return {lowLeft, lowRight - lowLeft, highLeft - lowLeft};
-}
 
 Quad centredQuad(Vec2 centre, Vec2 half, const Camera& camera, bool canvas) {
   auto toTarget = [&](Vec2 p) {
@@ -50,17 +41,6 @@ bool onTarget(const Quad& quad, int width, int height) {
   bounds.add(quad);
   const SDL_Rect area = bounds.within(width, height);
   return area.w > 0 && area.h > 0;
-}
-
-// Whether the quad, square to the target, reaches over all of it.
-bool coversTarget(const Quad& quad, int width, int height) {
-  constexpr float kSquare = 1e-3f;
-  if (std::abs(quad.across.y) > kSquare || std::abs(quad.up.x) > kSquare) return false;
-  const float x0 = std::min(quad.origin.x, quad.origin.x + quad.across.x);
-  const float x1 = std::max(quad.origin.x, quad.origin.x + quad.across.x);
-  const float y0 = std::min(quad.origin.y, quad.origin.y + quad.up.y);
-  const float y1 = std::max(quad.origin.y, quad.origin.y + quad.up.y);
-  return x0 <= 0 && y0 <= 0 && x1 >= static_cast<float>(width) && y1 >= static_cast<float>(height);
 }
 
 }  // namespace
@@ -104,7 +84,7 @@ FrameRenderer::PictureTexture FrameRenderer::textureOf(const ImageRef& image) {
     }
     return {};
   }
-  return {texture, images_.shownPart(*image)};
+  return {texture, images_.shownPart(*image), images_.opaque(*image)};
 }
 
 bool FrameRenderer::draw(Runtime& runtime, SDL_Texture* target, int width, int height,
@@ -112,21 +92,33 @@ bool FrameRenderer::draw(Runtime& runtime, SDL_Texture* target, int width, int h
   missing_.clear();
   const FrameContents& contents = gatherer_.gather(runtime);
   const Screen screen{width, height};
-  if (runtime.sceneIndex() != preparedScene_ || runtime.zoomChanges() != preparedZooms_ ||
-      screen.width != preparedScreen_.width || screen.height != preparedScreen_.height) {
+  // An interface picture over the whole target may hide all under it (none of it shows when
+  // the picture lets nothing through): what shows over it comes first, the rest after.
+  const std::optional<std::size_t> cover = contents.coveringImage(Camera(screen));
+  const UiImage* covering = cover ? std::get<const UiImage*>(contents.interface[*cover]) : nullptr;
+  const bool ahead = loading_ == PictureLoading::AheadOfUse;
+  if (!ahead || runtime.sceneIndex() != preparedScene_ || runtime.zoomChanges() != preparedZooms_ ||
+      screen.width != preparedScreen_.width || screen.height != preparedScreen_.height ||
+      covering != preparedCover_) {
     // What this frame shows is decoded first, at the size it shows at now, then everything
     // else the scene may show; each with no more pixels than this target can show of it.
-    // Pictures loaded when shown are made at their full size at once: that frame may be a shot.
-    const bool ahead = loading_ == PictureLoading::AheadOfUse;
+    // Frames drawn now and then (shots) load only what each shows, at the size it shows at:
+    // another shot that shows them larger makes them again.
+    std::vector<ImageRef> later;
+    if (cover && ahead) later = contents.images();
+    if (ahead) {
+      const std::vector<ImageRef>& rest = sceneAssets(runtime).images;
+      later.insert(later.end(), rest.begin(), rest.end());
+    }
     images_.prepareScene(
-        contents.images(), ahead ? sceneAssets(runtime).images : std::vector<ImageRef>{},
-        shownScales(runtime, screen),
+        cover ? contents.interfaceImages(*cover) : contents.images(), later,
+        shownScales(runtime, screen, ahead ? ShownAt::GreatestZoom : ShownAt::Now),
         ahead ? shownScales(runtime, screen, ShownAt::Now) : std::map<std::string, float>{});
     preparedScene_ = runtime.sceneIndex();
     preparedZooms_ = runtime.zoomChanges();
     preparedScreen_ = screen;
+    preparedCover_ = covering;
   }
-  if (!masks_.prepare(width, height, error)) return false;
   // What the masks keep names textures, which must not have been let go of meanwhile.
   if (images_.releases() != releasesSeen_) {
     masks_.forget();
@@ -145,6 +137,8 @@ bool FrameRenderer::draw(Runtime& runtime, SDL_Texture* target, int width, int h
   stamps_.clear();
   if (shown.world) {
     placeStamps(runtime, contents, camera);
+    // The masks' textures are made when the first stamp shows.
+    if (!stamps_.empty() && !masks_.prepare(width, height, error)) return false;
     runs = spriteRuns(contents, !stamps_.empty());
     makeMasks(contents, runs, camera);
   }
@@ -159,7 +153,7 @@ bool FrameRenderer::draw(Runtime& runtime, SDL_Texture* target, int width, int h
 }
 
 void FrameRenderer::add(SDL_Texture* texture, const Quad& quad, const std::vector<Vec2>& polygon,
-                        Color color) {
+                        Color color, bool opaque) {
   if (polygon.size() < 3 || color.a <= 0) return;  // draws nothing
   PixelBounds bounds;
   bounds.add(quad);
@@ -170,6 +164,7 @@ void FrameRenderer::add(SDL_Texture* texture, const Quad& quad, const std::vecto
   d.quad = quad;
   d.polygon = polygon;
   d.color = color;
+  d.opaque = opaque && texture && color.a >= 1;
   draws_.push_back(std::move(d));
 }
 
@@ -218,11 +213,21 @@ bool FrameRenderer::drawInto(SDL_Texture* target, const std::vector<SDL_Rect>& r
   }
   for (const SDL_Rect& rect : rects) {
     SDL_RenderSetClipRect(renderer_, &rect);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderFillRect(renderer_, &rect);
+    // Nothing under the last draw that hides the whole rectangle shows: neither the black
+    // under all nor the draws before it. The window's own pixels are cleared all the same: they
+    // may be fresh memory, which a frame that reads them first faults in twice (the renderer's
+    // threads then wait on each other in the kernel); textures are written when made.
+    auto first = std::find_if(draws_.rbegin(), draws_.rend(),
+                              [&rect](const Draw& d) { return d.hides(rect); });
+    if (first == draws_.rend() || !target) {
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+      SDL_RenderFillRect(renderer_, &rect);
+    }
     SDL_SetRenderDrawBlendMode(renderer_, premultipliedOver());
-    for (const Draw& d : draws_) {
+    for (auto it = first == draws_.rend() ? draws_.begin() : std::prev(first.base());
+         it != draws_.end(); ++it) {
+      const Draw& d = *it;
       if (!SDL_HasIntersection(&d.bounds, &rect)) continue;
       if (d.layer != Draw::kNoLayer) {
         masks_.layOver(d.layer, rect);
@@ -253,21 +258,10 @@ std::vector<FrameRenderer::SpriteRun> FrameRenderer::spriteRuns(const FrameConte
 
 FrameRenderer::Shown FrameRenderer::firstShown(const FrameContents& contents,
                                                const Camera& camera) {
-  const int width = camera.screen().width, height = camera.screen().height;
-  auto toTarget = [&camera](Vec3 canvas) { return camera.canvasToScreen(canvas.xy()); };
-  for (std::size_t i = contents.interface.size(); i-- > 0;) {
-    const auto* image = std::get_if<const UiImage*>(&contents.interface[i]);
-    if (!image) continue;
-    const UiImage& ui = **image;
-    if (!ui.picture || ui.color.a < 1 || (ui.fillMethod != FillMethod::None && ui.fill < 1)) {
-      continue;
-    }
-    if (!coversTarget(placedQuad(ui.gameObject(), ui.shownSize() * 0.5f, toTarget), width,
-                      height)) {
-      continue;
-    }
+  for (auto i = contents.coveringImage(camera); i; i = contents.coveringImage(camera, *i)) {
+    const UiImage& ui = *std::get<const UiImage*>(contents.interface[*i]);
     // Made now, as this frame shows it anyway, to learn whether it lets anything through.
-    if (textureOf(ui.picture).texture && images_.opaque(*ui.picture)) return {false, i};
+    if (textureOf(ui.picture).texture && images_.opaque(*ui.picture)) return {false, *i};
   }
   return {};
 }
@@ -382,7 +376,7 @@ void FrameRenderer::drawWorld(const FrameContents& contents, const std::vector<S
       // A sprite wholly off the target is not drawn, so its picture need not be loaded yet.
       if (!onTarget(quad, width, height)) continue;
       if (const PictureTexture t = textureOf(s.image); t.texture) {
-        add(t.texture, partOf(quad, t.part), kUnitSquare, s.color);
+        add(t.texture, partOf(quad, t.part), kUnitSquare, s.color, t.opaque);
       }
     }
   }
@@ -419,7 +413,7 @@ void FrameRenderer::drawInterface(const FrameContents& contents, const Camera& c
       const PictureTexture t = textureOf(ui.picture);
       if (ui.picture && !t.texture) continue;  // a missing picture is not a plain rectangle
       add(t.texture, partOf(placedQuad(ui.gameObject(), ui.shownSize() * 0.5f, toTarget), t.part),
-          polygonWithin(fillPolygon(ui.fillMethod, ui.fill), t.part), ui.color);
+          polygonWithin(fillPolygon(ui.fillMethod, ui.fill), t.part), ui.color, t.opaque);
     } else if (const auto* text = std::get_if<const Text*>(&item)) {
       const Text& t = **text;
       if (!(t.fontSize > 0)) continue;

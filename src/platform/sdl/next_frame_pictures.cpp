@@ -13,7 +13,11 @@ void decodeNextFrame(const Runtime& runtime, const Screen& screen, PictureLoader
   const std::map<std::string, float> shownNow = shownScales(runtime, screen, ShownAt::Now);
   std::set<std::string> files;
   std::vector<PictureRequest> requests;
-  for (const ImageRef& image : frameContents(runtime).images()) {
+  // What an interface picture over the whole screen may hide is asked for by the frame
+  // renderer, once that picture tells whether it does.
+  const FrameContents contents = frameContents(runtime);
+  const std::optional<std::size_t> cover = contents.coveringImage(Camera(screen));
+  for (const ImageRef& image : cover ? contents.interfaceImages(*cover) : contents.images()) {
     if (!image || !files.insert(image->file).second) continue;
     PictureRequest request = pictureRequest(*image, runtime.contentDirectory(), scales);
     request.largest = sizeForNow(*image, scales, shownNow);

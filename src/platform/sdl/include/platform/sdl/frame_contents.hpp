@@ -8,11 +8,14 @@
 // Only objects active in the hierarchy take part, and only enabled components; a sprite needs
 // its image and its drawing flag.
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <variant>
 #include <vector>
 
 #include "platform/assets.hpp"
+#include "platform/camera.hpp"
 
 namespace engine {
 class GameObject;
@@ -37,6 +40,16 @@ struct FrameContents {
 
   // The pictures of all these, each once, in drawing order (masks first).
   std::vector<ImageRef> images() const;
+  // Those of the interface items from `first` on: all a frame shows over an opaque picture
+  // there.
+  std::vector<ImageRef> interfaceImages(std::size_t first) const;
+  // The topmost interface image under item `below` that may hide all under it: one square to
+  // the camera's target and over all of it, untinted and unfilled. Whether it does, its picture
+  // tells (where no pixel of it lets anything through).
+  std::optional<std::size_t> coveringImage(const Camera& camera, std::size_t below) const;
+  std::optional<std::size_t> coveringImage(const Camera& camera) const {
+    return coveringImage(camera, interface.size());
+  }
 };
 
 FrameContents frameContents(const Runtime& runtime);

@@ -26,8 +26,12 @@ struct Draw {
   Color color;
   // ...or the mask compositor's layer of this number, laid over its area.
   std::size_t layer = kNoLayer;
-  SDL_Rect bounds{};   // the pixels it may touch
-  SDL_Rect changed{};  // a layer's pixels that are new in this frame
+  SDL_Rect bounds{};    // the pixels it may touch
+  SDL_Rect changed{};   // a layer's pixels that are new in this frame
+  bool opaque = false;  // its whole quad lets nothing under it through
+
+  // Whether it hides everything drawn before it within the rectangle.
+  bool hides(const SDL_Rect& rect) const;
 
   // Draws the same pixels as `other` did, if the layer did not change.
   bool sameAs(const Draw& other) const;

@@ -26,6 +26,7 @@ class Camera;
 class ParticleEffect;
 class Runtime;
 class SpriteMask;
+class UiImage;
 }  // namespace engine
 
 namespace engine::sdl {
@@ -85,7 +86,9 @@ class FrameRenderer {
   Shown firstShown(const FrameContents& contents, const Camera& camera);
   void drawParticles(const ParticleEffect& effect, const Camera& camera, bool onCanvas);
   // Lists a draw of this frame.
-  void add(SDL_Texture* texture, const Quad& quad, const std::vector<Vec2>& polygon, Color color);
+  // `opaque`: the texture has no pixel that lets anything through.
+  void add(SDL_Texture* texture, const Quad& quad, const std::vector<Vec2>& polygon, Color color,
+           bool opaque = false);
   // Draws the frame's list into the target: the kept frame drawn again where it differs from
   // the frame before, and copied.
   bool present(SDL_Texture* target, int width, int height, std::string& error);
@@ -98,6 +101,7 @@ class FrameRenderer {
   struct PictureTexture {
     SDL_Texture* texture = nullptr;
     UnitRect part;
+    bool opaque = false;  // no pixel of it lets anything through
   };
   PictureTexture textureOf(const ImageRef& image);
   // Where the mask shows its picture on the target (`shows` false when wholly off it), kept
@@ -114,6 +118,7 @@ class FrameRenderer {
   int preparedScene_ = -1;
   std::uint64_t preparedZooms_ = 0;
   Screen preparedScreen_;
+  const UiImage* preparedCover_ = nullptr;  // the interface picture that covered the target then
   std::uint64_t releasesSeen_ = 0;
   std::vector<std::string> missing_;
   FrameGatherer gatherer_;

@@ -39,7 +39,7 @@ class MaskCompositor {
   MaskCompositor(const MaskCompositor&) = delete;
   MaskCompositor& operator=(const MaskCompositor&) = delete;
 
-  // Readies the textures for a frame of this size.
+  // Readies the textures for a frame of this size; needed only once a stamp shows.
   bool prepare(int width, int height, std::string& error);
   // Forgets what was kept: the pictures' textures may have been let go of.
   void forget();

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "alpha_mask.hpp"
 #include "art/background_art.hpp"
@@ -209,45 +210,70 @@ void writeContent(const BuiltContent& content, const fs::path& contentFolder,
   removeOthers(shippedFolder / "languages", tables);
 }
 
+namespace {
+// Ships each distinct picture once, with its smaller copies, as the scenes name them; lists
+// what the packer encodes.
+class PictureShipping {
+ public:
+  PictureShipping(const BuiltContent& content, fs::path workFolder)
+      : uses_(usesByPng(content)), workFolder_(std::move(workFolder)) {}
+
+  // Names the shipped files in a scene's image, its working PNG shipped if it was not yet.
+  void ship(Json& image, const std::string& source) {
+    const std::string png = image.at("file").get<std::string>();
+    auto known = shippedAs_.find(png);
+    if (known == shippedAs_.end())
+      known = shippedAs_.emplace(png, shipped(image, png, source)).first;
+    image["file"] = known->second;
+    // The same picture at fewer pixels, for screens that show it small.
+    if (const Json& copies = copiesOf_.at(known->second); !copies.empty()) {
+      image["smaller"] = copies;
+    }
+  }
+  const std::string& pictureList() const { return pictureList_; }
+
+ private:
+  std::string shipped(const Json& image, const std::string& png, const std::string& source) {
+    std::string bytes = readText(workFolder_ / png);
+    const ShippedEncoding encoding = encodingFor(readPngAlpha(workFolder_ / png, {}));
+    std::string file = shippedPictureFile(bytes, encoding);
+    const auto [same, fresh] = shippedFrom_.try_emplace(file, bytes);
+    if (!fresh) {
+      if (same->second != bytes) {
+        throw ContentError(source + ": the pictures " + png +
+                           std::string(" and another would ship as the same file ").append(file));
+      }
+      return file;
+    }
+    const int width = image.at("width").get<int>(), height = image.at("height").get<int>();
+    pictureList_ += pictureLine(png, file, width, height, encoding);
+    Json& copies = copiesOf_[file] = Json::array();
+    for (const CopySize& copy :
+         smallerCopySizes(width, height, image.at("ppu").get<double>(), uses_.at(png))) {
+      const std::string copyFile = shippedPictureFile(bytes, encoding, copy);
+      pictureList_ += pictureLine(png, copyFile, copy.width, copy.height, encoding);
+      copies.push_back({{"file", copyFile}, {"width", copy.width}, {"height", copy.height}});
+    }
+    return file;
+  }
+
+  const std::map<std::string, PictureUses> uses_;  // by working PNG
+  const fs::path workFolder_;
+  std::map<std::string, std::string> shippedAs_;    // working PNG -> shipped file
+  std::map<std::string, Json> copiesOf_;            // shipped file -> its smaller copies
+  std::map<std::string, std::string> shippedFrom_;  // shipped file -> the PNG's bytes
+  std::string pictureList_;
+};
+}  // namespace
+
 void shipContent(const BuiltContent& content, const fs::path& shippedFolder,
                  const fs::path& workFolder) {
-  std::map<std::string, std::string> shippedAs;    // working PNG -> shipped file
-  std::map<std::string, Json> copiesOf;            // shipped file -> its smaller copies
-  std::map<std::string, std::string> shippedFrom;  // shipped file -> the PNG's bytes
-  const std::map<std::string, PictureUses> uses = usesByPng(content);
-  std::string pictureList;
+  PictureShipping pictures(content, workFolder);
   std::set<fs::path> scenes;
   for (const BuiltScene& s : content.scenes) {
     Json scene = s.scene;
     for (auto& [name, image] : scene.at("assets").at("images").items()) {
-      const std::string png = image.at("file").get<std::string>();
-      auto known = shippedAs.find(png);
-      if (known == shippedAs.end()) {
-        std::string bytes = readText(workFolder / png);
-        const ShippedEncoding encoding = encodingFor(readPngAlpha(workFolder / png, {}));
-        const std::string file = shippedPictureFile(bytes, encoding);
-        const int width = image.at("width").get<int>(), height = image.at("height").get<int>();
-        const auto [same, fresh] = shippedFrom.try_emplace(file, bytes);
-        if (fresh) {
-          pictureList += pictureLine(png, file, width, height, encoding);
-          Json& copies = copiesOf[file] = Json::array();
-          for (const CopySize& copy :
-               smallerCopySizes(width, height, image.at("ppu").get<double>(), uses.at(png))) {
-            const std::string copyFile = shippedPictureFile(bytes, encoding, copy);
-            pictureList += pictureLine(png, copyFile, copy.width, copy.height, encoding);
-            copies.push_back({{"file", copyFile}, {"width", copy.width}, {"height", copy.height}});
-          }
-        } else if (same->second != readText(workFolder / png)) {
-          throw ContentError(s.source + ": the pictures " + png +
-                             std::string(" and another would ship as the same file ").append(file));
-        }
-        known = shippedAs.emplace(png, file).first;
-      }
-      image["file"] = known->second;
-      // The same picture at fewer pixels, for screens that show it small.
-      if (const Json& copies = copiesOf.at(known->second); !copies.empty()) {
-        image["smaller"] = copies;
-      }
+      pictures.ship(image, s.source);
     }
     const fs::path file = shippedFolder / "scenes" / (std::to_string(s.buildIndex) + ".json");
     // Compressed, without indentation: a tenth of the text.
@@ -255,7 +281,7 @@ void shipContent(const BuiltContent& content, const fs::path& shippedFolder,
     scenes.insert(file);
   }
   removeOthers(shippedFolder / "scenes", scenes);
-  writeIfChanged(workFolder / "pictures.txt", pictureList);
+  writeIfChanged(workFolder / "pictures.txt", pictures.pictureList());
 }
 
 std::vector<CoverageResult> checkCoverage(const BuiltContent& content, const fs::path& workFolder) {

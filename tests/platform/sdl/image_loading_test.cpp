@@ -199,7 +199,7 @@ TEST(PictureLoader, DecodesTheSmallestCopyThatHasEveryPixelKept) {
     SDL_Surface* s =
         SDL_CreateRGBSurfaceWithFormat(0, width, width / 2, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, b, 255));
-    const std::filesystem::path file = folder.path() / name;
+    std::filesystem::path file = folder.path() / name;
     EXPECT_EQ(IMG_SavePNG(s, file.string().c_str()), 0) << IMG_GetError();
     SDL_FreeSurface(s);
     return file;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "platform/class_registry.hpp"
 #include "platform/particle_effect.hpp"
@@ -29,6 +30,8 @@ class Scales {
     for (const Component* c : o.components()) {
       if (const auto* sprite = componentAs<SpriteRenderer>(c); sprite && sprite->image) {
         add(*sprite->image, world / sprite->image->pixelsPerUnit);
+        float& zoom = zoomOfKind_[kindOf(*sprite->image)];
+        zoom = std::max(zoom, zoomOf(&o));
       } else if (const auto* ui = componentAs<UiImage>(c); ui && ui->picture) {
         const Image& p = *ui->picture;
         const float pixels = onCanvas ? grown * canvasPixels_ : world;
@@ -46,8 +49,13 @@ class Scales {
   }
 
   std::map<std::string, float> take() {
-    const float zoom = zoomOf(nullptr) * worldPixels_;
-    for (const ImageRef& image : inFields_) add(*image, zoom / image->pixelsPerUnit);
+    // A picture named in a field stands in for one of its size and density that a sprite
+    // shows, at that sprite's zoom; without one, it may go anywhere.
+    for (const ImageRef& image : inFields_) {
+      const auto kind = zoomOfKind_.find(kindOf(*image));
+      const float zoom = kind != zoomOfKind_.end() ? kind->second : zoomOf(nullptr);
+      add(*image, zoom * worldPixels_ / image->pixelsPerUnit);
+    }
     for (auto& [file, scale] : scales_) scale = std::clamp(scale, 1e-3f, 1.0f);
     return std::move(scales_);
   }
@@ -73,12 +81,19 @@ class Scales {
     }
   }
 
+  // A picture's size and density: pictures alike in them stand in for one another.
+  using Kind = std::tuple<int, int, float>;
+  static Kind kindOf(const Image& image) {
+    return {image.width, image.height, image.pixelsPerUnit};
+  }
+
   const Runtime& runtime_;
   const ShownAt at_;
   const float worldPixels_;   // screen pixels per world unit, unzoomed
   const float canvasPixels_;  // screen pixels per canvas pixel
   std::map<std::string, float> scales_;
   std::vector<ImageRef> inFields_;
+  std::map<Kind, float> zoomOfKind_;  // the greatest zoom of the sprites showing each kind
 };
 
 }  // namespace

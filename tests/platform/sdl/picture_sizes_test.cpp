@@ -137,6 +137,8 @@ TEST(PictureSizes, EachPictureAsLargeAsAnyObjectOfTheSceneShowsIt) {
     image.size = {400, 400};
     r.createObject("stamp").add<engine::SpriteMask>().image = picture("dab", 256, 256, 400);
     r.createObject("chooser").add<LaterPicture>().later = picture("hair", 1000, 1000, 170);
+    // A backdrop for later, of the size and density of the one shown.
+    r.createObject("festive").add<LaterPicture>().later = picture("festive", 1152, 1920, 192);
   });
   rt.setGreatestZoom(*model, 2);
 
@@ -144,8 +146,9 @@ TEST(PictureSizes, EachPictureAsLargeAsAnyObjectOfTheSceneShowsIt) {
   EXPECT_FLOAT_EQ(scales.at("backdrop"), 0.5f);
   EXPECT_FLOAT_EQ(scales.at("face"), 96.0f * 2 / 320);  // at the model's zoom
   EXPECT_FLOAT_EQ(scales.at("button"), 0.5f * 400 / 500);
-  EXPECT_FLOAT_EQ(scales.at("dab"), 1.0f);   // masks keep every pixel
-  EXPECT_FLOAT_EQ(scales.at("hair"), 1.0f);  // 96 * 2 / 170: at the greatest zoom
+  EXPECT_FLOAT_EQ(scales.at("dab"), 1.0f);      // masks keep every pixel
+  EXPECT_FLOAT_EQ(scales.at("hair"), 1.0f);     // 96 * 2 / 170: at the greatest zoom
+  EXPECT_FLOAT_EQ(scales.at("festive"), 0.5f);  // as the backdrop it stands in for
   // A large screen shows the whole of each.
   for (const auto& [file, scale] : engine::sdl::shownScales(rt, {1080, 1920})) {
     EXPECT_GE(scale, 0.8f) << file;

@@ -8,7 +8,8 @@
 // shrink as they come and go); interface pictures at their canvas size. Mask pictures, particle
 // pictures and pictures the scene names only in behaviour fields (shown later, by whatever
 // object code gives them to) keep all their pixels, but for world pictures named in fields,
-// which count at the scene's greatest zoom.
+// which count at the zoom of the sprites that show a picture of their size and density (what
+// they stand in for), or, where none does, at the scene's greatest zoom.
 
 #include <map>
 #include <string>

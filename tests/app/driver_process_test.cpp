@@ -10,12 +10,12 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/ended_process.hpp"
+#include "support/spawned_game.hpp"
 #include "support/temporary_folder.hpp"
-
-extern char** environ;
 
 namespace {
 
@@ -35,23 +35,11 @@ class DriverProcess {
     posix_spawn_file_actions_addclose(&actions, toChild[1]);
     posix_spawn_file_actions_addclose(&actions, fromChild[0]);
     const std::string scenes = (fs::path(MAKEOVER_SDL_FIXTURES) / "scenes").string();
-    std::vector<std::string> args = {MAKEOVER_EXECUTABLE, "--driver",           "--scenes", scenes,
-                                     "--content",         MAKEOVER_SDL_FIXTURES};
+    std::vector<std::string> args = {"--driver", "--scenes", scenes, "--content",
+                                     MAKEOVER_SDL_FIXTURES};
     args.insert(args.end(), extra.begin(), extra.end());
-    std::vector<char*> argv;
-    argv.reserve(args.size() + 1);
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> env = {"TMPDIR=" + temporary.string(), "SDL_AUDIODRIVER=dummy"};
-    for (char** e = environ; *e; ++e) {
-      if (!std::string_view(*e).starts_with("TMPDIR=")) env.emplace_back(*e);
-    }
-    std::vector<char*> envp;
-    envp.reserve(env.size() + 1);
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    EXPECT_EQ(posix_spawn(&pid_, MAKEOVER_EXECUTABLE, &actions, nullptr, argv.data(), envp.data()),
-              0);
+    pid_ = testing_support::spawnGame(MAKEOVER_EXECUTABLE, std::move(args), temporary, actions);
+    EXPECT_GT(pid_, 0);
     posix_spawn_file_actions_destroy(&actions);
     close(toChild[0]);
     close(fromChild[1]);

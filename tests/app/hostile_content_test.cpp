@@ -19,11 +19,11 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "support/spawned_game.hpp"
 #include "support/temporary_folder.hpp"
-
-extern char** environ;
 
 namespace {
 
@@ -66,22 +66,9 @@ class HostileContent : public ::testing::Test {
     posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    args.insert(args.begin(), MAKEOVER_EXECUTABLE);
-    std::vector<char*> argv;
-    argv.reserve(args.size() + 1);
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> env = {"TMPDIR=" + folder.string(), "SDL_AUDIODRIVER=dummy"};
-    for (char** e = environ; *e; ++e) {
-      if (!std::string_view(*e).starts_with("TMPDIR=")) env.emplace_back(*e);
-    }
-    std::vector<char*> envp;
-    envp.reserve(env.size() + 1);
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    pid_t pid = -1;
-    EXPECT_EQ(posix_spawn(&pid, MAKEOVER_EXECUTABLE, &actions, nullptr, argv.data(), envp.data()),
-              0);
+    const pid_t pid =
+        testing_support::spawnGame(MAKEOVER_EXECUTABLE, std::move(args), folder, actions);
+    EXPECT_GT(pid, 0);
     posix_spawn_file_actions_destroy(&actions);
     Ended ended;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);

@@ -11,9 +11,15 @@ driver::BackendHooks BackendLending::hooks() {
   hooks.screenshot = [this](engine::Runtime& rt, const std::string& file, std::string& error) {
     // In the window, what it shows, by its own renderer and pictures, as the game's photos are.
     if (window_) return window_->writeScreenshot(file, error);
+    // One that failed beside the play is tried again here, as any first use is.
+    if (opening_.valid()) renderer_ = opening_.get().renderer;
     if (!renderer_) renderer_ = engine::sdl::OffscreenRenderer::open(rt.log(), error);
     return renderer_ && renderer_->writeScreenshot(rt, rt.contentDirectory(), file,
                                                    rt.screen().width, rt.screen().height, error);
+  };
+  hooks.prepareShots = [this](engine::Runtime& rt) {
+    if (!window_ && !renderer_ && !opening_.valid())
+      opening_ = engine::sdl::OffscreenRenderer::openBeside(rt.log());
   };
   hooks.presentFrame = [this](engine::Runtime& rt) {
     if (windowFailed_) return false;

@@ -1,6 +1,7 @@
 #pragma once
 // What the window backend lends the driver and the autoplay, which never link it themselves:
-// a screenshot of the current frame and, for the window demo, the presentation of a frame.
+// a screenshot of the current frame (and its preparation) and, for the window demo, the
+// presentation of a frame.
 // An empty hook means this build has no backend for it.
 
 #include <functional>
@@ -17,10 +18,14 @@ using ScreenshotHook =
     std::function<bool(engine::Runtime& runtime, const std::string& file, std::string& error)>;
 // Draws the current frame in the window; false once the player has closed the window.
 using PresentFrameHook = std::function<bool(engine::Runtime& runtime)>;
+// Starts making ready what screenshots are drawn with, while the caller goes on: a play that
+// will take one at its end (a headless autoplay's photo) calls it first.
+using PrepareShotsHook = std::function<void(engine::Runtime& runtime)>;
 
 struct BackendHooks {
   ScreenshotHook screenshot;
   PresentFrameHook presentFrame;
+  PrepareShotsHook prepareShots;
 };
 
 }  // namespace makeover::driver

@@ -68,6 +68,8 @@ int autoplay(const engine::ClassRegistry& registry, const RunOptions& options,
   HeadlessGame game(registry, setupFor(options));
   game.runtime().setScreen(screenFor(options, !options.headless));
   lendPhotos(game, backend);
+  // Headless, the photo at her ending is the first frame drawn: what draws it starts meanwhile.
+  if (options.headless && backend.prepareShots) backend.prepareShots(game.runtime());
   const int model = options.model - 1;
   AutoplayConfig config;
   // Play always ends at her done button. From the launch screen or the selection screen the

@@ -1,5 +1,7 @@
 #include "platform/sdl/offscreen_renderer.hpp"
 
+#include <SDL.h>
+
 #include "platform/runtime.hpp"
 #include "platform/sdl/frame_capture.hpp"
 #include "platform/sdl/frame_renderer.hpp"
@@ -38,6 +40,20 @@ std::unique_ptr<OffscreenRenderer> OffscreenRenderer::open(Log& log, std::string
   if (!window) return nullptr;
   return std::unique_ptr<OffscreenRenderer>(
       new OffscreenRenderer(std::make_unique<Parts>(log, std::move(library), std::move(window))));
+}
+
+std::future<OffscreenRenderer::Opened> OffscreenRenderer::openBeside(Log& log) {
+  return std::async(std::launch::async, [&log] {
+    Opened opened;
+    opened.renderer = open(log, opened.error);
+    // The GPU context is current on the thread that made it until that thread lets go of it;
+    // the renderer makes it current on whichever thread draws next.
+    if (opened.renderer) SDL_GL_MakeCurrent(opened.renderer->parts_->window->window(), nullptr);
+    // SDL keeps its error text and current context per thread; a thread SDL did not start
+    // frees them itself.
+    SDL_TLSCleanup();
+    return opened;
+  });
 }
 
 OffscreenRenderer::OffscreenRenderer(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}

@@ -86,4 +86,24 @@ TEST_F(Screenshot, OnlyARegularFileOrANewNameIsWritten) {
       << error;
 }
 
+TEST_F(Screenshot, ARendererOpenedBesideDrawsOnTheThreadThatTakesIt) {
+  engine::Runtime& rt = game.loadScene(0);
+  rt.advanceSeconds(0.5);
+  std::string error;
+  auto here = engine::sdl::OffscreenRenderer::open(rt.log(), error);
+  ASSERT_TRUE(here) << error;
+  const auto expected = here->capture(rt, sdl_testing::kFixtures, 90, 160, error);
+  ASSERT_TRUE(expected) << error;
+  here.reset();
+  engine::sdl::OffscreenRenderer::Opened beside =
+      engine::sdl::OffscreenRenderer::openBeside(rt.log()).get();
+  ASSERT_TRUE(beside.renderer) << beside.error;
+  // Twice: the first draw makes its context current here, the second finds it so.
+  for (int shot = 0; shot < 2; ++shot) {
+    const auto drawn = beside.renderer->capture(rt, sdl_testing::kFixtures, 90, 160, error);
+    ASSERT_TRUE(drawn) << error;
+    EXPECT_TRUE(drawn->rows == expected->rows) << "shot " << shot;
+  }
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 // a display). The renderer and the pictures it has loaded stay between shots.
 
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,14 @@ class OffscreenRenderer {
  public:
   // nullptr with the reason in `error`. Image and font errors are written to `log`.
   static std::unique_ptr<OffscreenRenderer> open(Log& log, std::string& error);
+  // What open() gives: the renderer, or nullptr and why not.
+  struct Opened {
+    std::unique_ptr<OffscreenRenderer> renderer;
+    std::string error;
+  };
+  // open() on a thread of its own, so that the caller goes on while SDL, the GPU driver and its
+  // context start (tens of milliseconds). The renderer then draws on the thread that takes it.
+  static std::future<Opened> openBeside(Log& log);
   ~OffscreenRenderer();
   OffscreenRenderer(const OffscreenRenderer&) = delete;
   OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;

@@ -1,9 +1,8 @@
 // The floor of the browser page's first frame: the least an emscripten SDL program does to show
 // one. It opens a window the size of the page's canvas in device pixels, with the same kind of
-// renderer the game uses (WebGL through SDL's GLES2 renderer); in the first display frame, as
-// the game draws its first, it clears and presents and reads one pixel back, which waits for the
-// frame to be drawn. Its page (floor_page.html) takes the time of the display frame after it,
-// as the game's page does.
+// renderer the game uses (WebGL through SDL's GLES2 renderer), and in the first display frame,
+// as the game draws its first, clears and presents. Its page (floor_page.html) takes the time
+// that frame has been drawn as the game's page does.
 
 #include <SDL.h>
 #include <emscripten/emscripten.h>
@@ -35,9 +34,6 @@ int main() {
         SDL_SetRenderDrawColor(drawing, 0, 0, 0, 255);
         SDL_RenderClear(drawing);
         SDL_RenderPresent(drawing);
-        Uint32 pixel = 0;
-        const SDL_Rect corner{0, 0, 1, 1};
-        SDL_RenderReadPixels(drawing, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
         int width = 0, height = 0;
         SDL_GetRendererOutputSize(drawing, &width, &height);
         std::printf("floor page: one frame of %dx%d presented\n", width, height);

@@ -1,10 +1,10 @@
 // The browser page against its floor page (an emscripten SDL page that presents one frame), in
 // headless Chromium as a phone (390 x 844 at 3 device pixels per pixel, touch), each visit a
-// first one in a fresh profile, the two pages served alike (scripts/web-serve, precompressed,
-// behind a proxy that counts the bytes) and visited in turn:
+// first one in a fresh profile, the two pages served alike (scripts/web-serve, precompressed)
+// and visited in turn:
 //   - the first frame on loopback, page and floor, ROUNDS pairs;
-//   - what a first visit downloads: the whole game, until the worker that keeps it offline is
-//     ready;
+//   - what a first visit downloads, counted by a proxy between the browser and the server: the
+//     whole game, until the worker that keeps it offline is ready;
 //   - on a simulated slow line (1.6 Mbit/s down, 750 kbit/s up, 150 ms round trips, the CPU
 //     SLOWDOWN times slower), LINE pairs: when the launch screen shows, and when the rest of
 //     the content has streamed in behind it.
@@ -62,9 +62,9 @@ async function until(browser, what, expression, seconds) {
   }
 }
 
-// One first visit of `site` ({ url, proxy, game }): the first frame (ms after the navigation
-// began, in the page's clock) and, for the game, when all of its content had arrived and the
-// bytes of the whole visit.
+// One first visit of `site` ({ url, counted, proxy, game }): the first frame (ms after the
+// navigation began, in the page's clock) and, for the game, when all of its content had arrived
+// and, through the proxy, the bytes of the whole visit.
 async function visit(site, { slow = false, whole = false } = {}) {
   const browser = await Browser.start(chromium, { width: phone.width, height: phone.height });
   try {
@@ -76,7 +76,7 @@ async function visit(site, { slow = false, whole = false } = {}) {
       await browser.send("Emulation.setCPUThrottlingRate", { rate: options.slowdown });
     }
     site.proxy.counter.bytes = 0;
-    await browser.send("Page.navigate", { url: site.url });
+    await browser.send("Page.navigate", { url: whole ? site.counted : site.url });
     const seconds = slow ? 180 : 60;
     const result = {
       firstFrame: await until(browser, "the first frame",
@@ -101,7 +101,8 @@ async function visit(site, { slow = false, whole = false } = {}) {
 async function serve(folder, path, game) {
   const { server, port } = await startServer(folder);
   const proxy = await startProxy(port);
-  return { server, proxy, game, url: `http://127.0.0.1:${proxy.port}/${path}` };
+  return { server, proxy, game, url: `http://127.0.0.1:${port}/${path}`,
+    counted: `http://127.0.0.1:${proxy.port}/${path}` };
 }
 
 const page = await serve(pageFolder, "", true);
@@ -112,21 +113,20 @@ const rows = [];
 const row = (...fields) => rows.push(fields.join("\t"));
 try {
   const frames = { page: [], floor: [] };
-  let bytes = [];
   for (let round = 1; round <= options.rounds; ++round) {
     const f = await visit(floor);
-    const p = await visit(page, { whole: true });
+    const p = await visit(page);
     frames.floor.push(f.firstFrame);
     frames.page.push(p.firstFrame);
-    bytes.push(p.bytes);
     console.error(`browser-goals: loopback ${round}/${options.rounds}: page ${ms(p.firstFrame)}, ` +
-                  `floor ${ms(f.firstFrame)}, first visit ${p.bytes} bytes`);
+                  `floor ${ms(f.firstFrame)}`);
   }
-  const floorBytes = await (async () => {
-    floor.proxy.counter.bytes = 0;
-    await visit(floor);
-    return floor.proxy.counter.bytes;
-  })();
+  // The same bytes cross on every first visit: one of each is counted.
+  const visitBytes = (await visit(page, { whole: true })).bytes;
+  floor.proxy.counter.bytes = 0;
+  await visit(floor, { whole: true });
+  const floorBytes = floor.proxy.counter.bytes;
+  console.error(`browser-goals: first visit: page ${visitBytes} bytes, floor ${floorBytes}`);
   const slow = { page: [], floor: [], arrived: [] };
   for (let round = 1; round <= options.line; ++round) {
     const f = await visit(floor, { slow: true });
@@ -142,11 +142,10 @@ try {
   row(`Browser: first frame ≤ ${firstFrameGoalRatio}× the floor page`,
     "390x844 at DPR 3, first visit on loopback", ms(pageFrame), ms(floorFrame),
     (pageFrame / floorFrame).toFixed(2), options.rounds);
-  const visitBytes = median(bytes);
   row(`Browser: first visit ≤ ${firstVisitGoalBytes / 1e6} MB`,
     `the whole game and its worker (floor page: ${(floorBytes / 1e6).toFixed(2)} MB)`,
     `${(visitBytes / 1e6).toFixed(2)} MB`, `goal ${firstVisitGoalBytes / 1e6} MB`,
-    (visitBytes / firstVisitGoalBytes).toFixed(2), options.rounds);
+    (visitBytes / firstVisitGoalBytes).toFixed(2), 1);
   const launch = median(slow.page), floorLaunch = median(slow.floor);
   const lineName = `1.6 Mbit/s, ${line.latency} ms, CPU ${options.slowdown}× slower`;
   row(`Browser: launch screen ≤ ${launchGoalSeconds} s on a slow line`,

@@ -10,7 +10,15 @@ const layout = JSON.parse(document.getElementById("layout").textContent);
 const cover = document.getElementById("cover");
 const fill = document.getElementById("fill");
 const message = document.getElementById("message");
-document.getElementById("turnpicture").src = layout.turnPhone;
+// The picture that asks for the phone to be turned: at once when the page opens sideways,
+// else once the game shows (it would slow the start on a slow line).
+const sideways = matchMedia("(orientation: landscape) and (pointer: coarse), " +
+                            "(orientation: landscape) and (max-height: 480px)");
+function showTurnPicture() {
+  document.getElementById("turnpicture").src = layout.turnPhone;
+}
+if (sideways.matches) showTurnPicture();
+else sideways.addEventListener("change", showTurnPicture, { once: true });
 
 // The pack that holds a scene's file, or -1.
 function packOfScene(index) {
@@ -38,6 +46,10 @@ function fail(text) {
   message.textContent = text;
 }
 
+// Whether the browser draws with WebGL, asked on a canvas of its own. Making a context waits
+// for the browser to start its graphics, which the game's own context waits for anyway: the
+// page asks only once the game could not start (its renderer needs WebGL), or where the browser
+// plainly has none.
 function hasWebGL() {
   try {
     const probe = document.createElement("canvas");
@@ -115,14 +127,15 @@ var Module = {
   print: (text) => console.info(text),
   printErr: (text) => {
     console.error(text);
-    // The game's own reason for not starting.
-    if (text.startsWith("makeover: ")) fail("The game could not start: " + text.substring(10));
+    // The game's own reason for not starting; a browser without WebGL is told so.
+    if (!text.startsWith("makeover: ")) return;
+    if (!hasWebGL()) failWithoutWebGL();
+    else fail("The game could not start: " + text.substring(10));
   },
-  setStatus: () => {},
-  // The code was asked for as the page started (below), beside the packs.
+  // The code was asked for and compiled as it arrived from the page's start (below).
   instantiateWasm: (imports, receive) => {
-    Module.wasmResponse.then((r) => WebAssembly.instantiateStreaming(counted(r, true), imports))
-      .then((result) => receive(result.instance, result.module))
+    Module.wasmCompiled.then((module) => WebAssembly.instantiate(module, imports)
+      .then((instance) => receive(instance, module)))
       .catch((error) => fail("The game could not be downloaded (" + error.message +
                              "). Check the connection and reload the page."));
     return {};
@@ -142,11 +155,15 @@ var Module = {
   },
   postRun: [() => {
     cover.classList.add("hidden");
-    // The first frame is drawn in the display frame after main() has started the loop.
-    requestAnimationFrame(() => requestAnimationFrame(() => {
+    // The game draws its first frame in the first display frame after main() has started the
+    // loop; the page's clock once the browser has drawn it (a pixel read back waits for that).
+    requestAnimationFrame(() => {
+      const gl = Module.ctx;
+      if (gl) gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, new Uint8Array(4));
       Module.firstFrameMs = performance.now();
+      showTurnPicture();
       streamOtherPacks().then(keepForOffline, () => {});
-    }));
+    });
   }],
 };
 
@@ -171,16 +188,29 @@ for (const gesture of ["touchmove", "gesturestart", "dblclick"]) {
 }
 document.addEventListener("contextmenu", (e) => e.preventDefault());
 
-if (!hasWebGL()) {
+function failWithoutWebGL() {
   fail("This game needs WebGL to draw, and this browser does not offer it. " +
        "Turn on hardware acceleration (or WebGL) in the browser's settings, " +
        "or open the page in another browser.");
+}
+
+// Everything the game starts with is asked for at once (index.html preloads its script), and
+// its code compiled as it arrives, away from the page's thread.
+if (!window.WebGLRenderingContext) {
+  failWithoutWebGL();
 } else {
   progress.upTo(startPacks);
-  Module.wasmResponse = fetch(layout.wasm);
+  const wasmResponse = fetch(layout.wasm);
+  Module.wasmCompiled = WebAssembly.compileStreaming(wasmResponse.then((response) => {
+    // The bar reads a copy: the compiler reads its own as the bytes come, however busy the page.
+    counted(response.clone(), true).arrayBuffer().catch(() => {});
+    return response;
+  }));
+  Module.wasmCompiled.catch(() => {});  // told by instantiateWasm, which waits for it
   // The packs the game starts with, in the page's file system before main() (web/pre.js).
   Module.startingPacks =
     Promise.all(layout.packs.slice(0, startPacks).map((p) => fetchPack(p, true)));
+  Module.startingPacks.catch(() => {});  // told by web/pre.js, which waits for them
   const script = document.createElement("script");
   script.src = layout.game;
   script.onload = () => progress.add(layout.gameSize);

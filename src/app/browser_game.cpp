@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "platform/sdl/browser/canvas_size.hpp"
 #include "platform/sdl/browser/display_frames.hpp"
 #include "platform/sdl/browser/downloaded_photos.hpp"
 #include "platform/sdl/browser/offered_file.hpp"
@@ -19,13 +20,14 @@ std::unique_ptr<BrowserGame> BrowserGame::start(const BrowserOptions& browserOpt
   std::unique_ptr<BrowserGame> game(new BrowserGame());
   // The page's console tells errors from the rest of the log.
   game->log_.echoOthersTo(std::cout);
-  engine::sdl::WindowOptions window;  // the page's style sets the canvas's size
-  engine::sdl::WindowError windowError;
-  game->window_ = engine::sdl::GameWindow::open(window, game->log_, windowError);
-  if (!game->window_) {
-    error = windowError.message;
-    return nullptr;
-  }
+  engine::sdl::WindowOptions window;
+  // The page's style sets the canvas's size, which the window takes: the scene is read and its
+  // pictures decoded at that size before the window opens, while the browser starts its GPU.
+  const engine::sdl::PixelSize canvas = engine::sdl::browser::canvasPixelSize();
+  window.width = canvas.width;
+  window.height = canvas.height;
+  window.soundAfterFirstFrame = true;  // the page's sound starts at the first touch
+  game->window_ = engine::sdl::GameWindow::prepare(window, game->log_);
   const std::filesystem::path dataFolder(kDataFolder);
   game->vibration_ = engine::sdl::browser::BrowserVibration::ifAvailable();
   game->photos_ = std::make_unique<engine::sdl::browser::DownloadedPhotos>(
@@ -49,6 +51,11 @@ std::unique_ptr<BrowserGame> BrowserGame::start(const BrowserOptions& browserOpt
   game->run_ = GameRun::start(options, platform, error);
   if (!game->run_) return nullptr;
   game->window_->attach(game->run_->runtime());
+  engine::sdl::WindowError windowError;
+  if (!game->window_->open(windowError)) {
+    error = windowError.message;
+    return nullptr;
+  }
   game->run_->runtime().setSceneArrival(&engine::sdl::browser::StreamedContent::sceneArrived);
   if (browserOptions.autoplayModel) {
     driver::AutoplayConfig config;

@@ -44,8 +44,9 @@ class BrowserGame {
   BrowserGame(const BrowserGame&) = delete;
   BrowserGame& operator=(const BrowserGame&) = delete;
 
-  // Hands the frames to the page; does not return.
-  [[noreturn]] void play();
+  // Hands the frames to the page, which calls them until it is closed: the game must live on
+  // after main() has returned.
+  void play();
 
  private:
   BrowserGame() = default;

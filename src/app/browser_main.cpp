@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,13 +59,16 @@ std::optional<makeover::app::BrowserOptions> readOptions(int argc, char** argv,
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The game outlives main(): the page calls its frames until it is closed.
+  static std::unique_ptr<makeover::app::BrowserGame> game;
   std::string error;
   const auto options = readOptions(argc, argv, error);
-  auto game = options ? makeover::app::BrowserGame::start(*options, error) : nullptr;
+  game = options ? makeover::app::BrowserGame::start(*options, error) : nullptr;
   if (!game) {
     // The page shows what the program writes to its error stream.
     std::cerr << "makeover: " << error << '\n';
     return 1;
   }
   game->play();
+  return 0;
 }

@@ -56,8 +56,15 @@ void Runtime::registerScene(int index, std::function<void(Runtime&)> build) {
   sceneBuilders_[index] = std::move(build);
 }
 void Runtime::setAudioOutput(AudioOutput* output) {
-  audioOutput_ = output ? output : &silentAudio_;
+  AudioOutput* const next = output ? output : &silentAudio_;
+  if (next == audioOutput_) return;  // what plays there goes on
+  audioOutput_ = next;
   audioOutput_->setGlobalPause(audioPaused_);
+  for (GameObject* o : objects()) {
+    o->forEach<AudioSource>([this](AudioSource& a) {
+      if (a.loop && a.isPlaying()) audioOutput_->play(a);
+    });
+  }
 }
 
 // ---- the screen ----

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/audio_output.hpp"
+#include "platform/audio_source.hpp"
 #include "platform/authored_tween.hpp"
 #include "platform/runtime.hpp"
 #include "platform/ui.hpp"
@@ -260,6 +262,37 @@ TEST_F(Lifecycle, AWaitingLoadTriedAgainBetweenFramesHappensAtOnceOnceArrived) {
   EXPECT_EQ(rt.sceneIndex(), 1);
   EXPECT_EQ(rt.frame(), frame) << "no frame stepped for it";
   EXPECT_EQ(rt.sceneAwaited(), std::nullopt);
+}
+
+// Hears which sources an output is told to play.
+struct HeardAudio : engine::AudioOutput {
+  std::vector<std::string> played;
+  void play(const engine::AudioSource& s) override { played.push_back(s.gameObject().name()); }
+  void pause(const engine::AudioSource&) override {}
+  void stop(const engine::AudioSource&) override {}
+  void setGlobalPause(bool) override {}
+  void setVolume(const engine::AudioSource&, float) override {}
+};
+
+TEST_F(Lifecycle, AnOutputAttachedWhileSoundsPlayTakesUpTheLoopingOnes) {
+  Runtime& rt = engine.load([](Runtime& r) {
+    auto sound = std::make_shared<engine::Sound>();
+    sound->lengthSeconds = 60;
+    for (const char* name : {"music", "click", "quiet music"}) {
+      auto& source = r.createObject(name).add<engine::AudioSource>();
+      source.sound = sound;
+      source.loop = std::string(name) != "click";
+    }
+  });
+  rt.findObject("music")->get<engine::AudioSource>()->play();
+  rt.findObject("click")->get<engine::AudioSource>()->play();
+  rt.step();
+  HeardAudio heard;
+  rt.setAudioOutput(&heard);
+  EXPECT_EQ(heard.played, std::vector<std::string>{"music"}) << "not the click, nor what is silent";
+  rt.setAudioOutput(&heard);
+  EXPECT_EQ(heard.played.size(), 1u) << "the same output again: the music goes on, not anew";
+  rt.setAudioOutput(nullptr);
 }
 
 TEST_F(Lifecycle, CopiesOfTemplatesAreTopLevelUnrotatedAtTheWorldPosition) {

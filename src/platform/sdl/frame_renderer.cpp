@@ -171,11 +171,14 @@ void FrameRenderer::add(SDL_Texture* texture, const Quad& quad, const std::vecto
 bool FrameRenderer::present(SDL_Texture* target, int width, int height, std::string& error) {
   const SDL_Rect all{0, 0, width, height};
   const std::vector<SDL_Rect> redo = differences(drawn_, draws_, width, height);
-  if (redo.size() == 1 && SDL_RectEquals(&redo[0], &all)) {
-    // Changed all over: drawn straight into the target. The frame is kept again once the
+  const bool first = !drewBefore_;
+  drewBefore_ = true;
+  if (first || (redo.size() == 1 && SDL_RectEquals(&redo[0], &all))) {
+    // The first frame, or one changed all over: drawn straight into the target (the first
+    // shows the sooner without the kept frame's making). The frame is kept again once the
     // frames change less.
     keptValid_ = false;
-    return drawInto(target, redo, error);
+    return drawInto(target, {all}, error);
   }
   if (!keep(width, height, error)) return false;
   if (!keptValid_ || !redo.empty()) {

@@ -52,6 +52,13 @@ struct GameWindow::Parts {
 
   Parts(Log& l, const WindowOptions& o) : log(l), options(o) {}
 
+  void openSound() {
+    std::string why;
+    audio = MixerAudio::open(log, why);
+    if (!audio) log.write("sound: no audio device (" + why + "): the game plays silent");
+    if (audio && played) played->setAudioOutput(audio.get());
+  }
+
   // The frame renderer, once the window is open and shows a runtime.
   void makeFrames() {
     if (frames) return;
@@ -102,10 +109,7 @@ std::unique_ptr<GameWindow> GameWindow::prepare(const WindowOptions& options, Lo
   std::string why;
   parts->decodesAhead = SdlLibrary::startPictureDecoders(why);
   parts->decoders = std::make_unique<PictureLoader>(PictureLoader::defaultWorkers());
-  if (options.sound) {
-    parts->audio = MixerAudio::open(log, why);
-    if (!parts->audio) log.write("sound: no audio device (" + why + "): the game plays silent");
-  }
+  if (options.sound && !options.soundAfterFirstFrame) parts->openSound();
   // After the mixer, whose libraries would wait for the driver's.
   SdlLibrary::preloadGpuDriver();
   return std::unique_ptr<GameWindow>(new GameWindow(std::move(parts)));
@@ -116,6 +120,10 @@ void GameWindow::decodeAhead(const Runtime& runtime) {
   if (!p.decodesAhead || !p.decoders || p.askedAhead) return;
   decodeNextFrame(runtime, {p.options.width, p.options.height}, *p.decoders);
   p.askedAhead = true;
+  // Without decoding threads (a browser's page) they are decoded now, before the GPU starts,
+  // which the page waits for anyway.
+  while (p.decoders->decodeOneAhead()) {
+  }
 }
 
 bool GameWindow::open(WindowError& error) {
@@ -248,6 +256,7 @@ bool GameWindow::handleEvents() {
 void GameWindow::present() {
   Parts& p = *parts_;
   Runtime& rt = *p.runtime;
+  if (p.options.sound && p.options.soundAfterFirstFrame && p.presented == 1) p.openSound();
   if (p.audio && !p.watching() && rt.sceneIndex() != p.soundsScene) {
     p.audio->keepOnly(sceneAssets(rt).sounds, rt.contentDirectory());
     p.soundsScene = rt.sceneIndex();

@@ -34,6 +34,13 @@ std::unique_ptr<Window> Window::open(const WindowSpec& spec, std::string& error)
   Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (spec.shown ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
   if (spec.resizable) flags |= SDL_WINDOW_RESIZABLE;
   if (spec.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+#ifdef __EMSCRIPTEN__
+  // Made for WebGL at once: the renderer would make the page's canvas again for it. Without a
+  // depth buffer, which drawing in two dimensions never reads: the page's context is made and
+  // cleared the faster.
+  flags |= SDL_WINDOW_OPENGL;
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+#endif
   SDL_Window* window = SDL_CreateWindow(spec.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                         SDL_WINDOWPOS_CENTERED, spec.width, spec.height, flags);
   if (!window) {

@@ -69,6 +69,8 @@ class Runtime {
   }
   // A scene built by code instead of a file (tests, tools).
   void registerScene(int index, std::function<void(Runtime&)> build);
+  // An output that comes while sounds play (a browser opens its sound after the first frame)
+  // takes up the looping ones, the music, from their start.
   void setAudioOutput(AudioOutput* output);
   void setFramePump(std::function<void()> pump) { framePump_ = std::move(pump); }
   // The recorder of the play (PlayRecorder attaches itself), or none.

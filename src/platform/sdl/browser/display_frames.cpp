@@ -2,7 +2,6 @@
 
 #include <emscripten.h>
 
-#include <cstdlib>
 #include <utility>
 
 namespace engine::sdl::browser {
@@ -17,10 +16,9 @@ void callTheFrame() {
 
 void callEachDisplayFrame(std::function<void()> frame) {
   theFrame = std::move(frame);
-  // 0 frames per second: the display's own rate (requestAnimationFrame). Simulating an endless
-  // loop leaves main without unwinding its objects.
-  emscripten_set_main_loop(callTheFrame, 0, 1);
-  std::abort();  // not reached
+  // 0 frames per second: the display's own rate (requestAnimationFrame). No endless loop is
+  // simulated: with WebAssembly's own exceptions its unwinding would destroy main's objects.
+  emscripten_set_main_loop(callTheFrame, 0, 0);
 }
 
 }  // namespace engine::sdl::browser

@@ -142,7 +142,8 @@ class FrameRenderer {
   std::vector<Draw> drawn_;  // the frame's before
   SDL_Texture* kept_ = nullptr;
   int keptWidth_ = 0, keptHeight_ = 0;
-  bool keptValid_ = false;  // holds what drawn_ drew
+  bool keptValid_ = false;   // holds what drawn_ drew
+  bool drewBefore_ = false;  // a frame has been drawn
 };
 
 }  // namespace engine::sdl

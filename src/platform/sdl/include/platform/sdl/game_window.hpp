@@ -40,6 +40,9 @@ struct WindowOptions {
   bool fullscreen = false;
   bool headless = false;  // nothing shown: SDL's offscreen video driver
   bool sound = true;      // false: no sound device is opened
+  // The sound device opens only once the first frame has been shown (a browser's page, whose
+  // sound starts at the first touch anyway, shows its first frame the sooner).
+  bool soundAfterFirstFrame = false;
 };
 
 using WindowError = StartError;
@@ -59,7 +62,8 @@ class GameWindow {
   // handed out.
   bool openWhile(const std::function<void()>& whileOpening, WindowError& error);
   // Starts decoding what the runtime's first frame shows, at the window's size, on the threads
-  // prepare() started; once, before the window shows a runtime.
+  // prepare() started (without threads, decodes it before returning); once, before the window
+  // shows a runtime.
   void decodeAhead(const Runtime& runtime);
   ~GameWindow();
   GameWindow(const GameWindow&) = delete;

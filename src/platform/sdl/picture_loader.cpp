@@ -338,6 +338,17 @@ std::pair<std::filesystem::path, DecodedPicture> PictureLoader::takeOrAnother(
       std::filesystem::path other = ready_.front().first;
       return {std::move(other), handOut(ready_.begin())};
     }
+    // Rather than wait, the caller decodes what the next frame needs that no worker has
+    // started, the last of it first, as the workers take it from the front.
+    const auto last = std::find_if(queue_.rbegin(), queue_.rend(),
+                                   [](const PictureRequest& q) { return q.forNextFrame; });
+    if (last != queue_.rend()) {
+      PictureRequest other = std::move(*last);
+      queue_.erase(std::next(last).base());
+      lock.unlock();
+      DecodedPicture picture = decodePicture(other);
+      return {std::move(other.file), std::move(picture)};
+    }
     done_.wait(lock);
   }
   return {request.file, takeWhenIdle(request, lock)};

@@ -106,22 +106,25 @@ TEST(PictureLoader, GivesEveryPictureAskedForPremultipliedWithOrWithoutWorkers) 
 }
 
 TEST(PictureLoader, HandsOutOtherPicturesWhileTheOneAskedForIsBeingDecoded) {
-  PictureLoader loader(3);
-  std::vector<PictureRequest> files = allPictures();
-  for (PictureRequest& file : files) file.forNextFrame = true;
-  loader.ask(files);
-  // Asking for each in turn until it comes gives every picture exactly once.
-  std::set<std::filesystem::path> seen;
-  for (const PictureRequest& wanted : files) {
-    while (!seen.contains(wanted.file)) {
-      auto [file, picture] = loader.takeOrAnother(wanted);
-      ASSERT_TRUE(picture.surface) << file << ": " << picture.error;
-      SDL_FreeSurface(picture.surface);
-      EXPECT_TRUE(seen.insert(file).second) << file << " handed out twice";
+  // With one worker the caller decodes much of what the next frame needs itself.
+  for (int workers : {1, 3}) {
+    PictureLoader loader(workers);
+    std::vector<PictureRequest> files = allPictures();
+    for (PictureRequest& file : files) file.forNextFrame = true;
+    loader.ask(files);
+    // Asking for each in turn until it comes gives every picture exactly once.
+    std::set<std::filesystem::path> seen;
+    for (const PictureRequest& wanted : files) {
+      while (!seen.contains(wanted.file)) {
+        auto [file, picture] = loader.takeOrAnother(wanted);
+        ASSERT_TRUE(picture.surface) << file << ": " << picture.error;
+        SDL_FreeSurface(picture.surface);
+        EXPECT_TRUE(seen.insert(file).second) << file << " handed out twice";
+      }
     }
+    EXPECT_EQ(seen.size(), files.size()) << workers << " workers";
+    EXPECT_FALSE(loader.takeNextReady());
   }
-  EXPECT_EQ(seen.size(), files.size());
-  EXPECT_FALSE(loader.takeNextReady());
 }
 
 TEST(PictureLoader, DecodesAheadOnlyWhileWhatIsNotTakenStaysWithinItsBytes) {

@@ -95,8 +95,9 @@ class PictureLoader {
   void askOnly(const std::vector<PictureRequest>& requests);
   // The picture, decoded by now; the caller owns its surface.
   DecodedPicture take(const PictureRequest& request);
-  // The same, but while a worker is still decoding it, another picture decoded and not taken
-  // comes first where there is one, so that the caller can use the wait; each with its file.
+  // The same, but while a worker is still decoding it, another picture comes first where there
+  // is one, so that the caller can use the wait: one decoded and not taken, else one the next
+  // frame needs that no worker has started, decoded by the caller; each with its file.
   std::pair<std::filesystem::path, DecodedPicture> takeOrAnother(const PictureRequest& request);
   // The oldest picture decoded ahead and not yet taken, if any; the caller owns its surface.
   std::optional<std::pair<std::filesystem::path, DecodedPicture>> takeNextReady();

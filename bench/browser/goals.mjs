@@ -4,7 +4,8 @@
 // and visited in turn:
 //   - the first frame on loopback, page and floor, ROUNDS pairs;
 //   - what a first visit downloads, counted by a proxy between the browser and the server: the
-//     whole game, until the worker that keeps it offline is ready;
+//     whole game, until the worker that keeps it offline is ready; and what the next visit in
+//     the same profile downloads, with its first frame;
 //   - on a simulated slow line (1.6 Mbit/s down, 750 kbit/s up, 150 ms round trips, the CPU
 //     SLOWDOWN times slower), LINE pairs: when the launch screen shows, and when the rest of
 //     the content has streamed in behind it.
@@ -64,7 +65,8 @@ async function until(browser, what, expression, seconds) {
 
 // One first visit of `site` ({ url, counted, proxy, game }): the first frame (ms after the
 // navigation began, in the page's clock) and, for the game, when all of its content had arrived
-// and, through the proxy, the bytes of the whole visit.
+// and, through the proxy, the bytes of the whole visit and those and the first frame of the
+// repeat visit after it.
 async function visit(site, { slow = false, whole = false } = {}) {
   const browser = await Browser.start(chromium, { width: phone.width, height: phone.height });
   try {
@@ -91,6 +93,14 @@ async function visit(site, { slow = false, whole = false } = {}) {
       await until(browser, "the offline worker",
         "navigator.serviceWorker.ready.then((r) => !!r.active)", seconds);
       result.bytes = site.proxy.counter.bytes;
+      // The next visit, in the same profile: what it downloads, and its first frame.
+      await browser.evaluate("window.leftForTheRepeatVisit = true");
+      site.proxy.counter.bytes = 0;
+      await browser.send("Page.navigate", { url: site.counted });
+      result.repeatFrame = await until(browser, "the repeat visit's first frame",
+        "!window.leftForTheRepeatVisit && typeof Module === 'object' && Module.firstFrameMs",
+        seconds);
+      result.repeatBytes = site.proxy.counter.bytes;
     }
     return result;
   } finally {
@@ -122,11 +132,13 @@ try {
                   `floor ${ms(f.firstFrame)}`);
   }
   // The same bytes cross on every first visit: one of each is counted.
-  const visitBytes = (await visit(page, { whole: true })).bytes;
+  const whole = await visit(page, { whole: true });
+  const visitBytes = whole.bytes;
   floor.proxy.counter.bytes = 0;
   await visit(floor, { whole: true });
   const floorBytes = floor.proxy.counter.bytes;
-  console.error(`browser-goals: first visit: page ${visitBytes} bytes, floor ${floorBytes}`);
+  console.error(`browser-goals: first visit: page ${visitBytes} bytes, floor ${floorBytes}; ` +
+                `repeat visit: ${whole.repeatBytes} bytes, first frame ${ms(whole.repeatFrame)}`);
   const slow = { page: [], floor: [], arrived: [] };
   for (let round = 1; round <= options.line; ++round) {
     const f = await visit(floor, { slow: true });
@@ -146,6 +158,9 @@ try {
     `the whole game and its worker (floor page: ${(floorBytes / 1e6).toFixed(2)} MB)`,
     `${(visitBytes / 1e6).toFixed(2)} MB`, `goal ${firstVisitGoalBytes / 1e6} MB`,
     (visitBytes / firstVisitGoalBytes).toFixed(2), 1);
+  row("Browser: a repeat visit comes from the offline worker",
+    `the next visit in the same profile (first frame ${ms(whole.repeatFrame)})`,
+    `${whole.repeatBytes} bytes`, `first visit ${visitBytes} bytes`, "-", 1);
   const launch = median(slow.page), floorLaunch = median(slow.floor);
   const lineName = `1.6 Mbit/s, ${line.latency} ms, CPU ${options.slowdown}× slower`;
   row(`Browser: launch screen ≤ ${launchGoalSeconds} s on a slow line`,

@@ -98,13 +98,12 @@ SDL_Rect shownPart(const SDL_Surface& surface) {
   return {left, top, right - left, bottom - top};
 }
 
-// A PNG or QOI picture through SDL_image (and WebP where libwebp is not linked), decoded as
-// the format its header names and no other, made premultiplied RGBA32 and scaled to fit
-// `largest`.
+// A PNG or QOI picture through SDL_image, decoded as the format its header names and no other, made
+// premultiplied RGBA32 and scaled to fit `largest`.
 SDL_Surface* decodedBySdlImage(SDL_RWops* in, PictureFormat format, KeptSize largest,
                                std::string& error) {
-  static constexpr std::array<Named<PictureFormat>, 3> kTypes = {
-      {{"PNG", PictureFormat::Png}, {"WEBP", PictureFormat::Webp}, {"QOI", PictureFormat::Qoi}}};
+  static constexpr std::array<Named<PictureFormat>, 2> kTypes = {
+      {{"PNG", PictureFormat::Png}, {"QOI", PictureFormat::Qoi}}};
   SDL_Surface* surface = IMG_LoadTyped_RW(in, 0, nameOf(kTypes, format));
   if (!surface) {
     error = std::string("cannot be decoded: ") + IMG_GetError();

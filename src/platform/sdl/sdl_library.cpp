@@ -41,16 +41,10 @@ void SdlLibrary::preloadGpuDriver() {
 }
 
 bool SdlLibrary::startPictureDecoders(std::string& error) {
-  // The desktop's pictures ship as WebP; the browser's copy of the content holds PNG only.
-#ifdef __EMSCRIPTEN__
-  constexpr int kPictureFormats = IMG_INIT_PNG;
-  constexpr const char* kFormatNames = "PNG";
-#else
-  constexpr int kPictureFormats = IMG_INIT_PNG | IMG_INIT_WEBP;
-  constexpr const char* kFormatNames = "PNG and WebP";
-#endif
-  if ((IMG_Init(kPictureFormats) & kPictureFormats) == kPictureFormats) return true;
-  error = std::string("SDL2_image cannot read ") + kFormatNames + " files: " + IMG_GetError();
+  // WebP pictures go to libwebp itself (webp_decoding.cpp); SDL_image reads the PNG and QOI
+  // ones (QOI needs no initialising).
+  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == IMG_INIT_PNG) return true;
+  error = std::string("SDL2_image cannot read PNG files: ") + IMG_GetError();
   return false;
 }
 

@@ -118,7 +118,10 @@ TEST_F(ModelOne, CompletesAtExactlyItsNumberAndHandsOverToTheNextTool) {
 }
 
 TEST_F(ModelOne, RightEyeEndsWithTheZoomOntoTheLeftEyeAndTheButtons) {
+  // The zoom is stated as it begins: until then the window keeps no picture larger than shown.
+  EXPECT_FLOAT_EQ(scene.rt().greatestZoom(*scene.model), 1.0f);
   scene.sceneController().zoomOntoRightEye();
+  EXPECT_FLOAT_EQ(scene.rt().greatestZoom(*scene.model), makeover::kEyeZoom);
   scene.rt().advanceSeconds(2);
   expectNear(scene.model->localScale(), {2.091f, 2.091f, 2.091f});
   scene.finish(right(0));

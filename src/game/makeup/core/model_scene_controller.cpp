@@ -24,16 +24,16 @@ engine::GameObject& ModelSceneController::toolGroup(ToolGroup group) const {
   return childOf(*toolGroups, toolGroupIndex(group));
 }
 
-void ModelSceneController::onCreate() {
-  if (engine::GameObject* zoomed = model.get()) runtime().setGreatestZoom(*zoomed, kEyeZoom);
-}
-
 void ModelSceneController::onSetup() {
   if (playsFirstToolTween) playTween(childOf(toolGroup(ToolGroup::RightEye), 0));
   AdvertFacade::instance(runtime()).showInterstitial();
 }
 
 void ModelSceneController::zoomOntoRightEye() {
+  // Stated as the zoom begins, not before: the pictures it enlarges are made again at their
+  // full sizes while it runs (each shown as it was until then), so a scene that has not zoomed
+  // yet holds only what it shows.
+  runtime().setGreatestZoom(*model, kEyeZoom);
   runtime().tweens().scale(*model, engine::Vec3{kEyeZoom, kEyeZoom, kEyeZoom}, 2.0);
   runtime().tweens().moveLocal(*model, kRightEyeZoomPosition, 2.0);
 }

@@ -45,7 +45,6 @@ class ModelSceneController : public engine::Behaviour {
   int lensesPlaced = 0;
   bool rightEyeCurrent = true;  // false from the start of the left eye's chain
 
-  void onCreate() override;
   void onSetup() override;
 
   void zoomOntoRightEye();

@@ -7,14 +7,10 @@
 
 namespace makeover {
 
-void ZoomOnShow::onCreate() {
-  if (engine::GameObject* zoomed = target.get()) {
-    runtime().setGreatestZoom(*zoomed, std::max(scale, runtime().greatestZoom(*zoomed)));
-  }
-}
-
 void ZoomOnShow::onSetup() {
   engine::GameObject& t = *target;
+  // Stated as the zoom begins (see ModelSceneController::zoomOntoRightEye).
+  runtime().setGreatestZoom(t, std::max(scale, runtime().greatestZoom(t)));
   runtime().tweens().scale(t, engine::Vec3{scale, scale, scale}, seconds);
   runtime().tweens().moveLocal(t, position, seconds);
 }

@@ -19,7 +19,6 @@ class ZoomOnShow : public engine::Behaviour {
   engine::Vec3 position{};
   float seconds = 2;
 
-  void onCreate() override;
   void onSetup() override;
 
   static void registerClass(engine::ClassRegistry& registry);

@@ -1,5 +1,7 @@
 #include "app/backend_lending.hpp"
 
+#include <chrono>
+#include <future>
 #include <iostream>
 
 #include "platform/runtime.hpp"
@@ -20,6 +22,16 @@ driver::BackendHooks BackendLending::hooks() {
   hooks.prepareShots = [this](engine::Runtime& rt) {
     if (!window_ && !renderer_ && !opening_.valid())
       opening_ = engine::sdl::OffscreenRenderer::openBeside(rt.log());
+  };
+  hooks.decodeShotAhead = [this](engine::Runtime& rt) {
+    // Only a renderer already opened beside the play: waiting for one would hold the play up.
+    if (!renderer_ && opening_.valid() &&
+        opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+      renderer_ = opening_.get().renderer;
+    }
+    if (renderer_) {
+      renderer_->decodeAhead(rt, rt.contentDirectory(), rt.screen().width, rt.screen().height);
+    }
   };
   hooks.presentFrame = [this](engine::Runtime& rt) {
     if (windowFailed_) return false;

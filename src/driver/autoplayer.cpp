@@ -178,6 +178,7 @@ void Autoplayer::enterScene() {
   press_.reset();
   work_.reset();
   pending_.reset();
+  decodePhotoAhead();
 }
 
 void Autoplayer::noteButtons(const Survey& survey) {
@@ -454,6 +455,13 @@ void Autoplayer::finishStep(const std::string& what) {
   }
   progress_ << line << std::endl;
   activity_ = "after " + what;
+  decodePhotoAhead();
+}
+
+void Autoplayer::decodePhotoAhead() {
+  // The photo at the scene's ending shows much of what the scene shows after each step: that is
+  // decoded meanwhile, in place of what was asked for after the step before.
+  if (hooks_.decodeShotAhead && config_.photoScene == scene_) hooks_.decodeShotAhead(rt_);
 }
 
 AutoplayResult Autoplayer::finished() {

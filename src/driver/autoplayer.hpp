@@ -55,6 +55,8 @@ struct AutoplayConfig {
   std::string doneField = "donebtn";
   std::string endingField = "endButtons";  // the ending's buttons, where the scene has an ending
   std::optional<int> pick;                 // first press the button that passes this number
+  // The scene whose ending takes the photo: the backend starts decoding its pictures as it begins.
+  std::optional<int> photoScene;
   // Called after every frame the play steps (benchmarks look at the frames as they come).
   std::function<void(engine::Runtime&)> afterFrame;
   // Asked between frames: true stops the play (a stop signal arrived).
@@ -129,6 +131,8 @@ class Autoplayer {
 
   std::optional<AutoplayResult> afterStep();  // what the player sees of the step just made
   void enterScene();
+  // Has the backend start decoding what the photo scene shows now.
+  void decodePhotoAhead();
   void noteButtons(const Survey& survey);
   bool stillShown(std::uint64_t buttonId) const;  // active and interactable, reachable or not
   const Reachable* pickButton(const Survey& survey) const;

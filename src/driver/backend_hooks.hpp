@@ -22,10 +22,15 @@ using PresentFrameHook = std::function<bool(engine::Runtime& runtime)>;
 // will take one at its end (a headless autoplay's photo) calls it first.
 using PrepareShotsHook = std::function<void(engine::Runtime& runtime)>;
 
+// Starts decoding, beside the play, the pictures the current frame shows, for a screenshot
+// later in the scene that shows much of the same (the photo at a scene's ending).
+using DecodeShotAheadHook = std::function<void(engine::Runtime& runtime)>;
+
 struct BackendHooks {
   ScreenshotHook screenshot;
   PresentFrameHook presentFrame;
   PrepareShotsHook prepareShots;
+  DecodeShotAheadHook decodeShotAhead;
 };
 
 }  // namespace makeover::driver

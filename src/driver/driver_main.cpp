@@ -98,6 +98,7 @@ int autoplay(const engine::ClassRegistry& registry, const RunOptions& options,
     return 1;
   }
   config.seed = options.seed;
+  config.photoScene = scenes::modelScene(model);
   config.realTime = !options.headless;
   config.unpaced = options.unpaced;
   config.shotsDirectory = options.shotsDirectory;

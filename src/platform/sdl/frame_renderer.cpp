@@ -87,6 +87,15 @@ FrameRenderer::PictureTexture FrameRenderer::textureOf(const ImageRef& image) {
   return {texture, images_.shownPart(*image), images_.opaque(*image)};
 }
 
+void FrameRenderer::decodeAhead(const Runtime& runtime, int width, int height) {
+  // Asked for as draw() asks for what a shot shows, so that its pictures are taken as decoded.
+  const FrameContents contents = frameContents(runtime);
+  const Screen screen{width, height};
+  const std::optional<std::size_t> cover = contents.coveringImage(Camera(screen));
+  images_.decodeAhead(cover ? contents.interfaceImages(*cover) : contents.images(),
+                      shownScales(runtime, screen, ShownAt::Now));
+}
+
 bool FrameRenderer::draw(Runtime& runtime, SDL_Texture* target, int width, int height,
                          std::string& error) {
   missing_.clear();

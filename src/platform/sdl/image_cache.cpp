@@ -184,16 +184,17 @@ SDL_Texture* ImageCache::texture(const Image& image) {
     keepAhead(file, std::move(picture));
     std::tie(file, picture) = loader_->takeOrAnother(request);
   }
-  if (picture.surface && asksMore(request.largest, picture.largest)) {
+  const bool smaller = picture.surface && asksMore(request.largest, picture.largest);
+  if (smaller && fullSizesLater_) {
     // Decoded for a smaller screen or zoom (it was under way when they changed, or the object
-    // has grown since): shown as it is while its size is decoded, where frames come one after
-    // another; made again at once where each may be the last.
-    if (fullSizesLater_) {
-      fullSizes_.try_emplace(image.file, requestOf(image));
-    } else {
-      SDL_FreeSurface(picture.surface);
-      picture = decodePicture(request);
-    }
+    // has grown since): shown as it is while its size is decoded.
+    fullSizes_.try_emplace(image.file, requestOf(image));
+  } else if (!fullSizesLater_ && picture.surface && picture.largest != request.largest) {
+    // Where each frame may be the last, it is made again at once at the size asked, larger or
+    // smaller (one decoded ahead for a zoom since gone), so that a shot draws what one drawn
+    // with nothing decoded ahead does.
+    SDL_FreeSurface(picture.surface);
+    picture = decodePicture(request);
   }
   return keep(image.file, image.name, std::move(picture));
 }
@@ -204,6 +205,7 @@ void ImageCache::prepareScene(const std::vector<ImageRef>& shownNext,
                               const std::map<std::string, float>& shownNow) {
   std::vector<ImageRef> images = shownNext;
   images.insert(images.end(), later.begin(), later.end());
+  decodingAhead_.clear();
   const std::size_t shownCount = shownNext.size();
   // What is still being decoded or waits decoded is kept for those asked for again below.
   ahead_.clear();
@@ -255,6 +257,29 @@ void ImageCache::prepareScene(const std::vector<ImageRef>& shownNext,
   for (const auto& [file, name] : fullSizesNow) askFullSize(fullSizes_.find(file), name);
 }
 
+void ImageCache::decodeAhead(const std::vector<ImageRef>& images,
+                             const std::map<std::string, float>& scales) {
+  std::set<std::string> asked;
+  std::map<std::filesystem::path, KeptSize> sizes;
+  // What was decoded ahead at another size is dropped and decoded again.
+  std::vector<PictureRequest> same, resized;
+  for (const ImageRef& image : images) {
+    if (!image || textures_.contains(image->file) || failures_.contains(image->file) ||
+        !asked.insert(image->file).second) {
+      continue;
+    }
+    PictureRequest request = pictureRequest(*image, contentDirectory_, scales);
+    request.forNextFrame = true;
+    sizes[request.file] = request.largest;
+    const auto before = decodingAhead_.find(request.file);
+    const bool other = before != decodingAhead_.end() && before->second != request.largest;
+    (other ? resized : same).push_back(std::move(request));
+  }
+  loader_->askOnly(same);
+  loader_->ask(resized);
+  decodingAhead_ = std::move(sizes);
+}
+
 void ImageCache::endFrame() {
   // Textures are let go of only between frames, so nothing drawn in this one can be gone.
   makeRoom();
@@ -292,9 +317,13 @@ bool ImageCache::keepAhead(const std::filesystem::path& path, DecodedPicture pic
   const bool tooSmall = ahead != ahead_.end() &&
                         asksMore(ahead->second.request.largest, picture.largest) &&
                         !(fullSizesLater_ && ahead->second.shownNext);
-  if (ahead == ahead_.end() || !picture.surface || tooSmall ||
+  // Where each frame may be the last, only the size asked will do (one decoded ahead of a shot
+  // may have been for a zoom since gone).
+  const bool otherSize =
+      ahead != ahead_.end() && !fullSizesLater_ && picture.largest != ahead->second.request.largest;
+  if (ahead == ahead_.end() || !picture.surface || tooSmall || otherSize ||
       (made != textures_.end() && !asksMore(picture.largest, made->second.largest))) {
-    // Not wanted any more, loaded meanwhile or decoded for a smaller screen or zoom; or
+    // Not wanted any more, loaded meanwhile or decoded for another screen or zoom; or
     // broken, which is told when it is shown, so that the log does not depend on how fast
     // the workers were.
     if (picture.surface) SDL_FreeSurface(picture.surface);

@@ -66,6 +66,12 @@ std::optional<Pixels> OffscreenRenderer::capture(Runtime& runtime,
   return captureFrame(parts_->window->renderer(), parts_->frames, runtime, {width, height}, error);
 }
 
+void OffscreenRenderer::decodeAhead(const Runtime& runtime, const std::filesystem::path& contentDir,
+                                    int width, int height) {
+  parts_->frames.setContentDirectory(contentDir);
+  parts_->frames.decodeAhead(runtime, width, height);
+}
+
 bool OffscreenRenderer::writeScreenshot(Runtime& runtime, const std::filesystem::path& contentDir,
                                         const std::filesystem::path& file, int width, int height,
                                         std::string& error) {

@@ -326,6 +326,22 @@ TEST_F(ImageCacheTest, MakesTexturesNoLargerThanTheirScaleAndAgainWhenALargerOne
   EXPECT_EQ(keptSizeOf(cache, *disc), std::make_pair(16, 16));
 }
 
+// A shot takes what was decoded ahead of it only at the size it asks: one decoded for another
+// zoom is decoded again, so that the shot draws what it would with nothing decoded ahead.
+TEST_F(ImageCacheTest, AShotTakesWhatWasDecodedAheadOnlyAtTheSizeItAsks) {
+  ImageCache& cache = *this->cache;
+  const auto face =
+      std::make_shared<engine::Image>(engine::Image{"face", "images/face.png", 300, 360, 100});
+  const auto disc =
+      std::make_shared<engine::Image>(engine::Image{"disc", "images/disc.png", 64, 64, 100});
+  cache.decodeAhead({face, disc}, {{face->file, 0.25f}, {disc->file, 0.25f}});
+  cache.decodeAhead({face, disc}, {{disc->file, 0.25f}});  // the face now whole
+  SDL_Delay(50);
+  cache.prepareScene({face, disc}, {}, {{face->file, 0.5f}, {disc->file, 0.25f}});
+  EXPECT_EQ(keptSizeOf(cache, *disc), std::make_pair(16, 16));
+  EXPECT_EQ(keptSizeOf(cache, *face), std::make_pair(150, 180));
+}
+
 TEST_F(ImageCacheTest, ATextureHoldsOnlyThePartThatShowsAndDrawsTheSamePixels) {
   // A block of colour, one of its pixels half clear, inside clear margins of unequal widths.
   const int width = 64, height = 48;

@@ -54,6 +54,9 @@ class FrameRenderer {
   // listed in missingImages() until the next draw.
   bool draw(Runtime& runtime, SDL_Texture* target, int width, int height, std::string& error);
   const std::vector<std::string>& missingImages() const { return missing_; }
+  // Starts decoding, on the workers, the pictures the runtime's frame shows now on a target of
+  // this size, for a frame drawn later that shows them too; the caller goes on meanwhile.
+  void decodeAhead(const Runtime& runtime, int width, int height);
 
   const ImageCache& images() const { return images_; }
 

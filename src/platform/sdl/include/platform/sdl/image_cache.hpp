@@ -83,6 +83,9 @@ class ImageCache {
   void prepareScene(const std::vector<ImageRef>& shownNext, const std::vector<ImageRef>& later,
                     std::map<std::string, float> scales = {},
                     const std::map<std::string, float>& shownNow = {});
+  // Starts decoding these at `scales` (by file, as prepareScene's), ahead of a frame that may
+  // show them later, all at once; the next prepareScene() keeps those it asks for again.
+  void decodeAhead(const std::vector<ImageRef>& images, const std::map<std::string, float>& scales);
   // Makes textures of the pictures decoded ahead, within the budget; once a frame.
   void endFrame();
 
@@ -148,6 +151,8 @@ class ImageCache {
     bool fullSize = false;   // of a texture made smaller for now: neither
   };
   std::map<std::filesystem::path, Ahead> ahead_;  // by path: decoded ahead
+  // By path: the sizes the last decodeAhead() asked for.
+  std::map<std::filesystem::path, KeptSize> decodingAhead_;
   // By file: the full size of a picture asked smaller for the next frame, asked for once the
   // smaller texture is made.
   std::map<std::string, PictureRequest> fullSizes_;

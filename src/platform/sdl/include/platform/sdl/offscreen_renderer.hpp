@@ -39,6 +39,10 @@ class OffscreenRenderer {
   // and the font from `contentDir`. Pictures that cannot be loaded are left out.
   std::optional<Pixels> capture(Runtime& runtime, const std::filesystem::path& contentDir,
                                 int width, int height, std::string& error);
+  // Starts decoding what the runtime's frame shows now, as capture() would draw it, for a shot
+  // later that shows much of it; the caller goes on meanwhile (it needs no GPU context).
+  void decodeAhead(const Runtime& runtime, const std::filesystem::path& contentDir, int width,
+                   int height);
   // The same, as a PNG file. A frame that lacks a picture is not written: the error names the
   // files.
   bool writeScreenshot(Runtime& runtime, const std::filesystem::path& contentDir,

@@ -17,15 +17,15 @@ makeover::app::PlayOptions read(std::vector<std::string_view> arguments) {
 }
 
 TEST(CommandLine, ReadsEveryPlayFlag) {
-  const auto o = read({"--scene", "3", "--window=720x1280", "--fullscreen", "--mute", "--no-ads",
-                       "--data-dir", "/tmp/d", "--screenshot", "shot.png", "--at", "2.5",
-                       "--scenes", "s", "--content", "c"});
+  const auto o =
+      read({"--scene", "3", "--window=720x1280", "--fullscreen", "--mute", "--no-ads", "--data-dir",
+            "saved", "--screenshot", "shot.png", "--at", "2.5", "--scenes", "s", "--content", "c"});
   EXPECT_EQ(o.startScene, 3);
   EXPECT_EQ(o.windowWidth, 720);
   EXPECT_EQ(o.windowHeight, 1280);
   EXPECT_TRUE(o.fullscreen && o.mute && o.noAds);
   EXPECT_FALSE(o.headless);
-  EXPECT_EQ(o.dataDirectory, std::filesystem::path("/tmp/d"));
+  EXPECT_EQ(o.dataDirectory, std::filesystem::path("saved"));
   EXPECT_EQ(o.screenshotFile, std::filesystem::path("shot.png"));
   EXPECT_DOUBLE_EQ(o.screenshotSeconds, 2.5);
   EXPECT_EQ(o.sceneDirectory, "s");

@@ -117,6 +117,18 @@ TEST_F(SceneFiles, MalformedFilesAreRefusedWithOneClearMessage) {
                    {"name", "x"},
                    {"behaviours", {{{"class", "TipCounter"}, {"fields", std::move(fields)}}}}}}}};
   };
+  // A scene of no objects whose 8 x 8 picture "a" has a smaller copy of this size.
+  auto smallerCopyOf = [](int width, int height) {
+    return json{
+        {"assets",
+         {{"images",
+           {{"a",
+             {{"file", "a.webp"},
+              {"width", 8},
+              {"height", 8},
+              {"smaller", {{{"file", "b.webp"}, {"width", width}, {"height", height}}}}}}}}}},
+        {"objects", json::array()}};
+  };
   struct Case {
     json scene;
     std::string message;
@@ -147,24 +159,9 @@ TEST_F(SceneFiles, MalformedFilesAreRefusedWithOneClearMessage) {
       {{{"assets", {{"images", {{"a", {{"file", "/etc/passwd"}, {"width", 1}, {"height", 1}}}}}}},
         {"objects", json::array()}},
        "bad.json: image \"a\": asset path \"/etc/passwd\" must be relative to the content folder"},
-      {{{"assets",
-         {{"images",
-           {{"a",
-             {{"file", "a.webp"},
-              {"width", 8},
-              {"height", 8},
-              {"smaller", {{{"file", "b.webp"}, {"width", 9}, {"height", 4}}}}}}}}}},
-        {"objects", json::array()}},
+      {smallerCopyOf(9, 4),
        "bad.json: image \"a\": a smaller copy: \"width\" must be a whole number from 1 to 8"},
-      {{{"assets",
-         {{"images",
-           {{"a",
-             {{"file", "a.webp"},
-              {"width", 8},
-              {"height", 8},
-              {"smaller", {{{"file", "b.webp"}, {"width", 8}, {"height", 8}}}}}}}}}},
-        {"objects", json::array()}},
-       "bad.json: image \"a\": a smaller copy: is as large as the picture"},
+      {smallerCopyOf(8, 8), "bad.json: image \"a\": a smaller copy: is as large as the picture"},
       {{{"assets", {{"sounds", {{"s", {{"file", "../../secret.ogg"}, {"length", 1}}}}}}},
         {"objects", json::array()}},
        "bad.json: sound \"s\": asset path \"../../secret.ogg\" leaves the content folder"},

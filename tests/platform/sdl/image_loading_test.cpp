@@ -257,6 +257,14 @@ class ImageCacheTest : public ::testing::Test {
     cache->setContentDirectory(sdl_testing::kFixtures);
   }
 
+  // Ends frames until `count` pictures are textures, or a thousand frames have gone by.
+  void endFramesUntilLoaded(std::size_t count) {
+    for (int frame = 0; frame < 1000 && cache->loadedCount() < count; ++frame) {
+      cache->endFrame();
+      SDL_Delay(1);
+    }
+  }
+
   sdl_testing::HiddenWindow screen;
   engine::Log log;
   std::unique_ptr<ImageCache> cache;
@@ -269,10 +277,7 @@ TEST_F(ImageCacheTest, LoadsTheScenesPicturesAheadAsFramesEndAndLetsGoOfTheOldSc
   for (const char* name : kPictures) first.push_back(imageOf(name));
   cache.prepareScene({}, first);
   EXPECT_TRUE(cache.texture(*first[3]));  // needed by the frame: there at once
-  for (int frame = 0; frame < 1000 && cache.loadedCount() < first.size(); ++frame) {
-    cache.endFrame();
-    SDL_Delay(1);
-  }
+  endFramesUntilLoaded(first.size());
   EXPECT_EQ(cache.loadedCount(), first.size());
 
   const std::uint64_t releases = cache.releases();
@@ -294,10 +299,7 @@ TEST_F(ImageCacheTest, MakesNothingAheadAsAScenesFirstFrameEnds) {
   EXPECT_TRUE(cache.texture(*drawn));
   cache.endFrame();
   EXPECT_EQ(cache.loadedCount(), 1u);
-  for (int frame = 0; frame < 1000 && cache.loadedCount() < 2; ++frame) {
-    cache.endFrame();
-    SDL_Delay(1);
-  }
+  endFramesUntilLoaded(2);
   EXPECT_EQ(cache.loadedCount(), 2u);
 }
 
@@ -311,10 +313,7 @@ TEST_F(ImageCacheTest, MakesTexturesNoLargerThanTheirScaleAndAgainWhenALargerOne
       std::make_shared<engine::Image>(engine::Image{"disc", "images/disc.png", 64, 64, 100});
   cache.prepareScene({face}, {disc}, {{face->file, 0.5f}, {disc->file, 0.25f}});
   EXPECT_EQ(keptSizeOf(cache, *face), std::make_pair(150, 180));
-  for (int frame = 0; frame < 1000 && cache.loadedCount() < 2; ++frame) {
-    cache.endFrame();
-    SDL_Delay(1);
-  }
+  endFramesUntilLoaded(2);
   EXPECT_EQ(keptSizeOf(cache, *disc), std::make_pair(16, 16));  // decoded ahead, smaller
   EXPECT_EQ(cache.loadedBytes(), bytesOf(cache.texture(*face)) + bytesOf(cache.texture(*disc)));
 
